@@ -1,0 +1,7 @@
+#include "app/demo.h"
+
+namespace cuvela {
+
+void fillWithDemoData() {}
+
+}  // namespace cuvela

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "runtime/ui/screen.h"
+
+namespace cuvela {
+
+namespace qt {
+class Desktop;
+}
+
+/// Makes `folder` the data folder, with every data file in it and, when it is new, the starter data.
+void openDataFolder(const std::filesystem::path& folder);
+
+/// Fills the main window's menus and keeps track of the current centre.
+class MainProgram {
+ public:
+  explicit MainProgram(qt::Desktop& desktop);
+
+  /// Takes up the centre of the last run, or has the user set up the first one.
+  void start();
+
+ private:
+  void followEach(std::vector<MenuItem>& items);
+  void followCurrentCentre();
+
+  qt::Desktop& desktop_;
+};
+
+}  // namespace cuvela

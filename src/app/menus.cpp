@@ -1,0 +1,72 @@
+#include "app/menus.h"
+
+#include "cuvela/cuvela.h"
+#include "dorvane/patients.h"
+#include "peltrix/peltrix.h"
+#include "peltrix/tables.h"
+#include "shared/dialog.h"
+#include "shared/patient_key.h"
+
+namespace cuvela {
+namespace {
+
+MenuItem menu(std::string caption, std::vector<MenuItem> items) { return {std::move(caption), {}, std::move(items)}; }
+
+const MenuItem line;
+
+void chooseCurrentCentre() { (void)tables::centres().choose(GLO.Cuenta); }
+
+/// A procedure that works on one patient, or on one centre's data, makes no sense before there is a centre.
+Handler inCurrentCentre(Handler procedure) {
+  return [procedure = std::move(procedure)] {
+    if (Centros.exists(is(CEN.CodigoCentro, GLO.Cuenta))) return procedure();
+    notice("Primero agregue un centro en Archivos / Centros de Diálisis.");
+  };
+}
+
+void printOldEnvironmentalReport() {
+  Pacientes.clear();
+  if (call(Request::Select, PACIENTES)) REPINFAMBIENTALOLD(keyOf(PAC.patient), true);
+}
+
+}  // namespace
+
+std::vector<MenuItem> mainMenus(Handler quit) {
+  return {
+      menu("Archivos",
+           {
+               {"&Pacientes", inCurrentCentre(PACIENTES)},
+               {"Pacientes &Agudos", inCurrentCentre(PACIENTESAGUDOS)},
+               {"Consultas &IOSFA", inCurrentCentre(CONSULTASIOSFA)},
+               {"Órdenes de &Tránsito", inCurrentCentre(BROWSEOPT)},
+               line,
+               {"&Centros de Diálisis", CENTROS},
+               {"&Elegir Centro Actual", chooseCurrentCentre},
+               line,
+               {"&Salir", std::move(quit)},
+           }),
+      menu("Facturación",
+           {
+               {"&Módulos", [] { ABMMODULOS(); }},
+               {"&Valores por Cobertura", MUTHISTORICOS},
+               {"&Categorías de Afiliados", [] { CATEGORIAS(); }},
+               line,
+               {"&Periodo de la Primera Diálisis", WINPER1RADIAL},
+               {"&Exportación para la Asociación", inCurrentCentre(WINEXPORESPECIAL)},
+           }),
+      menu("Tablas",
+           {
+               {"&Coberturas", ABMMUTUALES},
+               menu("PA&MI",
+                    {
+                        {"&Sucursales", PAMISUCURSALES},
+                        {"&Motivos de Emisión", PAMIMOTEMISION},
+                        {"&Prácticas a Transmitir", PAMIPRACTICAS},
+                    }),
+           }),
+      menu("Informes", {{"Informe &Ambiental (formato anterior)", inCurrentCentre(printOldEnvironmentalReport)}}),
+      menu("Ayuda", {{"&Sesiones a Facturar", WINAYUDASESION}}),
+  };
+}
+
+}  // namespace cuvela

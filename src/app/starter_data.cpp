@@ -1,0 +1,7 @@
+#include "app/starter_data.h"
+
+namespace cuvela {
+
+void addStarterData() {}
+
+}  // namespace cuvela

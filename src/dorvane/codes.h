@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace cuvela {
+
+enum class PatientType : std::uint8_t { None = 0, Chronic = 1, InTransit, Acute, AcuteInHospital, ChronicInHospital };
+
+enum class DialysisType : std::uint8_t {
+  None = 0,
+  Dpca = 1,  // continuous ambulatory peritoneal
+  Haemodialysis = 2,
+  HaemodialysisAcetate = 3,  // the patient form offers neither this nor Dpi; the registry import brings them
+  Dpi = 4,                   // intermittent peritoneal
+  Dpa = 5,                   // automated peritoneal
+  Haemodiafiltration = 6,
+  PeritonealBiocompatible = 7,
+  PeritonealPaediatric = 8,
+};
+
+enum class PatientState : std::uint8_t { None = 0, Active = 1, Discharged = 2 };
+
+enum class MovementKind : std::uint8_t { None = 0, Discharge = 1, Readmission = 2 };
+
+/// Answers to a question. A field described as a check holds 1 when ticked and 0 when not.
+namespace answer {
+inline constexpr int None = 0;
+inline constexpr int Yes = 1;
+inline constexpr int No = 2;
+inline constexpr int Unknown = 3;
+}  // namespace answer
+
+/// Codes in Mutuales of the coverages that have rules of their own and are known by name.
+namespace coverage {
+inline constexpr int Osecac = 26;
+inline constexpr int Pami = 27;
+inline constexpr int MinisterioDeSalud = 43;
+inline constexpr int Apross = 52;
+inline constexpr int AprossCosppra = 54;
+inline constexpr int IncluirSalud = 5003;
+inline constexpr int ParqueSalud = 5004;
+inline constexpr int Iosfa = 5703;
+}  // namespace coverage
+
+}  // namespace cuvela

@@ -1,0 +1,13 @@
+#include "dorvane/patients.h"
+
+namespace cuvela {
+
+PatientFields DRICopy;
+DataFile DRIFile{"DRI", "DRI", DRICopy};
+
+PacientesRecord PAC;
+DataFile Pacientes{"Pacientes", "PAC", PAC};
+PacientesRecord APA;
+DataFile AliasPacientes{Pacientes, "APA", APA};
+
+}  // namespace cuvela

@@ -1,0 +1,137 @@
+// Stand-ins for the procedures that are not built yet, so that their callers link.
+#include <string>
+#include <string_view>
+
+#include "cuvela/cuvela.h"
+#include "peltrix/peltrix.h"
+#include "runtime/ui/message.h"
+#include "sombral/sombral.h"
+
+namespace cuvela {
+namespace {
+
+void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía no está disponible."); }
+
+}  // namespace
+
+// clang-format off
+
+// calendars and help
+DayNumber PICKDATE(std::string_view, DayNumber) { notBuiltYet("PICKDATE"); return 0; }
+DayNumber PICKMONTHDATE(DayNumber) { notBuiltYet("PICKMONTHDATE"); return 0; }
+DayNumber PICKMONTHDATE2(DayNumber) { notBuiltYet("PICKMONTHDATE2"); return 0; }
+void AYUDA() { notBuiltYet("AYUDA"); }
+// end of calendars and help
+
+// reference tables
+void ABMMUTUALES() { notBuiltYet("ABMMUTUALES"); }
+void SELECTALIASMUTUALES() { notBuiltYet("SELECTALIASMUTUALES"); }
+void PROVINCIA() { notBuiltYet("PROVINCIA"); }
+void SELECTDEPARTAMENTOS() { notBuiltYet("SELECTDEPARTAMENTOS"); }
+void CIUDAD() { notBuiltYet("CIUDAD"); }
+void UGLS() { notBuiltYet("UGLS"); }
+void MOTIVOSALTA() { notBuiltYet("MOTIVOSALTA"); }
+void MOTIVOSEGRESOS() { notBuiltYet("MOTIVOSEGRESOS"); }
+void MOTIVOSREINGRESO() { notBuiltYet("MOTIVOSREINGRESO"); }
+void ETIOLOGIAS() { notBuiltYet("ETIOLOGIAS"); }
+void PROFESIONALES(bool) { notBuiltYet("PROFESIONALES"); }
+void ABMRANGOSLAB() { notBuiltYet("ABMRANGOSLAB"); }
+void BROWSEDATOSDIAL(const PatientKey&) { notBuiltYet("BROWSEDATOSDIAL"); }
+// end of reference tables
+
+// patient list, import and small patient windows
+void PACIENTES() { notBuiltYet("PACIENTES"); }
+void UPDATEDIRPACIENTES() { notBuiltYet("UPDATEDIRPACIENTES"); }
+void WINDATOSINICIALES() { notBuiltYet("WINDATOSINICIALES"); }
+void WINIMAGENPACIENTE(std::string_view, std::string_view) { notBuiltYet("WINIMAGENPACIENTE"); }
+void VENTANAVARIOS(const PatientKey&) { notBuiltYet("VENTANAVARIOS"); }
+void WINPER1RADIAL() { notBuiltYet("WINPER1RADIAL"); }
+// end of patient list, import and small patient windows
+
+// patient form
+void UPDATEPACIENTES() { notBuiltYet("UPDATEPACIENTES"); }
+void WINNROAFI(std::string_view, int) { notBuiltYet("WINNROAFI"); }
+void WINCAPACIDAD(bool) { notBuiltYet("WINCAPACIDAD"); }
+int VERIFICAALTA(const PatientKey&) { notBuiltYet("VERIFICAALTA"); return 0; }
+// end of patient form
+
+// centres
+void CENTROS() { notBuiltYet("CENTROS"); }
+void UPDATECENTROS() { notBuiltYet("UPDATECENTROS"); }
+void EMPRESAS() { notBuiltYet("EMPRESAS"); }
+void CATEGORIAS(int) { notBuiltYet("CATEGORIAS"); }
+void UPDATECATEGORIA() { notBuiltYet("UPDATECATEGORIA"); }
+void MUTHISTORICOS() { notBuiltYet("MUTHISTORICOS"); }
+void UPMUTUALESHIST() { notBuiltYet("UPMUTUALESHIST"); }
+void ABMMODULOS(int, int) { notBuiltYet("ABMMODULOS"); }
+void UPDMODULOS() { notBuiltYet("UPDMODULOS"); }
+// end of centres
+
+// clinical
+void LABORATORIO(const PatientKey&) { notBuiltYet("LABORATORIO"); }
+void UPDATELABORATORIO() { notBuiltYet("UPDATELABORATORIO"); }
+void RELEVAMIENTO(const PatientKey&) { notBuiltYet("RELEVAMIENTO"); }
+void UPDATERELEVAMIENTOS() { notBuiltYet("UPDATERELEVAMIENTOS"); }
+void WINHC(const PatientKey&) { notBuiltYet("WINHC"); }
+void UPDATEHC() { notBuiltYet("UPDATEHC"); }
+void INFORMEPSICOLOGICO(const PatientKey&) { notBuiltYet("INFORMEPSICOLOGICO"); }
+void UPDATEINFPSICOLOGICO() { notBuiltYet("UPDATEINFPSICOLOGICO"); }
+void INFORMEAMBIENTAL(const PatientKey&) { notBuiltYet("INFORMEAMBIENTAL"); }
+void UPDATEINFAMBIENTAL() { notBuiltYet("UPDATEINFAMBIENTAL"); }
+void BROWSEECORENAL(const PatientKey&) { notBuiltYet("BROWSEECORENAL"); }
+void UPDATEECORENAL() { notBuiltYet("UPDATEECORENAL"); }
+void BROWSECPD(const PatientKey&) { notBuiltYet("BROWSECPD"); }
+void FORMCPD() { notBuiltYet("FORMCPD"); }
+// end of clinical
+
+// reports
+void MENUIMP(const PatientKey&, DayNumber, int) { notBuiltYet("MENUIMP"); }
+void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
+void DEM(const PatientKey&, int, int, DayNumber) { notBuiltYet("DEM"); }
+void RCP(const PatientKey&, bool) { notBuiltYet("RCP"); }
+void HC(const PatientKey&, bool) { notBuiltYet("HC"); }
+void HC_SELEC(const PatientKey&, bool) { notBuiltYet("HC_SELEC"); }
+void LAB(const PatientKey&, bool) { notBuiltYet("LAB"); }
+void ECORENAL(const PatientKey&, bool) { notBuiltYet("ECORENAL"); }
+void REPINFPSICO(const PatientKey&, bool) { notBuiltYet("REPINFPSICO"); }
+void REPINFAMBIENTAL(const PatientKey&, bool) { notBuiltYet("REPINFAMBIENTAL"); }
+void REPINFAMBIENTALOLD(const PatientKey&, bool) { notBuiltYet("REPINFAMBIENTALOLD"); }
+void IMPCPD(const PatientKey&, DayNumber) { notBuiltYet("IMPCPD"); }
+void DATOSCENTRO(int) { notBuiltYet("DATOSCENTRO"); }
+// end of reports
+
+// discharges
+void EGRESOS(const PatientKey&, int) { notBuiltYet("EGRESOS"); }
+void UPDATEEGRESOS() { notBuiltYet("UPDATEEGRESOS"); }
+void WINAYUDA() { notBuiltYet("WINAYUDA"); }
+void WINAYUDACOBER() { notBuiltYet("WINAYUDACOBER"); }
+void WINAYUDASESION() { notBuiltYet("WINAYUDASESION"); }
+void WIN9_10() { notBuiltYet("WIN9_10"); }
+void BROWSEOPT() { notBuiltYet("BROWSEOPT"); }
+void UPDATEOPT() { notBuiltYet("UPDATEOPT"); }
+void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
+// end of discharges
+
+// billing
+void FACTESPECIAL(const PatientKey&, int, int) { notBuiltYet("FACTESPECIAL"); }
+void UPDMODESPCIAL() { notBuiltYet("UPDMODESPCIAL"); }
+void WINMONTOSAMBULANCIA() { notBuiltYet("WINMONTOSAMBULANCIA"); }
+void BROWSESVIS(const PatientKey&) { notBuiltYet("BROWSESVIS"); }
+void WINPERIODOSVI() { notBuiltYet("WINPERIODOSVI"); }
+void UPSVISTRADITUM() { notBuiltYet("UPSVISTRADITUM"); }
+void WINEXPORESPECIAL() { notBuiltYet("WINEXPORESPECIAL"); }
+// end of billing
+
+// orders
+void PAMIOPPACIENTES(const PatientKey&, int, int) { notBuiltYet("PAMIOPPACIENTES"); }
+void UPPAUTPOROP() { notBuiltYet("UPPAUTPOROP"); }
+void WINNOOLVIDAR() { notBuiltYet("WINNOOLVIDAR"); }
+void PACIENTESAGUDOS() { notBuiltYet("PACIENTESAGUDOS"); }
+void UPPTESAGUDOS() { notBuiltYet("UPPTESAGUDOS"); }
+void CONSULTASIOSFA() { notBuiltYet("CONSULTASIOSFA"); }
+void UPCONSULTASIOSFA() { notBuiltYet("UPCONSULTASIOSFA"); }
+// end of orders
+
+// clang-format on
+
+}  // namespace cuvela

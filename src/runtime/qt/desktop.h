@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMainWindow>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "runtime/ui/screen.h"
+#include "runtime/ui/toolbar.h"
+
+class QDialog;
+class QEventLoop;
+
+namespace cuvela::qt {
+
+class Frame;
+
+/// The main window: its menus, the shared toolbar, and the desk on which the other windows open. While it exists it is
+/// the `screen`.
+class Desktop : public QMainWindow, public Screen {
+ public:
+  Desktop();
+  ~Desktop() override;
+
+  void setMenus(const std::vector<MenuItem>& menus);
+  /// Runs a procedure as a menu item would, once the one that is running has returned.
+  void post(Handler procedure);
+  /// Runs until the user has closed the main window.
+  void run();
+  /// Closes the open windows from the top down, and then the main one, unless one of them refuses.
+  void closeDown();
+
+  QWidget& desk() const { return *centralWidget(); }
+  const std::vector<Frame*>& frames() const { return frames_; }
+  QAction& action(Tool tool) const { return *tools_.at(tool); }
+  int beeps() const { return beeps_; }
+
+  // For frames.
+  void push(Frame& frame);
+  void pop();
+  void showTools();
+
+  std::unique_ptr<Surface> open(Window& window) override;
+  void wait(std::optional<std::chrono::milliseconds> timeout) override;
+  void wake() override;
+  Answer ask(const Message& message) override;
+  std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override;
+  void beep() override;
+  void setBusy(bool busy) override;
+
+ private:
+  void addTools();
+  void addItems(QMenu& menu, const std::vector<MenuItem>& items);
+  bool continueClosingDown();
+  int exec(QDialog& dialog);
+
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+  std::vector<Frame*> frames_;
+  std::map<Tool, QAction*> tools_;
+  QMenu* toolMenu_ = nullptr;
+  std::vector<QAction*> menus_;
+  std::deque<Handler> procedures_;
+  QEventLoop* waiting_ = nullptr;
+  bool closingDown_ = false;
+  std::size_t depthAskedToClose_ = 0;
+  int beeps_ = 0;
+};
+
+}  // namespace cuvela::qt

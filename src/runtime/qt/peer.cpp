@@ -1,0 +1,83 @@
+#include "runtime/qt/peer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/qt/look.h"
+#include "runtime/qt/text.h"
+#include "runtime/ui/window.h"
+
+namespace cuvela::qt {
+
+QLabel* Peer::takePrompt() { return std::exchange(promptTaken_, true) ? nullptr : prompt_; }
+
+Qt::Orientations Peer::growth() const {
+  Qt::Orientations directions;
+  for (const auto& child : children_) directions |= child->growth();
+  return directions;
+}
+
+bool Peer::refresh(bool shown, bool enabled) {
+  shown = shown && control_.wantsShowing();
+  enabled = enabled && control_.wantsEnabling();
+
+  bool hasContents = children_.empty();
+  for (const auto& child : children_) {
+    const bool childShown = child->refresh(shown, enabled);
+    hasContents = hasContents || (childShown && child->control().kind != ControlKind::Stretch);
+  }
+  shown = shown && hasContents;
+
+  if (widget_) widget_->setEnabled(enabled);
+  if (prompt_) prompt_->setEnabled(enabled);
+  if (shown) {
+    refreshLook();
+    update();
+  }
+  setShown(shown);
+  return shown;
+}
+
+void Peer::refreshLook() {
+  if (!widget_) return;
+  if (std::string caption = control_.currentCaption(); caption != caption_) {
+    setCaption(captionToQt(caption));
+    caption_ = std::move(caption);
+  }
+  if (control_.tip != tip_) widget_->setToolTip(toQt(tip_ = control_.tip));
+  if (control_.icon != icon_) setIcon(iconOf(icon_ = control_.icon));
+  if (control_.style != style_ || control_.colour != colour_) {
+    applyStyle(*widget_, style_ = control_.style, colour_ = control_.colour);
+  }
+}
+
+void Peer::setCaption(const QString& caption) {
+  if (prompt_) prompt_->setText(caption);
+}
+
+void Peer::setShown(bool shown) {
+  if (widget_) widget_->setVisible(shown);
+  if (prompt_) prompt_->setVisible(shown && !prompt_->text().isEmpty());
+}
+
+bool Peer::takeFocus() {
+  if (!control_.shown() || !control_.enabled()) return false;
+  if (!children_.empty()) return std::ranges::any_of(children_, &Peer::takeFocus);
+  if (!widget_ || !widget_->isEnabled() || !(widget_->focusPolicy() & Qt::TabFocus)) return false;
+  widget_->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
+void Peer::addPrompt() {
+  prompt_ = new QLabel{widget_->parentWidget()};
+  prompt_->setTextFormat(Qt::PlainText);
+  prompt_->setBuddy(widget_);
+}
+
+Peer& Peer::addChild(const Control& child, QWidget* parent) {
+  return *children_.emplace_back(makePeer(child.state(), parent));
+}
+
+void Peer::send(Event::Type type, Value value) const { control_.window->send({type, &control_, std::move(value)}); }
+
+}  // namespace cuvela::qt

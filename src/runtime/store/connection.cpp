@@ -1,0 +1,192 @@
+#include "runtime/store/connection.h"
+
+#include <sqlite3.h>
+
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "runtime/system/paths.h"
+
+namespace cuvela {
+namespace {
+
+FaultInjector faultInjector;
+
+const char* driverTextOf(int result) {
+  switch (result) {
+    case SQLITE_FULL: return "El disco está lleno";
+    case SQLITE_PERM:
+    case SQLITE_READONLY: return "No hay permiso para escribir en la carpeta de datos";
+    case SQLITE_CANTOPEN: return "No se puede acceder a la carpeta de datos";
+    case SQLITE_IOERR: return "Error de lectura o escritura en el disco";
+    case SQLITE_NOMEM: return "Memoria insuficiente";
+    default: return "Error en la base de datos";
+  }
+}
+
+Error errorOf(int extendedResult) {
+  if (extendedResult == SQLITE_CONSTRAINT_UNIQUE) return Error::DuplicateKey;
+  switch (extendedResult & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Error::Locked;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return Error::InvalidFile;
+    default: return Error::Driver;
+  }
+}
+
+int bindParameter(sqlite3_stmt* statement, int index, const Value& value) {
+  if (const auto* text = value.as<std::string>()) {
+    return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+  }
+  if (const auto* whole = value.as<std::int64_t>()) return sqlite3_bind_int64(statement, index, *whole);
+  return sqlite3_bind_double(statement, index, value.toReal());
+}
+
+}  // namespace
+
+Sql& Sql::operator<<(std::string_view more) {
+  text += more;
+  return *this;
+}
+
+Sql& Sql::operator<<(const Sql& more) {
+  values.insert(values.end(), more.values.begin(), more.values.end());
+  return *this << more.text;
+}
+
+Sql& Sql::bind(Value value) {
+  values.push_back(std::move(value));
+  return *this << "?";
+}
+
+int ResultRow::size() const { return sqlite3_column_count(statement_); }
+
+Value ResultRow::operator[](int column) const {
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement_, column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+    case SQLITE_NULL: return "";
+    default:
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+      return std::string_view{text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+  }
+}
+
+Connection::~Connection() {
+  for (const auto& [text, statement] : statements_) sqlite3_finalize(statement);
+  sqlite3_close(handle_);
+}
+
+Status Connection::open(std::string_view label, bool create) {
+  if (handle_) return {};
+  std::error_code unreadable;
+  if (file_.empty() || (!create && !std::filesystem::exists(file_, unreadable) && !unreadable)) {
+    return fail({.status = Error::FileNotFound, .file = std::string{label}});
+  }
+
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  int result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+  if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
+  if (result == SQLITE_OK) {
+    sqlite3_busy_handler(handle_, keepWaiting, this);
+    // Stations share the folder, which rules out the write-ahead log.
+    result = sqlite3_exec(handle_, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL", {}, {}, {});
+  }
+  if (result == SQLITE_OK) return {};
+  sqlite3_close(std::exchange(handle_, nullptr));
+  return failWithResult(result, label);
+}
+
+// Short, uneven pauses: with growing ones the station that has waited longest would be the last to be served.
+int Connection::keepWaiting(void* self, int attempts) {
+  auto& connection = *static_cast<Connection*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0) connection.giveUpAt_ = now + connection.wait_;
+  if (now >= connection.giveUpAt_) return 0;
+  static std::minstd_rand random{std::random_device{}()};
+  std::this_thread::sleep_for(std::chrono::microseconds{200 + random() % 2000});
+  return 1;
+}
+
+Status Connection::run(Operation operation, std::string_view label, const Sql& sql, const RowHandler& onRow) {
+  if (!failure_.status) return setLastError(failure_);
+  if (const Status fault = faultInjector ? faultInjector(operation, label) : Status{}; !fault) {
+    return fail({fault, "", std::string{label}, SQLITE_IOERR, driverTextOf(SQLITE_IOERR)});
+  }
+  if (operation == Operation::Write) ++generation_;
+  return execute(label, sql, onRow);
+}
+
+Status Connection::execute(std::string_view label, const Sql& sql, const RowHandler& onRow) {
+  RETURN_IF_ERROR(open(label, false));
+  sqlite3_stmt*& statement = statements_[sql.text];
+  int result = statement ? SQLITE_OK : sqlite3_prepare_v2(handle_, sql.text.c_str(), -1, &statement, nullptr);
+  for (int i = 0; result == SQLITE_OK && i < std::ssize(sql.values); ++i) {
+    result = bindParameter(statement, i + 1, sql.values[i]);
+  }
+  if (result != SQLITE_OK) return failWithResult(result, label);
+
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (onRow) onRow(ResultRow{statement});
+  }
+  sqlite3_reset(statement);
+  return result == SQLITE_DONE ? setLastError({}) : failWithResult(result, label);
+}
+
+Status Connection::fail(ErrorState error) {
+  const Status status = setLastError(std::move(error));
+  if (inTransaction_ && failure_.status) failure_ = lastError();
+  return status;
+}
+
+Status Connection::failWithResult(int result, std::string_view label) {
+  return fail({errorOf(result), "", std::string{label}, result, driverTextOf(result & 0xFF)});
+}
+
+Status Connection::begin(std::chrono::milliseconds wait) {
+  inTransaction_ = true;
+  RETURN_IF_ERROR(open({}, false));
+  wait_ = wait;
+  const Status begun = run(Operation::Begin, {}, {"BEGIN IMMEDIATE"});
+  wait_ = usualWait;
+  return begun;
+}
+
+Status Connection::commit() {
+  RETURN_IF_ERROR(run(Operation::Commit, {}, {"COMMIT"}));
+  inTransaction_ = false;
+  return {};
+}
+
+void Connection::rollBack() {
+  // Some failures end the transaction by themselves.
+  if (handle_ && !sqlite3_get_autocommit(handle_)) sqlite3_exec(handle_, "ROLLBACK", {}, {}, {});
+  inTransaction_ = false;
+  failure_ = {};
+  ++generation_;
+}
+
+int Connection::rowsChanged() const { return sqlite3_changes(handle_); }
+
+std::int64_t Connection::lastRowId() const { return sqlite3_last_insert_rowid(handle_); }
+
+Database::Database(std::filesystem::path file) { use(std::move(file)); }
+
+Database::~Database() = default;
+
+void Database::use(std::filesystem::path file) { connection_ = std::make_unique<Connection>(std::move(file)); }
+
+const std::filesystem::path& Database::file() const { return connection_->file(); }
+
+Database& mainDatabase() {
+  static Database database;
+  return database;
+}
+
+void useDataFolder(const std::filesystem::path& folder) { mainDatabase().use(folder / "cuvela.db"); }
+
+void injectFaults(FaultInjector injector) { faultInjector = std::move(injector); }
+
+}  // namespace cuvela

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "runtime/store/database.h"
+#include "runtime/store/filter.h"
+#include "runtime/store/status.h"
+#include "runtime/values/record.h"
+
+namespace cuvela {
+
+class FileLock;
+
+/// Names one row for good; 0 is none. The order of row ids is the file's own order.
+using RowId = std::int64_t;
+
+enum class Memos { Read, Skip };
+
+/// The record that a file's buffer was read from, as it was then.
+struct Position {
+  RowId row = 0;
+  std::int64_t version = 0;
+  Memos memos = Memos::Read;
+};
+
+/// The order of a key, or by default the file's own.
+struct Order {
+  Order() = default;
+  Order(const Key& key) : key{&key} {}
+  const Key* key = nullptr;
+};
+
+/// Brings with each record the first one of `file` whose `key` has the values of the fields `on`; where there is none,
+/// the buffer of `file` is blank.
+struct Join {
+  Join(DataFile& file, const Key& key, FieldList on) : file{&file}, key{&key}, on{std::move(on)} {}
+  DataFile* file;
+  const Key* key;
+  FieldList on;
+};
+
+/// Which records to read, and what of them.
+struct Query {
+  Order order;
+  Filter where;
+  std::vector<Join> joins;
+  Memos memos = Memos::Read;
+  /// When given, only these fields are read, and the record cannot be written back.
+  FieldList only;
+};
+
+struct Assignment {
+  const Field& field;
+  Value value;
+};
+
+/// A table and the record buffer through which it is read and written. Every operation sets `lastError`; a read that
+/// finds nothing leaves the buffer as it was and the file without a current record.
+///
+/// Every record read is watched: `put` and `remove` fail with `Error::Changed` when anyone else has written it since.
+class DataFile {
+ public:
+  DataFile(std::string label, std::string prefix, Record& buffer, Database& database = mainDatabase());
+  /// An alias: another buffer and position over the table of `original`.
+  DataFile(const DataFile& original, std::string prefix, Record& buffer);
+  ~DataFile();
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+
+  const std::string& label() const { return label_; }
+  const std::string& prefix() const { return prefix_; }
+  /// Where it is stored, for messages.
+  std::string name() const;
+  Record& record() const { return record_; }
+  Database& database() const { return database_; }
+
+  /// Checks that the table and its indexes are as declared.
+  Status open();
+  void close();
+  /// Makes whatever is missing of the table and its indexes; it never drops a table.
+  Status create();
+  /// The procedures that are using the file now.
+  int Used = 0;
+
+  /// Reads the first record that has the buffer's values in `key`.
+  Status get(const Key& key, Memos memos = Memos::Read);
+  /// Reads the first record that passes `where`, in no particular order.
+  Status get(Filter where, Memos memos = Memos::Read);
+  Status reget(RowId row, std::vector<Join> joins = {});
+  Status first(Query query);
+  Status last(Query query);
+  /// Reads every record of the query in turn, and may write or remove each. `visit` returns nothing, or a Status that
+  /// ends the walk unless it is success.
+  template <class Visit>
+  Status forEach(Query query, Visit visit) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Visit>>) {
+      return walk(std::move(query), [&] { return visit(), Status{}; });
+    } else {
+      return walk(std::move(query), visit);
+    }
+  }
+
+  // These leave the buffer and the position alone.
+  Status exists(const Filter& where);
+  /// Fetches one field of the first record that passes `where`.
+  Status peek(const Field& field, const Filter& where, Value& value);
+
+  Status add();
+  Status put();
+  Status remove();
+  Status updateAll(const Filter& where, const std::vector<Assignment>& assignments);
+  Status removeAll(const Filter& where);
+  /// Whether a record other than the current one has the buffer's values in `key`.
+  bool duplicates(const Key& key);
+
+  const Position& position() const { return position_; }
+  void setPosition(Position position) { position_ = position; }
+  /// Blanks the buffer and forgets the current record.
+  void clear();
+
+  /// Keeps other stations from holding the current record until `release`, or until this process ends.
+  Status hold(std::chrono::milliseconds wait);
+  void release();
+
+ private:
+  Status walk(Query query, const std::function<Status()>& visit);
+  Status checkFits(const Field& field, const Value& value);
+  Status assignmentsOfBuffer(Memos memos, std::vector<Assignment>& assignments);
+  Status checkWritten();
+  void moveTo(Position position);
+
+  std::string label_;
+  std::string prefix_;
+  Record& record_;
+  Database& database_;
+  bool open_ = false;
+  Position position_;
+  std::unique_ptr<FileLock> hold_;
+};
+
+/// Some data files, written as a brace list: `{Pacientes, Mutuales}`.
+using FileList = std::vector<std::reference_wrapper<DataFile>>;
+
+/// A buffer of one's own over a data file, for reading or writing without disturbing the shared one.
+template <class Buffer>
+struct Alias : Buffer {
+  explicit Alias(const DataFile& original) : file{original, original.prefix(), *this} {}
+  DataFile file;
+};
+
+}  // namespace cuvela

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "runtime/store/status.h"
+
+namespace cuvela {
+
+class Connection;
+
+/// One database file. It is opened when a data file first needs it, so that the failure is that data file's to report.
+class Database {
+ public:
+  explicit Database(std::filesystem::path file = {});
+  ~Database();
+
+  /// Closes the file in use, and uses this one from now on.
+  void use(std::filesystem::path file);
+  const std::filesystem::path& file() const;
+  Connection& connection() const { return *connection_; }
+
+ private:
+  std::unique_ptr<Connection> connection_;
+};
+
+/// Where data files live unless they are declared in another.
+Database& mainDatabase();
+/// Points the main database at its file in `folder`.
+void useDataFolder(const std::filesystem::path& folder);
+
+enum class Operation { Read, Write, Begin, Commit };
+
+/// Asked before every operation, with the label of its file; an answer other than success is that operation's result.
+/// This is how tests make any chosen step fail. An empty function removes it.
+using FaultInjector = std::function<Status(Operation, std::string_view file)>;
+void injectFaults(FaultInjector injector);
+
+}  // namespace cuvela

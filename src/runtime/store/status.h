@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+namespace cuvela {
+
+enum class Error {
+  None = 0,
+  FileNotFound = 2,
+  Locked = 32,
+  NoRecord = 33,
+  DuplicateKey = 40,
+  Held = 43,
+  InvalidKey = 46,
+  InvalidFile = 47,
+  AlreadyOpen = 52,
+  Changed = 89,
+  Driver = 90,
+};
+
+/// How an operation on a data file ended; true when it succeeded.
+class [[nodiscard]] Status {
+ public:
+  constexpr Status(Error error = Error::None) : error_{error} {}
+
+  constexpr explicit operator bool() const { return error_ == Error::None; }
+  constexpr Error error() const { return error_; }
+  constexpr int code() const { return static_cast<int>(error_); }
+  /// For a read: there is no such record, or none is left.
+  constexpr bool missing() const { return error_ == Error::NoRecord; }
+  /// For a read: it could not tell whether there is a record.
+  constexpr bool failed() const { return error_ != Error::None && !missing(); }
+
+  constexpr bool operator==(const Status&) const = default;
+
+ private:
+  Error error_;
+};
+
+/// What the latest operation left. It never holds the contents of a record.
+struct ErrorState {
+  Status status;
+  std::string text;
+  std::string file;
+  // The database's own account of `Error::Driver`.
+  int driverCode = 0;
+  std::string driverText;
+
+  const std::string& description() const { return status == Error::Driver ? driverText : text; }
+};
+
+const ErrorState& lastError();
+Status setLastError(ErrorState state);
+/// Sets the error state to that of `status`, with its standard text.
+Status setLastError(Status status, std::string file);
+
+}  // namespace cuvela
+
+/// Leaves a function that returns a Status with that of a step that did not succeed.
+#define RETURN_IF_ERROR(step)                                                 \
+  do {                                                                        \
+    if (const ::cuvela::Status outcome_ = (step); !outcome_) return outcome_; \
+  } while (false)

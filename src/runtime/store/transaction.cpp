@@ -1,0 +1,52 @@
+#include "runtime/store/transaction.h"
+
+#include <utility>
+
+#include "runtime/store/connection.h"
+#include "runtime/values/require.h"
+
+namespace cuvela {
+namespace {
+
+Transaction* open = nullptr;
+
+}  // namespace
+
+Transaction::Transaction(std::chrono::milliseconds wait, Database& database) : connection_{database.connection()} {
+  require(!open, "transactions do not nest");
+  open = this;
+  (void)connection_.begin(wait);  // a failure stays with the connection
+}
+
+Transaction* Transaction::current() { return open; }
+
+Status Transaction::status() const { return open == this ? connection_.failure().status : ending_.status; }
+
+Status Transaction::commit() {
+  if (open != this) return setLastError(ending_);
+  const Status committed = connection_.commit();
+  committed ? end() : rollBack();
+  return committed;
+}
+
+void Transaction::rollBack() {
+  if (open != this) return;
+  ending_ = connection_.failure();
+  if (ending_.status) ending_ = {.status = Error::Driver, .driverText = "Transacción cancelada"};
+  connection_.rollBack();
+  // The row versions that the writes handed out are void again.
+  for (; !writes_.empty(); writes_.pop_back()) {
+    const Write& write = writes_.back();
+    if (write.file->position().row == write.row) write.file->setPosition(write.before);
+  }
+  end();
+}
+
+void Transaction::end() {
+  open = nullptr;
+  const ErrorState error = lastError();
+  for (const auto& task : std::exchange(waiting_, {})) task();
+  (void)setLastError(error);
+}
+
+}  // namespace cuvela

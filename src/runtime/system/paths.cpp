@@ -1,0 +1,38 @@
+#include "runtime/system/paths.h"
+
+#include <fstream>
+
+namespace cuvela {
+
+namespace fs = std::filesystem;
+
+fs::path toPath(std::string_view text) { return std::u8string{text.begin(), text.end()}; }
+
+std::string toText(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+std::optional<std::string> readFile(const fs::path& file, std::uintmax_t limit) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size > limit) return std::nullopt;
+  std::string bytes(size, '\0');
+  std::ifstream stream{file, std::ios::binary};
+  if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+bool writeFile(const fs::path& file, std::string_view bytes) {
+  const fs::path draft = fs::path{file} += ".new";
+  std::ofstream stream{draft, std::ios::binary};
+  stream.write(bytes.data(), std::ssize(bytes));
+  stream.close();
+  std::error_code error;
+  if (stream) fs::rename(draft, file, error);
+  if (stream && !error) return true;
+  fs::remove(draft, error);
+  return false;
+}
+
+}  // namespace cuvela

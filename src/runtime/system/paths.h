@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cuvela {
+
+// Paths pass to and from text as UTF-8, whatever the system's own encoding.
+std::filesystem::path toPath(std::string_view text);
+std::string toText(const std::filesystem::path& path);
+
+/// The bytes of a regular file; nothing when it cannot be read or is longer than `limit`.
+std::optional<std::string> readFile(const std::filesystem::path& file, std::uintmax_t limit = 16 << 20);
+/// Replaces the file only once all the bytes are written.
+[[nodiscard]] bool writeFile(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace cuvela

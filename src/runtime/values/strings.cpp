@@ -1,0 +1,142 @@
+#include "runtime/values/strings.h"
+
+#include <algorithm>
+
+namespace cuvela {
+namespace {
+
+bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+void append(std::string& text, char32_t character) {
+  if (character < 0x80) {
+    text += static_cast<char>(character);
+    return;
+  }
+  if (character < 0x800) {
+    text += static_cast<char>(0xC0 | character >> 6);
+  } else {
+    text += static_cast<char>(0xE0 | character >> 12);
+    text += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+  }
+  text += static_cast<char>(0x80 | (character & 0x3F));
+}
+
+/// Rewrites the ASCII characters and the accented Latin letters of a text, and copies the rest.
+template <class Rewrite>
+std::string mapLatin(std::string_view text, Rewrite rewrite) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      rewrite(result, char32_t{byte});
+    } else if (byte == 0xC3 && i + 1 < text.size() && continuesCharacter(text[i + 1])) {
+      rewrite(result, static_cast<char32_t>(0xC0 | (text[++i] & 0x3F)));
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
+constexpr char32_t caseDistance = U'a' - U'A';
+
+bool isCapital(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'À' && c <= U'Þ' && c != U'×'); }
+char32_t capital(char32_t c) { return isCapital(c - caseDistance) ? c - caseDistance : c; }
+
+std::string padding(std::string_view text, int width, char fill) {
+  return std::string(static_cast<std::size_t>(std::max(0, width - length(text))), fill);
+}
+
+}  // namespace
+
+int length(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(text, [](char byte) { return !continuesCharacter(byte); }));
+}
+
+std::string_view left(std::string_view text, int characters) {
+  if (characters >= std::ssize(text)) return text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!continuesCharacter(text[i]) && characters-- <= 0) return text.substr(0, i);
+  }
+  return text;
+}
+
+std::string_view dropLeft(std::string_view text, int characters) { return text.substr(left(text, characters).size()); }
+
+std::string_view clip(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+std::string_view trim(std::string_view text) {
+  constexpr std::string_view space = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(space), text.size()));
+  return text.substr(0, text.find_last_not_of(space) + 1);
+}
+
+std::string padRight(std::string_view text, int width) { return std::string{text} + padding(text, width, ' '); }
+
+std::string padLeft(std::string_view text, int width, char fill) { return padding(text, width, fill).append(text); }
+
+std::string upper(std::string_view text) {
+  return mapLatin(text, [](std::string& out, char32_t c) { append(out, capital(c)); });
+}
+
+std::string lower(std::string_view text) {
+  return mapLatin(text, [](std::string& out, char32_t c) { append(out, isCapital(c) ? c + caseDistance : c); });
+}
+
+bool allDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, isDigit); }
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+    parts.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  parts.push_back(text);
+  return parts;
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string result;
+  for (const std::string& part : parts) {
+    if (&part != &parts.front()) result += separator;
+    result += part;
+  }
+  return result;
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (auto at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {
+    result.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  return result.append(text);
+}
+
+std::string sortKey(std::string_view name) {
+  constexpr std::string_view unaccented = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTS";  // À to ß
+  return mapLatin(clip(name), [&](std::string& out, char32_t c) {
+    c = capital(c);
+    append(out, c >= U'À' && c <= U'ß' ? static_cast<char32_t>(unaccented[c - U'À']) : c);
+    if (c == U'Ñ') out += '~';  // after every letter that can follow an N
+  });
+}
+
+std::string fromWindows1252(std::string_view bytes) {
+  constexpr std::u32string_view from0x80 = U"€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’“”•–—˜™š›œ?žŸ";
+  std::string text;
+  for (const unsigned char byte : bytes) append(text, byte >= 0x80 && byte < 0xA0 ? from0x80[byte - 0x80] : byte);
+  return text;
+}
+
+bool isUtf8(std::string_view bytes) {
+  int pending = 0;
+  for (const unsigned char byte : bytes) {
+    if (continuesCharacter(static_cast<char>(byte)) != (pending > 0)) return false;
+    pending = pending > 0 ? pending - 1 : (byte >= 0xC0) + (byte >= 0xE0) + (byte >= 0xF0);
+  }
+  return pending == 0;
+}
+
+}  // namespace cuvela

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text is UTF-8, and every length here counts characters.
+namespace cuvela {
+
+int length(std::string_view text);
+std::string_view left(std::string_view text, int characters);
+std::string_view dropLeft(std::string_view text, int characters);
+
+/// Without trailing blanks.
+std::string_view clip(std::string_view text);
+/// Without white space at either end.
+std::string_view trim(std::string_view text);
+
+std::string padRight(std::string_view text, int width);
+std::string padLeft(std::string_view text, int width, char fill = ' ');
+
+std::string upper(std::string_view text);
+std::string lower(std::string_view text);
+
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+/// False for an empty text.
+bool allDigits(std::string_view text);
+
+std::vector<std::string_view> split(std::string_view text, char separator);
+std::string join(const std::vector<std::string>& parts, std::string_view separator);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// A text whose byte order is the Spanish alphabetical order: case and accents ignored, Ñ after N.
+std::string sortKey(std::string_view name);
+
+std::string fromWindows1252(std::string_view bytes);
+bool isUtf8(std::string_view bytes);
+
+}  // namespace cuvela

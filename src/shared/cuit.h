@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/ui/window.h"
+
+namespace cuvela {
+
+/// The picture of a CUIT or CUIL, whose field holds only the digits.
+inline constexpr const char* cuitPicture = "p##-########-#pb";
+
+enum class CuitFault { None, Length, CheckDigit };
+
+CuitFault faultOfCuit(std::string_view digits);
+
+struct CuitTexts {
+  std::string length = "El Número de C.U.I.L. es Incorrecto.";
+  std::string checkDigit = "Error Digito Verificador.|El Numero de C.U.I.T. es Incorrecto.";
+};
+
+/// A blank one passes. A wrong one is reported, becomes "0" and gets the focus.
+bool checkCuit(Window& window, TextField& cuit, const CuitTexts& texts = {});
+
+}  // namespace cuvela

@@ -1,0 +1,110 @@
+#include "shared/look_up.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "shared/dialog.h"
+#include "shared/open_files.h"
+#include "shared/warnings.h"
+
+namespace cuvela {
+namespace {
+
+/// What the controls of one look-up share.
+class CodedField {
+ public:
+  CodedField(Field& field, CodeTable table, LookUpOptions options)
+      : field_{field}, table_{std::move(table)}, options_{std::move(options)} {}
+
+  void open() { file_.emplace(FileList{table_.file}); }
+
+  /// False when the code is unknown and the user chose no other.
+  bool accept() {
+    if (field_.blank()) {
+      table_.file.clear();
+    } else if (!table_.read(field_) && !table_.choose(field_)) {
+      return false;
+    }
+    changed();
+    return true;
+  }
+
+  void choose() {
+    if (!table_.choose(field_)) {
+      if (!options_.cancelKeepsCode) field_.clear();
+      table_.read(field_);
+    }
+    changed();
+  }
+
+  const std::string& name() {
+    if (namedCode_ != field_.value()) {
+      namedCode_ = field_.value();
+      name_ = field_.blank() ? "" : table_.nameOf(field_);
+    }
+    return name_;
+  }
+
+ private:
+  void changed() {
+    namedCode_.reset();  // the list may have renamed it
+    if (options_.onChange) options_.onChange();
+  }
+
+  Field& field_;
+  CodeTable table_;
+  LookUpOptions options_;
+  std::optional<OpenFiles> file_;
+  std::optional<Value> namedCode_;
+  std::string name_;
+};
+
+}  // namespace
+
+bool CodeTable::read(const Value& wanted) const {
+  if (file.get(is(code, wanted))) return true;
+  file.clear();
+  return false;
+}
+
+std::string CodeTable::nameOf(const Value& wanted) const {
+  Value found;
+  return file.peek(name, is(code, wanted), found) ? found.toText() : "";
+}
+
+bool CodeTable::choose(Field& field) const {
+  file.clear();
+  code.assign(field);
+  if (!call(Request::Select, selector)) return false;
+  field.assign(code);
+  return true;
+}
+
+LookUp::LookUp(std::string prompt, Field& field, Picture picture, CodeTable table, LookUpOptions options) {
+  const int nameWidth = options.nameWidth;
+  const auto coded = std::make_shared<CodedField>(field, std::move(table), std::move(options));
+  code = entry(std::move(prompt), field, std::move(picture)).onOpen([coded] { coded->open(); });
+  code.onAccept([coded, code = code] {
+    if (!coded->accept()) code.focus();
+  });
+  chooser = button("", Icon::Search, [coded] { coded->choose(); }).tip("Buscar");
+  name = display("", [coded] { return coded->name(); }).width(nameWidth);
+  for (const Control& part : {code, chooser, name}) add(part);
+}
+
+Control tableList(std::string prompt, Field& field, CodeTable table) {
+  const Control list = dropList(std::move(prompt), field);
+  return list.onOpen([list, table] {
+    const OpenFiles open{table.file};
+    std::vector<Choice> rows;
+    if (!table.file.forEach({.memos = Memos::Skip}, [&] { rows.push_back({concat(table.name), table.code}); })) {
+      SHOWWARNING(Warning::ReadFailed, table.file.label());
+      return list.window().close();
+    }
+    std::ranges::stable_sort(rows, {}, [](const Choice& row) { return sortKey(row.caption); });
+    list.choices(std::move(rows));
+  });
+}
+
+}  // namespace cuvela

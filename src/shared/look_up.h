@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/store/data_file.h"
+#include "runtime/ui/window.h"
+
+namespace cuvela {
+
+/// A reference table: what its codes stand for, and the list that lets the user pick one.
+struct CodeTable {
+  DataFile& file;
+  Field& code;
+  Field& name;
+  Handler selector;
+
+  /// Reads a code's record into the table's buffer, which is blank when there is none.
+  bool read(const Value& wanted) const;
+  /// Blank for a code that is not there. Leaves the buffer alone.
+  std::string nameOf(const Value& wanted) const;
+  /// Lets the user pick a record, starting at the code in `field`; puts the chosen code there.
+  [[nodiscard]] bool choose(Field& field) const;
+};
+
+struct LookUpOptions {
+  /// Cancelling the button's list clears the code unless this is set.
+  bool cancelKeepsCode = false;
+  /// Room for the name, in characters.
+  int nameWidth = 30;
+  /// After the code has been accepted or the button's list has closed. The table's buffer holds the code's record, or
+  /// is blank. It runs in the accept-all pass too.
+  Handler onChange;
+};
+
+/// An entry for a code, the button that lists its table, and the code's name. A code that the table lacks opens the
+/// list; if that is cancelled the code stays as typed and keeps the focus.
+struct LookUp : Line {
+  LookUp(std::string prompt, Field& field, Picture picture, CodeTable table, LookUpOptions options = {});
+
+  Control code;
+  Control chooser;
+  Control name;
+};
+
+/// A drop list of a table's names, in alphabetical order, that stores the code. It is read when its window opens.
+Control tableList(std::string prompt, Field& field, CodeTable table);
+
+}  // namespace cuvela

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/store/data_file.h"
+
+namespace cuvela {
+
+/// A child record belongs to the parent whose link fields have the values of its own. A change of the parent's is
+/// carried into its children.
+struct Relation {
+  enum class OnDelete { Restrict, Leave };
+
+  DataFile& parent;
+  FieldList parentLinks;
+  DataFile& child;
+  FieldList childLinks;
+  OnDelete onDelete = OnDelete::Restrict;
+  /// A link that must not change while there are children, because it also ties them to another parent.
+  const Field* frozenLink = nullptr;
+
+  /// Passes the children of the parent whose links are `values`.
+  Filter childrenOf(const std::vector<Value>& values) const;
+};
+
+/// Every relation, each parent's in the order in which its children are visited.
+const std::vector<Relation>& relations();
+std::vector<const Relation*> relationsOf(const DataFile& parent);
+
+/// The values of a parent's link fields; none for a file without children.
+using Links = std::vector<Value>;
+
+/// The links of the record in the buffer. A form takes them before the user edits.
+Links KEEPLINKS(const DataFile& file);
+
+}  // namespace cuvela

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/ui/message.h"
+
+namespace cuvela {
+
+/// The standard warnings. The first five end the application, `InvalidKey` only when it is answered No.
+enum class Warning {
+  InvalidFile = 1,
+  InvalidKey = 2,
+  RebuildFailed = 3,
+  CreateFailed = 4,
+  OpenAfterCreateFailed = 5,
+  HasChildren = 13,
+  InsertFailed = 14,
+  UpdateFailed = 15,
+  RetryUpdate = 16,
+  DeleteFailed = 17,
+  RetryDelete = 18,
+  InsertNotAllowed = 19,
+  DeleteNotAllowed = 21,
+  ConfirmCancel = 23,
+  DuplicateKey = 24,
+  NumberingFailed = 25,
+  AccessFailed = 30,
+  ConfirmDelete = 32,
+  SaveChanges = 33,
+  BeginFailed = 34,
+  ReadFailed = 35,
+  ViewFailed = 36,
+  ChangedByAnother = 38,
+};
+
+/// Shows a standard warning with `text1` and the kept error, or else the latest one, set into its text.
+Answer SHOWWARNING(Warning warning, std::string_view text1 = {});
+
+/// Keeps the error of the operation that has just failed for the next warning, and rolls back any open transaction.
+void KEEPERROR();
+
+}  // namespace cuvela

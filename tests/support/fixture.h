@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cuvela/cuvela.h"
+#include "dorvane/files.h"
+#include "dorvane/globals.h"
+#include "runtime/values/clock.h"
+#include "support/user.h"
+
+namespace cuvela::test {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A field and the value that a record is to have in it.
+using Values = std::vector<Assignment>;
+
+/// The patient that `givenPatient` adds unless told otherwise, in the current centre.
+inline const PatientKey aPatient{coverage::Pami, 1001, "", 1};
+
+/// The key fields of a patient's record.
+Values of(const PatientLink& link, const PatientKey& patient = aPatient);
+Values operator+(Values first, const Values& second);
+
+/// A data folder of its own with every file empty, a clock stopped on 15 June 2024, centre 1 as the current one, and a
+/// user. At the end no message may be waiting, and once the windows are closed nothing may be left in use.
+class Fixture : public testing::Test {
+ protected:
+  Fixture();
+  ~Fixture() override;
+  void TearDown() override;
+
+  /// Adds a record that is blank but for `values`, leaving the file's buffer as it was.
+  static void given(DataFile& file, const Values& values);
+  /// An active chronic patient on haemodialysis.
+  static void givenPatient(const Values& values = {}, const PatientKey& patient = aPatient);
+
+  /// Runs SQL as another station would; the rows of the answer, their columns joined by "|".
+  static std::vector<std::string> sql(const std::string& statements);
+  /// The one row of the answer.
+  static std::string stored(const std::string& query);
+  static int count(const DataFile& file, const std::string& where = "1");
+  /// The contents of every table, to show that nothing has changed.
+  static std::vector<std::string> everything();
+
+  /// Makes the `nth` such operation from now on fail, once; on `file` only, if one is given.
+  void failAt(Operation operation, int nth = 1, const DataFile* file = nullptr, Error error = Error::Driver);
+  /// Whether the operation chosen by `failAt` was reached.
+  bool faultHappened() const { return *faultHappened_; }
+
+  /// Calls a procedure as a list would, with the record in the buffer.
+  User& open(Request request, Handler procedure);
+
+  const std::filesystem::path folder;
+  StoppedClock clock{Date{15, 6, 2024}};
+  User user{clock};
+
+ private:
+  std::shared_ptr<bool> faultHappened_ = std::make_shared<bool>();
+};
+
+/// Another station's transaction, which keeps this one from writing while it lasts.
+class DatabaseLock {
+ public:
+  DatabaseLock();
+  ~DatabaseLock();
+
+ private:
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+};
+
+}  // namespace cuvela::test
+
+namespace cuvela {
+
+// For readable failures.
+void PrintTo(const Status& status, std::ostream* out);
+void PrintTo(const Value& value, std::ostream* out);
+void PrintTo(const Decimal& number, std::ostream* out);
+void PrintTo(const Date& date, std::ostream* out);
+
+}  // namespace cuvela

@@ -1,0 +1,75 @@
+#include "support/station.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <iostream>
+#include <map>
+
+#include "dorvane/globals.h"
+#include "runtime/qt/text.h"
+#include "runtime/store/database.h"
+#include "runtime/system/paths.h"
+
+namespace cuvela::test {
+namespace {
+
+constexpr int patienceMs = 120'000;
+
+auto& parts() {
+  static std::map<std::string, std::function<void(const Station::Arguments&)>> registered;
+  return registered;
+}
+
+}  // namespace
+
+Station::Part::Part(std::string name, std::function<void(const Arguments&)> script) : name{std::move(name)} {
+  parts()[this->name] = std::move(script);
+}
+
+Station::Station(const Part& part, const Arguments& arguments) : process_{std::make_unique<QProcess>()} {
+  QStringList words{"--station", qt::toQt(part.name), qt::toQt(toText(GLO.PathArchivos))};
+  for (const std::string& argument : arguments) words << qt::toQt(argument);
+  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_->start(QCoreApplication::applicationFilePath(), words);
+  process_->waitForStarted(patienceMs);
+}
+
+Station::~Station() { kill(); }
+
+std::string Station::hear() {
+  while (!process_->canReadLine() && process_->waitForReadyRead(patienceMs)) continue;
+  return process_->readLine().trimmed().toStdString();
+}
+
+void Station::tell(const std::string& line) {
+  process_->write((line + "\n").c_str());
+  process_->waitForBytesWritten(patienceMs);
+}
+
+int Station::finish() {
+  process_->waitForFinished(patienceMs);
+  const bool ended = process_->state() == QProcess::NotRunning && process_->exitStatus() == QProcess::NormalExit;
+  return ended ? process_->exitCode() : -1;
+}
+
+void Station::kill() {
+  process_->kill();
+  process_->waitForFinished(patienceMs);
+}
+
+void Station::say(const std::string& line) { std::cout << line << std::endl; }
+
+std::string Station::listen() {
+  std::string line;
+  std::getline(std::cin, line);
+  return line;
+}
+
+int Station::play(const Arguments& arguments) {
+  GLO.PathArchivos = toPath(arguments.at(1));
+  useDataFolder(GLO.PathArchivos);
+  parts().at(arguments.at(0))({arguments.begin() + 2, arguments.end()});
+  return 0;
+}
+
+}  // namespace cuvela::test

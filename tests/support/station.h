@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QProcess;
+
+namespace cuvela::test {
+
+/// Another station: a real second process on the current data folder, playing a part.
+class Station {
+ public:
+  using Arguments = std::vector<std::string>;
+
+  /// What a station does, declared at namespace scope: `const Station::Part holder{"holder", [](auto&) {...}};`
+  struct Part {
+    Part(std::string name, std::function<void(const Arguments&)> script);
+    std::string name;
+  };
+
+  explicit Station(const Part& part, const Arguments& arguments = {});
+  /// Kills it if it is still running.
+  ~Station();
+
+  /// The next line that it says; empty once it has ended.
+  std::string hear();
+  void tell(const std::string& line);
+  /// Waits for its end and returns its exit status.
+  int finish();
+  void kill();
+
+  // Within a part.
+  static void say(const std::string& line);
+  static std::string listen();
+
+  /// The other end: the part's name, the data folder, then its arguments.
+  static int play(const Arguments& arguments);
+
+ private:
+  std::unique_ptr<QProcess> process_;
+};
+
+}  // namespace cuvela::test
