@@ -48,13 +48,6 @@ void VENTANAVARIOS(const PatientKey&) { notBuiltYet("VENTANAVARIOS"); }
 void WINPER1RADIAL() { notBuiltYet("WINPER1RADIAL"); }
 // end of patient list, import and small patient windows
 
-// patient form
-void UPDATEPACIENTES() { notBuiltYet("UPDATEPACIENTES"); }
-void WINNROAFI(std::string_view, int) { notBuiltYet("WINNROAFI"); }
-void WINCAPACIDAD(bool) { notBuiltYet("WINCAPACIDAD"); }
-int VERIFICAALTA(const PatientKey&) { notBuiltYet("VERIFICAALTA"); return 0; }
-// end of patient form
-
 // centres
 void CENTROS() { notBuiltYet("CENTROS"); }
 void UPDATECENTROS() { notBuiltYet("UPDATECENTROS"); }

@@ -24,4 +24,9 @@ bool checkCuit(Window& window, TextField& cuit, const CuitTexts& texts) {
   return window.refuse(cuit);
 }
 
+Control cuitEntry(std::string prompt, TextField& cuit, CuitTexts texts) {
+  const Control control = entry(std::move(prompt), cuit, cuitPicture);
+  return control.onAccept([control, &cuit, texts = std::move(texts)] { checkCuit(control.window(), cuit, texts); });
+}
+
 }  // namespace cuvela

@@ -22,4 +22,7 @@ struct CuitTexts {
 /// A blank one passes. A wrong one is reported, becomes "0" and gets the focus.
 bool checkCuit(Window& window, TextField& cuit, const CuitTexts& texts = {});
 
+/// An entry that checks what is typed into it, and does so again in the accept-all pass.
+Control cuitEntry(std::string prompt, TextField& cuit, CuitTexts texts = {});
+
 }  // namespace cuvela

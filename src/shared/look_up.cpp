@@ -20,10 +20,10 @@ class CodedField {
   void open() { file_.emplace(FileList{table_.file}); }
 
   /// False when the code is unknown and the user chose no other.
-  bool accept() {
+  bool accept(bool editable) {
     if (field_.blank()) {
       table_.file.clear();
-    } else if (!table_.read(field_) && !table_.choose(field_)) {
+    } else if (!table_.read(field_) && editable && !table_.choose(field_)) {
       return false;
     }
     changed();
@@ -83,13 +83,18 @@ bool CodeTable::choose(Field& field) const {
 
 LookUp::LookUp(std::string prompt, Field& field, Picture picture, CodeTable table, LookUpOptions options) {
   const int nameWidth = options.nameWidth;
+  const bool buttonOnly = options.buttonOnly;
   const auto coded = std::make_shared<CodedField>(field, std::move(table), std::move(options));
   code = entry(std::move(prompt), field, std::move(picture)).onOpen([coded] { coded->open(); });
   code.onAccept([coded, code = code] {
-    if (!coded->accept()) code.focus();
+    if (!coded->accept(code.state().editable())) code.focus();
   });
   chooser = button("", Icon::Search, [coded] { coded->choose(); }).tip("Buscar");
   name = display("", [coded] { return coded->name(); }).width(nameWidth);
+  if (buttonOnly) {
+    add(display(code.caption(), [] { return ""; }));  // only for its prompt
+    code.hide();
+  }
   for (const Control& part : {code, chooser, name}) add(part);
 }
 

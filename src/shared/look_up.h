@@ -25,6 +25,8 @@ struct CodeTable {
 struct LookUpOptions {
   /// Cancelling the button's list clears the code unless this is set.
   bool cancelKeepsCode = false;
+  /// The code is not shown and is set only by the button.
+  bool buttonOnly = false;
   /// Room for the name, in characters.
   int nameWidth = 30;
   /// After the code has been accepted or the button's list has closed. The table's buffer holds the code's record, or
@@ -33,7 +35,7 @@ struct LookUpOptions {
 };
 
 /// An entry for a code, the button that lists its table, and the code's name. A code that the table lacks opens the
-/// list; if that is cancelled the code stays as typed and keeps the focus.
+/// list; if that is cancelled the code stays as typed and keeps the focus. A read-only code is left as it is.
 struct LookUp : Line {
   LookUp(std::string prompt, Field& field, Picture picture, CodeTable table, LookUpOptions options = {});
 

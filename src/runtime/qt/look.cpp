@@ -139,7 +139,8 @@ Qt::Alignment alignmentOf(Align align) {
 
 void applyStyle(QWidget& widget, Style style, Colour colour) {
   QFont font = QApplication::font();
-  font.setBold(style == Style::Heading || style == Style::Title || style == Style::Data);
+  font.setBold(style != Style::Plain && style != Style::Note);
+  if (style == Style::Banner) font.setPixelSize(48);
   if (style == Style::Title) font.setPixelSize(17);
   widget.setFont(font);
 

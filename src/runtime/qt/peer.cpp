@@ -45,7 +45,7 @@ void Peer::refreshLook() {
     caption_ = std::move(caption);
   }
   if (control_.tip != tip_) widget_->setToolTip(toQt(tip_ = control_.tip));
-  if (control_.icon != icon_) setIcon(iconOf(icon_ = control_.icon));
+  if (control_.icon && control_.icon() != icon_) setIcon(iconOf(icon_ = control_.icon()));
   if (control_.style != style_ || control_.colour != colour_) {
     applyStyle(*widget_, style_ = control_.style, colour_ = control_.colour);
   }

@@ -47,7 +47,10 @@ Control Control::enabledWhen(Condition condition) const { return set(*this, &Con
 Control Control::caption(std::string caption) const { return set(captionFrom({}), &ControlState::caption, caption); }
 Control Control::captionFrom(TextSource source) const { return set(*this, &ControlState::captionSource, source); }
 Control Control::picture(Picture picture) const { return set(*this, &ControlState::picture, picture); }
-Control Control::icon(Icon icon) const { return set(*this, &ControlState::icon, icon); }
+Control Control::icon(Icon icon) const {
+  return iconFrom([icon] { return icon; });
+}
+Control Control::iconFrom(std::function<Icon()> source) const { return set(*this, &ControlState::icon, source); }
 Control Control::tip(std::string tip) const { return set(*this, &ControlState::tip, tip); }
 Control Control::style(Style style) const { return set(*this, &ControlState::style, style); }
 Control Control::colour(Colour colour) const { return set(*this, &ControlState::colour, colour); }
@@ -57,6 +60,7 @@ Control Control::lines(int lines) const { return set(*this, &ControlState::lines
 Control Control::vertical() const { return set(*this, &ControlState::vertical, true); }
 Control Control::choices(std::vector<Choice> choices) const { return set(*this, &ControlState::choices, choices); }
 Control Control::asDefault() const { return set(*this, &ControlState::isDefault, true); }
+Control Control::focusedFirst() const { return set(*this, &ControlState::focusedFirst, true); }
 Control Control::ditto(bool served) const { return set(*this, &ControlState::dittoServes, served); }
 
 Control Control::onAccept(Handler handler) const { return append(*this, &ControlState::onAccept, std::move(handler)); }
@@ -127,6 +131,7 @@ Control spinBox(std::string prompt, Field& field, int lowest, int highest) {
 Control label(std::string text) { return makeControl(Kind::Label, std::move(text)); }
 Control label(TextSource source) { return makeControl(Kind::Label).captionFrom(std::move(source)); }
 Control heading(std::string text) { return label(std::move(text)).style(Style::Heading); }
+Control section(std::string text) { return Line{heading(std::move(text)).colour(Colour::Blue), separator()}; }
 
 Control display(std::string prompt, const Field& field, Picture picture) {
   return display(std::move(prompt), [&field, picture = std::move(picture)] { return picture.format(field); });

@@ -50,6 +50,7 @@ class Control {
   Control captionFrom(TextSource source) const;
   Control picture(Picture picture) const;
   Control icon(Icon icon) const;
+  Control iconFrom(std::function<Icon()> source) const;
   Control tip(std::string tip) const;
   Control style(Style style) const;
   Control colour(Colour colour) const;
@@ -64,6 +65,8 @@ class Control {
   Control choices(std::vector<Choice> choices) const;
   /// The button that Enter presses.
   Control asDefault() const;
+  /// Has the focus when the window opens and after a failed save, in place of the window's first control.
+  Control focusedFirst() const;
   /// Whether the ditto key serves it; by default it serves all but drop lists and memos.
   Control ditto(bool served) const;
 
@@ -114,6 +117,8 @@ Control spinBox(std::string prompt, Field& field, int lowest, int highest);
 Control label(std::string text);
 Control label(TextSource source);
 Control heading(std::string text);
+/// A heading with a rule beside it. Unlike a `Group`, it leaves the rows above and below it in the same columns.
+Control section(std::string text);
 /// Shows a field without editing it.
 Control display(std::string prompt, const Field& field, Picture picture = {});
 Control display(std::string prompt, TextSource source);

@@ -28,7 +28,7 @@ struct ControlState {
   TextSource captionSource;
   TextSource content;  ///< the text of a display, the path of an image
   std::string tip;
-  Icon icon = Icon::None;
+  std::function<Icon()> icon;
   Style style = Style::Plain;
   Colour colour = Colour::Default;
   Align align = Align::Left;
@@ -40,6 +40,7 @@ struct ControlState {
   bool disabled = false;
   bool readOnly = false;
   bool isDefault = false;
+  bool focusedFirst = false;
   bool closes = false;
   bool dittoServes = false;
   Condition shownWhen;

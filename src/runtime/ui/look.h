@@ -33,7 +33,8 @@ enum class Style {
   Plain,
   Heading,
   Title,
-  Data,  ///< a value that the window shows but does not edit
+  Banner,  ///< readable from across the room
+  Data,    ///< a value that the window shows but does not edit
   Note,
 };
 

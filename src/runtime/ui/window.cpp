@@ -218,6 +218,12 @@ void Window::focus(const Control& control) {
   focusWanted_ = control;
 }
 
+void Window::focusFirst() {
+  const auto first =
+      std::ranges::find_if(controls_, [](const Control& c) { return c.state().focusedFirst && c.usable(); });
+  focus(first != controls_.end() ? *first : body_);
+}
+
 bool Window::refuse(const Field& field, std::string text) {
   if (!text.empty()) notice(std::move(text));
   focus((*this)[field]);

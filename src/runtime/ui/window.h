@@ -60,9 +60,11 @@ class Window {
   const Controls& controls() const { return controls_; }
 
   void focus(const Control& control);
-  void focusFirst() { focus(body_); }
+  void focusFirst();
   /// Shows a notice, if there is a text, and puts the focus on the field. Returns false, as a failed check does.
   bool refuse(const Field& field, std::string text = {});
+  /// True when the field has a value; otherwise refuses it with that text.
+  bool demand(const Field& field, std::string text) { return !field.blank() || refuse(field, std::move(text)); }
   /// Runs the `onAccept` handlers of every usable data control in order; false when one of them moved the focus.
   [[nodiscard]] bool acceptAll();
   bool acceptingAll() const { return acceptingAll_; }

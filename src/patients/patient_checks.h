@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/ui/window.h"
+
+// The rules of the patient form. Each works on the patient in the buffer, and answers false once it has told the user
+// what is wrong.
+namespace cuvela {
+
+/// Leaves the patient's coverage in its buffer.
+bool CHECKAFFILIATELENGTH(Window& form);
+/// Among the patients of every centre and coverage.
+bool checkCuilIsNew();
+/// Everything that "Aceptar" demands after those two, and its reminders.
+bool checkPatient(Window& form, const Control& capacityButton);
+bool checkHypertensionAge(Window& form);
+
+}  // namespace cuvela

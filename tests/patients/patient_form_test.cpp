@@ -1,0 +1,232 @@
+#include "patients/comorbidities.h"
+#include "runtime/system/ini_file.h"
+#include "support/fixture.h"
+
+namespace cuvela::test {
+namespace {
+
+class PatientForm : public Fixture {
+ protected:
+  PatientForm() {
+    for (const int code : {27, 52, 7306, 99}) {
+      given(Mutuales, {{MUT.CODIGO, code}, {MUT.NOMBRE, concat("COBERTURA ", code)}, {MUT.DigitosAfiliado, 8}});
+    }
+    given(MotivosAlta, {{MOT1.CODIGO, 4}});
+  }
+
+  /// All that the form demands, but for the key.
+  static Values answers() {
+    const Date day{10, 1, 2020};
+    Values values{{PAC.CUIL, "20123456786"},
+                  {PAC.Direccion, "CALLE 1"},
+                  {PAC.RegistroNacionalDialisis, 1},
+                  {PAC.InscriptoTrasplante, answer::No},
+                  {PAC.MotivoNoIncucai, 1},
+                  {PAC.FechaDeclaracionJurada, day},
+                  {PAC.FechaSerologia, day},
+                  {PAC.DIALISISCUNO, day},
+                  {PAC.PrimeraDialisisObraSocial, day},
+                  {PAC.CapacidadMayores, 1},
+                  {PAC.Tipo, PatientType::Chronic},
+                  {PAC.TipoDialisis, DialysisType::Haemodialysis}};
+    for (const Field* field :
+         FieldList{PAC.Sexo, PAC.EcografiaRenal, PAC.MutualSolicitoHC, PAC.Transfusiones, PAC.Cirugias,
+                   PAC.VacunacionHepatitisB, PAC.AtencionRenalPrevia, PAC.RecibeAntiHipertensivos}) {
+      values.push_back({*field, answer::No});
+    }
+    for (const Comorbidity& comorbidity : comorbidities()) values.push_back({comorbidity.answer, answer::No});
+    for (const SerologyTest& test : serologyTests()) values.push_back({test.result, 2});
+    return values;
+  }
+
+  User& change(const Values& values = {}) {
+    sql("DELETE FROM Pacientes");
+    givenPatient(answers() + values);
+    return reopen();
+  }
+
+  User& reopen() {
+    EXPECT_TRUE(Pacientes.first({}));
+    return open(Request::Change, UPDATEPACIENTES);
+  }
+
+  User& insert(const Values& values = answers()) {
+    Pacientes.clear();
+    for (const auto& [field, value] : values) PAC.find(field.name())->assign(value);
+    return open(Request::Insert, UPDATEPACIENTES);
+  }
+
+  static void givenMovement(MovementKind kind, Date date, int reason = 9) {
+    given(Egresos, of(EGR.patient) +
+                       Values{{EGR.TipoMovimiento, kind}, {EGR.FECHAMOVIMIENTO, date}, {EGR.MotivoEgreso, reason}});
+  }
+
+  static std::string continuity(const std::string& columns) {
+    return stored(concat("SELECT ", columns, " FROM CPDMov WHERE Periodo = ", today().firstOfMonth()));
+  }
+};
+
+TEST_F(PatientForm, AddsAPatientWithOneRegistryCopyAndAContinuityRecord) {
+  insert().expectWindow("Agregando Nuevo Paciente");
+  EXPECT_TRUE(user.isOn("Nro Afiliado:"));
+  ConfirmaNroAfiliado = 1;
+  user.type("Nro Afiliado:", "1234");
+  EXPECT_TRUE(user.sees("00001234"));
+  user.key("Esc");
+  EXPECT_TRUE(user.isOn("Nro Afiliado:") && user.text("Nro Afiliado:").empty());
+
+  user.type("Nro Afiliado:", "1234").press("SI").type("Nombre:", "NÚÑEZ ANA").type("Fecha Nacimiento:", "15/06/2008");
+  EXPECT_EQ(user.text("Edad:"), "16");
+  user.press("C A P A C I D A D")
+      .press("Solo capaz de realizar actividad física bajo cuidado personal")
+      .press("Cerrar");
+  failAt(Operation::Write, 1, &Pacientes);
+  user.press("Aceptar").expectMessage("Un error se ha experimentado").press("Aceptar").expectWindow("");
+  EXPECT_EQ(stored("SELECT CodigoMutual, NroAfiliado, CodigoCentro, Estado, CapacidadMayores FROM Pacientes"),
+            "27|1234|1|1|3");
+  EXPECT_EQ(stored("SELECT NOMBRE FROM DRI"), "NÚÑEZ ANA");
+  EXPECT_EQ(continuity("NOMBRE, Situacion, TipoMovimiento"), "NÚÑEZ ANA|1|3");
+}
+
+TEST_F(PatientForm, AnUntouchedOrRefusedInsertLeavesNothing) {
+  insert({}).press("Cancelar").expectWindow("");
+  givenPatient({{PAC.CUIL, "20123456786"}, {PAC.Estado, PatientState::Discharged}}, {52, 5, "", 2});
+  insert().tool(Tool::Insert).expectMessage("Existe otro Paciente: PRUEBA ANA ESTADO: DE BAJA").leave();
+  settings().set("Denegado", "2", "agregar");
+  insert().expectMessage("No posee permisos").expectWindow("");
+  EXPECT_EQ(count(CPDMov) + count(DRIFile), 0);
+}
+
+TEST_F(PatientForm, StopsAtTheFirstFaultWithTheFocusOnIt) {
+  const Date tomorrow = today() + 1;
+  const struct {
+    Values faults;
+    const char* message;
+    const Field* focus;
+  } cases[] = {
+      {{{PAC.NroAfiliado, 123456789}, {PAC.FechaNacimiento, tomorrow}}, "El Total de Caracteres", &PAC.NroAfiliado},
+      {{{PAC.FechaNacimiento, tomorrow}, {PAC.InscriptoTrasplante, 0}}, "La fecha de Nacimiento", nullptr},
+      {{{PAC.InscriptoTrasplante, 1}, {PAC.FechaInscripcion, today()}},
+       "Ingrese Nro. de inscripción",
+       &PAC.NroInscripcion},
+      {{{PAC.MotivoNoIncucai, 50}}, "motivo de NO TRASPLANTE", &PAC.MotivoNoIncucai},
+      {{{PAC.MotivoNoIncucai, 20}}, "motivo de NO TRASPLANTE", &PAC.MotivoNoTrasplante},
+      {{{PAC.FechaSerologia, tomorrow}, {PAC.Direccion, ""}}, "La fecha de la Serología", &PAC.FechaSerologia},
+      {{{PAC.TipoDialisis, 0}, {PAC.Angina, 0}}, "Determine Tipo de Diálisis", &PAC.TipoDialisis},
+      {{{PAC.Angina, 1}, {PAC.Cirugias, 0}}, "Especifique una opción", &PAC.Cirugias},
+      {{{PAC.HipertrofiaVI, 1}}, "por cual método", &PAC.HipertrofiaRXTorax},
+      {{{PAC.HipertrofiaVI, 1}, {PAC.HipertrofiaECO, 1}}, "se diagnosticó la Hipertrofia", &PAC.FechaHipertrofiaVI},
+      {{{PAC.Neoplasia, 1}, {PAC.FechaNeoplasia, today()}}, "Indique Neoplasia", &PAC.CualNeoplasia},
+      {{{PAC.RecibeAntiHipertensivos, 1}, {PAC.Medicacion1, "X"}}, "Indique la Dosis", &PAC.DosisDiaria1},
+      {{{PAC.CapacidadMayores, 0}}, "CAPACIDAD DEL PACIENTE", nullptr},
+      {{{PAC.CUIL, "20123456787"}}, "Error Digito Verificador.", &PAC.CUIL},
+      {{{PAC.Hipertension, 1}, {PAC.FechaHipertension, today()}, {PAC.EdadHipertension, 41}, {PAC.Edad, 40}},
+       "hipertensión: 41 años, no puede ser superior a la edad actual del paciente: 40 años",
+       &PAC.EdadHipertension},
+  };
+  for (const auto& c : cases) {
+    change(c.faults).press("Aceptar").expectMessage(c.message).expectWindow("Modificando Datos del Paciente");
+    EXPECT_TRUE(!c.focus || user.isOn(*c.focus)) << c.message;
+    user.leave();
+  }
+}
+
+TEST_F(PatientForm, RemindersDoNotStopTheSave) {
+  change({{PAC.RegistroNacionalDialisis, 0},
+          {PAC.FechaSerologia, 0},
+          {PAC.SerologiaVDRL, 0},
+          {PAC.InscriptoTrasplante, 1},
+          {PAC.FechaInscripcion, today()},
+          {PAC.NroInscripcion, "7"}});
+  user.press("Aceptar").expectMessage("No Olvide cargar").expectMessage("NO OLVIDE CARGAR FECHA");
+  user.expectMessage("NO OLVIDE COMPLETAR").expectWindow("");
+  EXPECT_EQ(stored("SELECT MotivoNoIncucai FROM Pacientes"), "50.00");
+}
+
+TEST_F(PatientForm, OffersWhatTheCoverageHas) {
+  insert();
+  user.press("4. Agudo - Internado").press("5. DPA - Diálisis Peritoneal Vulnerable").type("Cobertura:", "52");
+  EXPECT_TRUE(PAC.Tipo == PatientType::None && user.sees("2. En tránsito") && user.sees("5. DPA"));
+  EXPECT_FALSE(user.sees("4. Agudo - Internado") || user.sees("8. Diálisis Peritoneal Pediátrico (< 15 años)"));
+  user.type("Cobertura:", "7306");
+  EXPECT_TRUE(!user.sees("2. En tránsito") && user.sees("4. Agudo - Internado"));
+  user.leave();
+  EXPECT_TRUE(change({{PAC.CodigoMutual, 7306}}).sees("2. En tránsito"));
+}
+
+TEST_F(PatientForm, AnswersClearWhatDependsOnThem) {
+  change({{PAC.Neoplasia, 1},
+          {PAC.FechaNeoplasia, today()},
+          {PAC.CualNeoplasia, "X"},
+          {PAC.Asma, 1},
+          {PAC.FechaAsma, today()},
+          {PAC.Medicacion1, "A"},
+          {PAC.DosisDiaria1, "1"},
+          {PAC.Medicacion2, "B"}});
+  user.choose(PAC.Neoplasia, "No").press("Marca Todas la comorbilidades: NO");
+  EXPECT_TRUE(PAC.CualNeoplasia.blank() && !PAC.FechaNeoplasia && PAC.Asma == answer::No && PAC.FechaAsma);
+  EXPECT_FALSE(user.sees(PAC.Medicacion3));
+  user.type(PAC.DosisDiaria1, "");
+  EXPECT_TRUE(PAC.Medicacion2.blank() && !user.sees(PAC.Medicacion2));
+}
+
+TEST_F(PatientForm, TheKeyCanBeCorrectedUntilThereAreClinicalRecords) {
+  givenMovement(MovementKind::Readmission, today());
+  change().type("Nro Afiliado:", "2002");
+  EXPECT_FALSE(user.canUse(PAC.TipoDialisis));
+  user.press("Aceptar");
+  EXPECT_EQ(stored("SELECT Egresos.NroAfiliado, CPDMov.NroAfiliado FROM Egresos, CPDMov"), "2002|2002");
+
+  // A locked key stays as it is even when its coverage has gone from the table.
+  given(PacModul, of(PAC3.patient));
+  sql("DELETE FROM Mutuales");
+  change({{PAC.TipoDialisis, 0}});
+  EXPECT_FALSE(user.canUse("Nro Afiliado:") || user.canUse("Cobertura:"));
+  user.press("2. Hemodiálisis").press("Aceptar").expectWindow("");
+}
+
+TEST_F(PatientForm, ADeceasedPatientIsNeverWritten) {
+  givenMovement(MovementKind::Discharge, today(), 3);
+  change().expectMessage("dado de baja por fallecimiento");
+  EXPECT_FALSE(user.sees("Aceptar"));
+  user.type("Nombre:", "OTRO").key("Return").tool(Tool::Next).expectMessage("desea cancelar?", Answer::Yes);
+  EXPECT_EQ(stored("SELECT Pacientes.NOMBRE, CPDMov.NOMBRE FROM Pacientes, CPDMov"), "PRUEBA ANA|PRUEBA ANA");
+}
+
+TEST_F(PatientForm, GivesUpOnAPatientThatAnotherStationHolds) {
+  change();
+  Alias<PacientesRecord> other{Pacientes};
+  ASSERT_TRUE(other.file.first({}) && other.file.hold({}));
+  user.press("Aceptar").expectMessage("Probable Causa: Pacientes.");
+  other.file.release();
+  user.press("Aceptar").expectWindow("");
+  EXPECT_TRUE(other.file.hold({}));
+}
+
+TEST_F(PatientForm, TheContinuityRecordFollowsTheLatestMovements) {
+  clock.date = {20, 1, 2024};
+  given(CPDMov, of(CPD.patient) +
+                    Values{{CPD.Periodo, Date{1, 12, 2023}}, {CPD.RegionSanitaria, "SUR"}, {CPD.Ocupacion, "SASTRE"}});
+  change().press("Cancelar");
+  EXPECT_EQ(continuity("RegionSanitaria, Ocupacion, Situacion, TipoMovimiento"), "SUR|SASTRE|1|3") << "an anniversary";
+
+  sql("UPDATE CPDMov SET RegionSanitaria = 'NORTE' WHERE _id = 2");
+  givenMovement(MovementKind::Readmission, {5, 1, 2024});
+  givenMovement(MovementKind::Discharge, {2, 1, 2024});
+  reopen().press("Cancelar");
+  EXPECT_EQ(continuity("RegionSanitaria, Situacion, TipoMovimiento"), "NORTE|1|1");
+  givenMovement(MovementKind::Discharge, {9, 1, 2024});
+  reopen().press("Cancelar");
+  EXPECT_EQ(continuity("FechaEgreso, FechaReingreso, Situacion"),
+            concat(Date{9, 1, 2024}, "|", Date{5, 1, 2024}, "|2"));
+
+  reopen().type("Pra. Diálisis en este Centro:", "03/01/2024");
+  failAt(Operation::Write, 1, &CPDMov);
+  user.press("Aceptar").expectMessage("Error al actualizar Continuidad de Práctica Dialítica...90");
+  EXPECT_EQ(GlobalResponse, Response::Completed);
+  reopen().press("Cancelar");
+  EXPECT_EQ(continuity("Situacion, TipoMovimiento"), "3|1");
+}
+
+}  // namespace
+}  // namespace cuvela::test

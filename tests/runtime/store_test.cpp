@@ -1,0 +1,169 @@
+#include "runtime/store/transaction.h"
+#include "runtime/store/view.h"
+#include "shared/patient_key.h"
+#include "support/fixture.h"
+#include "support/station.h"
+
+namespace cuvela::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ItemRecord : Record {
+  Short code{this, "code"};
+  Name<20> name{this, "name"};
+  Numeric<21, 2> amount{this, "amount"};
+  Short coverage{this, "coverage"};
+  Memo notes{this, "notes"};
+
+  UniqueKey byCode{this, "byCode", {code}};
+  Key byName{this, "byName", {name}};
+  Key byAmount{this, "byAmount", {descending(amount)}};
+};
+
+class Store : public Fixture {
+ protected:
+  Store() { EXPECT_TRUE(items.create()); }
+
+  Status add(int code, const char* name = "", Decimal amount = 0) {
+    items.clear();
+    item.code = code;
+    item.name = name;
+    item.amount = amount;
+    return items.add();
+  }
+
+  std::vector<int> codes(Query query = {}) {
+    std::vector<int> found;
+    EXPECT_TRUE(items.forEach(std::move(query), [&] { found.push_back(item.code); }));
+    return found;
+  }
+
+  ItemRecord item;
+  DataFile items{"Items", "ITE", item};
+};
+
+TEST_F(Store, KeepsValuesExactlyAndTreatsThemOnlyAsData) {
+  const char* name = "O'Hara\"; DROP -- %_";
+  ASSERT_TRUE(add(1, name, 9999999999999999999.99_dec));
+  ASSERT_TRUE(add(2, "O'Hara"));
+  EXPECT_THAT(codes({.where = is(item.name, name)}), ElementsAre(1));
+  EXPECT_EQ(item.amount, 9999999999999999999.99_dec);
+  EXPECT_THAT(codes({.where = is(item.name, "O'Hara  ")}), ElementsAre(2));
+  EXPECT_THAT(codes({.where = is(item.name, "%")}), IsEmpty());
+
+  item.code = 40000;
+  EXPECT_EQ(items.add(), Error::Driver);
+  EXPECT_EQ(lastError().file, "Items");
+  EXPECT_EQ(count(items), 2);
+}
+
+TEST_F(Store, WalksByKeyInBothDirections) {
+  ASSERT_TRUE(add(3, "ñu", -5) && add(1, "Oso", 100) && add(4, "NÚ", 9.5_dec) && add(2, "nu", -40));
+  EXPECT_THAT(codes(), ElementsAre(3, 1, 4, 2));
+  EXPECT_THAT(codes({.order = item.byName}), ElementsAre(4, 2, 3, 1));
+  EXPECT_THAT(codes({.order = item.byAmount}), ElementsAre(1, 4, 3, 2));
+  EXPECT_THAT(codes({.order = item.byCode, .where = below(item.amount, 0) || atLeast(item.name, "o")}),
+              ElementsAre(1, 2, 3));
+
+  View view{items, {.order = item.byName}};
+  item.name = "ña";
+  view.seek(view.placeOfKey());
+  EXPECT_TRUE(view.next() && item.code == 3);
+  EXPECT_TRUE(view.previous() && view.previous() && item.code == 4);
+  EXPECT_EQ(view.previous(), Error::NoRecord);
+}
+
+TEST_F(Store, AWalkSeesItsOwnWritesAndRowsAreNeverReused) {
+  for (int code = 1; code <= 9; ++code) ASSERT_TRUE(add(code));
+  const RowId last = items.position().row;
+  std::vector<int> seen;
+  ASSERT_TRUE(items.forEach({.order = item.byCode}, [&]() -> Status {
+    seen.push_back(item.code);
+    if (item.code == 3) RETURN_IF_ERROR(items.removeAll(is(item.code, 4)));
+    return item.code > 6 ? items.remove() : Status{};
+  }));
+  EXPECT_THAT(seen, ElementsAre(1, 2, 3, 5, 6, 7, 8, 9));
+  ASSERT_TRUE(add(9));
+  EXPECT_EQ(items.reget(last), Error::NoRecord);
+}
+
+TEST_F(Store, ARecordReadWithoutItsMemosKeepsThemWhenWritten) {
+  item.notes = "historia";
+  ASSERT_TRUE(items.add() && items.get(item.byCode, Memos::Skip));
+  EXPECT_TRUE(item.notes.blank());
+  item.name = "otro";
+  ASSERT_TRUE(items.put());
+  EXPECT_EQ(stored("SELECT name, notes FROM Items"), "otro|historia");
+
+  ASSERT_TRUE(items.first({.only = {item.name}}));
+  EXPECT_EQ(items.put(), Error::NoRecord);
+}
+
+TEST_F(Store, AJoinKeepsRecordsWithoutAMatch) {
+  given(Mutuales, {{MUT.CODIGO, 5}, {MUT.NOMBRE, "CINCO"}});
+  given(items, {{item.code, 1}, {item.coverage, 5}});
+  given(items, {{item.code, 2}, {item.coverage, 6}});
+  std::vector<std::string> names;
+  ASSERT_TRUE(items.forEach({.joins = {{Mutuales, MUT.KeyCodigoMutual, {item.coverage}}}},
+                            [&] { names.push_back(MUT.NOMBRE); }));
+  EXPECT_THAT(names, ElementsAre("CINCO", ""));
+}
+
+TEST_F(Store, TheFirstFailureOfATransactionIsFinal) {
+  ASSERT_TRUE(add(1));
+  for (const Operation failing : {Operation::Begin, Operation::Read, Operation::Write, Operation::Commit}) {
+    failAt(failing);
+    Transaction transaction{1s};
+    // As careless code would, checking nothing.
+    (void)items.get(is(item.code, 99));
+    (void)add(2);
+    (void)add(3);
+    EXPECT_EQ(transaction.commit(), Error::Driver);
+    EXPECT_EQ(count(items), 1);
+  }
+}
+
+TEST_F(Store, ARolledBackWriteCanBeRepeated) {
+  ASSERT_TRUE(add(1));
+  item.name = "nuevo";
+  {
+    const Transaction abandoned{1s};
+    ASSERT_TRUE(items.put() && items.put());
+  }
+  EXPECT_TRUE(items.put());
+}
+
+TEST_F(Store, GivesUpOnALockAfterItsWait) {
+  const DatabaseLock lock;
+  Transaction transaction{50ms};
+  EXPECT_EQ(transaction.status(), Error::Locked);
+  EXPECT_EQ(add(1), Error::Locked);
+}
+
+const Station::Part editor{"editor", [](const auto&) {
+                             if (!Pacientes.first({}) || !Pacientes.hold(0s)) return;
+                             PAC.NOMBRE = "DE LA OTRA ESTACION";
+                             Station::say(Pacientes.put() ? "written" : "failed");
+                             Station::listen();
+                           }};
+
+TEST_F(Store, AnotherProcessTripsTheWatchAndItsHoldEndsWithIt) {
+  givenPatient();
+  givenPatient({}, {27, 2002, "", 1});
+  ASSERT_TRUE(Pacientes.first({}));
+  Station other{editor};
+  ASSERT_EQ(other.hear(), "written");
+
+  EXPECT_EQ(Pacientes.put(), Error::Changed);
+  EXPECT_EQ(Pacientes.remove(), Error::Changed);
+  EXPECT_EQ(Pacientes.hold(50ms), Error::Held);
+  EXPECT_TRUE(AliasPacientes.last({}) && AliasPacientes.hold(0s));
+  other.kill();
+  EXPECT_TRUE(Pacientes.hold(0s));
+  Pacientes.release();
+  AliasPacientes.release();
+}
+
+}  // namespace
+}  // namespace cuvela::test

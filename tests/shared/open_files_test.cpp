@@ -1,0 +1,88 @@
+#include "shared/open_files.h"
+
+#include "runtime/store/transaction.h"
+#include "runtime/system/paths.h"
+#include "shared/warnings.h"
+#include "support/fixture.h"
+#include "support/station.h"
+
+namespace cuvela::test {
+namespace {
+
+void useOffices() { const OpenFiles files{SucPami}; }
+
+/// Opens a file, says every warning that it gets, and gives each the answer that does least.
+const Station::Part opener{"opener", [](const auto&) {
+                             StoppedClock clock{{1, 1, 2024}};
+                             User user{clock};
+                             user.open(useOffices);
+                             for (Message message = user.message(); !message.text.empty(); message = user.message()) {
+                               Station::say(message.text);
+                               user.expectMessage("", message.buttons.back().answer);
+                             }
+                           }};
+
+class CheckedOpen : public Fixture {
+ protected:
+  static void expectEndWith(const std::string& warning) {
+    Station station{opener};
+    EXPECT_THAT(station.hear(), HasSubstr(warning));
+    EXPECT_EQ(station.finish(), 1);
+  }
+};
+
+TEST_F(CheckedOpen, CreatesWhatIsMissingAndCountsItsUsers) {
+  sql("DROP TABLE SucPami");
+  const OpenFiles outer{SucPami};
+  useOffices();
+  EXPECT_EQ(SucPami.Used, 1);
+  EXPECT_EQ(count(SucPami), 0);
+}
+
+TEST_F(CheckedOpen, RebuildsAMissingKeyOnlyWhenAllowed) {
+  given(SucPami, {{SUC.CODIGO, 1}});
+  sql("DROP INDEX \"SucPami.KeyCodigo\"");
+  expectEndWith("clave inválida. ¿Desea reconstruir la clave?");
+
+  user.open(useOffices).expectMessage("clave inválida", Answer::Yes);
+  SUC.CODIGO = 1;
+  SUC.DESCRIPCION = "OTRA";
+  EXPECT_EQ(SucPami.add(), Error::DuplicateKey);
+}
+
+TEST_F(CheckedOpen, EndsTheApplicationOnDataThatItCannotUse) {
+  given(SucPami, {{SUC.CODIGO, 1}});
+  sql("ALTER TABLE SucPami ADD COLUMN extra");
+  expectEndWith("Error: (Archivo de datos inválido (47)) accediendo");
+  EXPECT_EQ(count(SucPami), 1);
+
+  const std::string junk(5000, 'x');
+  ASSERT_TRUE(writeFile(folder / "cuvela.db", junk));
+  expectEndWith("(47)) accediendo");
+  EXPECT_EQ(readFile(folder / "cuvela.db"), junk);
+
+  GLO.PathArchivos = folder / "no existe";
+  expectEndWith("No se puede acceder a la carpeta de datos (14)) creando");
+}
+
+TEST_F(CheckedOpen, AKeptErrorIsShownOnceAndNoticesWaitForTheTransaction) {
+  user.open([] {
+    const Transaction transaction{std::chrono::seconds{1}};
+    notice("primero");
+    (void)SucPami.add();
+    (void)SucPami.add();
+    KEEPERROR();
+    (void)SucPami.exists({});
+    SHOWWARNING(Warning::BeginFailed, "Update  ");
+    SHOWWARNING(Warning::InsertFailed);
+  });
+  EXPECT_EQ(Transaction::current(), nullptr);
+  EXPECT_EQ(user.message().buttons.at(0).caption, "OK");
+  user.expectMessage("primero");
+  EXPECT_EQ(user.message().buttons.at(0).caption, "&Aceptar");
+  user.expectMessage("Error: (Clave duplicada (40)) mientras se iniciaba la transacción en update.  Update transación");
+  user.expectMessage("Error: Registro no disponible (33).");
+}
+
+}  // namespace
+}  // namespace cuvela::test
