@@ -16,13 +16,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 
 // clang-format off
 
-// calendars and help
-DayNumber PICKDATE(std::string_view, DayNumber) { notBuiltYet("PICKDATE"); return 0; }
-DayNumber PICKMONTHDATE(DayNumber) { notBuiltYet("PICKMONTHDATE"); return 0; }
-DayNumber PICKMONTHDATE2(DayNumber) { notBuiltYet("PICKMONTHDATE2"); return 0; }
-void AYUDA() { notBuiltYet("AYUDA"); }
-// end of calendars and help
-
 // reference tables
 void ABMMUTUALES() { notBuiltYet("ABMMUTUALES"); }
 void SELECTALIASMUTUALES() { notBuiltYet("SELECTALIASMUTUALES"); }

@@ -25,14 +25,8 @@ struct PatientKey {
   bool operator==(const PatientKey&) const = default;
 };
 
-// Calendars and help. A calendar without a start date opens on today.
+// Help
 
-/// Day calendar; returns the chosen date, or 0 when cancelled.
-DayNumber PICKDATE(std::string_view title = {}, DayNumber startDate = 0);
-/// Month calendar with month and year buttons; returns the chosen date, or the date it opened on when left.
-DayNumber PICKMONTHDATE(DayNumber startDate = 0);
-/// Month calendar with month and year spin boxes; returns the chosen date, or the date it opened on when left.
-DayNumber PICKMONTHDATE2(DayNumber startDate = 0);
 /// Shows the help topic whose number is in NroAyuda.
 void AYUDA();
 

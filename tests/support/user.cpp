@@ -108,6 +108,11 @@ void clickOn(QWidget& widget, QPoint at) {
 
 void clickOn(QWidget& widget) { clickOn(widget, {8, widget.height() / 2}); }
 
+void rightClickOn(QWidget& widget) {
+  QContextMenuEvent click{QContextMenuEvent::Mouse, {5, 5}, {5, 5}};
+  QApplication::sendEvent(&widget, &click);
+}
+
 QWidget& focusedWidget(const Where& where) {
   if (QWidget* popUp = QApplication::activePopupWidget()) return *popUp;
   qt::Frame& frame = top(where);
@@ -306,6 +311,11 @@ User& User::click(Where where) {
   return *this;
 }
 
+User& User::rightClick(const Target& target) {
+  onGui([&] { rightClickOn(reach(find(target), target)); });
+  return *this;
+}
+
 User& User::wait(std::chrono::milliseconds time) {
   clock_.elapsed += time;
   onGui([] { desktop().wake(); });
@@ -328,10 +338,7 @@ User& User::doubleClick(const std::string& cell, Where where) {
 }
 
 std::vector<std::string> User::popUpMenu(const std::string& item, Where where) {
-  onGui([&] {
-    QContextMenuEvent rightClick{QContextMenuEvent::Mouse, {5, 5}, {5, 5}};
-    QApplication::sendEvent(table(where).viewport(), &rightClick);
-  });
+  onGui([&] { rightClickOn(*table(where).viewport()); });
   return fromGui([&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) fail(where, "no menu popped up");

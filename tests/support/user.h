@@ -64,6 +64,7 @@ class User {
   User& tool(Tool tool, Where where = Where::current());
   /// Clicks the window's background.
   User& click(Where where = Where::current());
+  User& rightClick(const Target& target);
   /// Moves the stopped clock on.
   User& wait(std::chrono::milliseconds time);
 

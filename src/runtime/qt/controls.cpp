@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -267,20 +268,33 @@ class DropListPeer : public PeerOf<QComboBox> {
   QStringList rows_;
 };
 
-class SpinBoxPeer : public PeerOf<QSpinBox> {
+class SpinBox : public Leavable<QSpinBox> {
+ public:
+  using Leavable::Leavable;
+  Handler onStep;
+
+ private:
+  void stepBy(int steps) override {
+    Leavable::stepBy(steps);
+    onStep();
+  }
+};
+
+class SpinBoxPeer : public PeerOf<SpinBox> {
  public:
   SpinBoxPeer(ControlState& control, QWidget* parent) : PeerOf{control, parent} {
     addPrompt();
     w.setRange(static_cast<int>(control.choices[0].value.toInteger()),
                static_cast<int>(control.choices[1].value.toInteger()));
-    QObject::connect(&w, &QSpinBox::valueChanged, [this](int number) { send(Type::Chosen, number); });
+    w.onLeave = w.onStep = [this] { send(Type::Left); };
+    QObject::connect(&w, &QSpinBox::valueChanged, [&control](int number) { control.typed = std::to_string(number); });
   }
 
  private:
   void update() override {
     const QSignalBlocker notTheUsers{w};
     const int number = static_cast<int>(control().field->value().toInteger());
-    if (w.value() != number) w.setValue(number);
+    if (!control().typed && w.value() != number) w.setValue(number);
     w.setReadOnly(!control().editable());
   }
 };
@@ -346,6 +360,43 @@ class ButtonPeer : public CaptionedPeer<EnterButton> {
   }
 };
 
+class TileButton : public EnterButton {
+ public:
+  using EnterButton::EnterButton;
+  QSize sizeHint() const override { return {widthOf(*this, 2) + 18, fontMetrics().height() + 10}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ private:
+  // Only the field says whether it is marked.
+  void nextCheckState() override {}
+
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter{this};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(hasFocus() ? QPen{accent, 2} : QPen{Qt::NoPen});
+    if (isChecked()) {
+      painter.setBrush(accent);
+    } else if (hasFocus() || underMouse()) {
+      painter.setBrush(palette().highlight());
+    }
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 3, 3);
+    painter.setPen(isChecked() ? Qt::white : palette().buttonText().color());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+  }
+};
+
+class TilePeer : public CaptionedPeer<TileButton> {
+ public:
+  TilePeer(ControlState& control, QWidget* parent) : CaptionedPeer{control, parent} {
+    w.setCheckable(true);
+    w.setAttribute(Qt::WA_Hover);
+    QObject::connect(&w, &QPushButton::clicked, [this] { send(Type::Chosen, this->control().choices[0].value); });
+  }
+
+ private:
+  void update() override { w.setChecked(control().field->value() == control().choices[0].value); }
+};
+
 class ImagePeer : public PeerOf<QLabel> {
  public:
   ImagePeer(ControlState& control, QWidget* parent) : PeerOf{control, parent} {
@@ -398,6 +449,7 @@ std::unique_ptr<Peer> makePeer(ControlState& control, QWidget* parent) {
     case ControlKind::TabBar: return std::make_unique<TabBarPeer>(control, parent);
     case ControlKind::DropList: return std::make_unique<DropListPeer>(control, parent);
     case ControlKind::SpinBox: return std::make_unique<SpinBoxPeer>(control, parent);
+    case ControlKind::Tile: return std::make_unique<TilePeer>(control, parent);
     case ControlKind::Label:
     case ControlKind::Display: return std::make_unique<TextPeer>(control, parent);
     case ControlKind::Button: return std::make_unique<ButtonPeer>(control, parent);

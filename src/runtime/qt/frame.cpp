@@ -67,6 +67,7 @@ Frame::Frame(Window& window, Desktop& desktop)
   for (const Control& control : window.controls()) {
     QWidget* widget = peerOf(control.state()).widget();
     if (control.state().kind == ControlKind::List) widget = &static_cast<ListPeer&>(peerOf(control.state())).table();
+    if (control.state().mouseOnly) widget->setFocusPolicy(Qt::NoFocus);
     if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
     if (previous) setTabOrder(previous, widget);
     previous = widget;
@@ -76,6 +77,8 @@ Frame::Frame(Window& window, Desktop& desktop)
       window_.send({Type::Key, nullptr, key});
     });
   }
+  installEventFilter(this);
+  for (QWidget* widget : findChildren<QWidget*>()) widget->installEventFilter(this);
   desktop_.push(*this);
 }
 
@@ -225,6 +228,18 @@ bool Frame::event(QEvent* event) {
     grip->move(width() - grip->width() - 1, height() - grip->height() - 1);
   }
   return handled;
+}
+
+/// The window's own keys and right clicks come before those of its controls.
+bool Frame::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const QKeySequence pressed{static_cast<QKeyEvent*>(event)->keyCombination()};
+    return std::ranges::any_of(window_.keys(),
+                               [&](const std::string& key) { return QKeySequence{toQt(key)} == pressed; });
+  }
+  if (event->type() != QEvent::ContextMenu || !window_.takesRightClicks()) return false;
+  window_.send({Type::RightClick});
+  return true;
 }
 
 void Frame::keyPressEvent(QKeyEvent* event) {

@@ -1,4 +1,5 @@
 #include <QBoxLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QTabBar>
@@ -161,6 +162,47 @@ class BoxPeer : public Peer {
   QLabel* leadingPrompt_ = nullptr;
 };
 
+class CellsPeer : public Peer {
+ public:
+  CellsPeer(ControlState& control, QWidget* parent) : Peer{control} {
+    auto* panel = new QFrame{parent};
+    setWidget(panel);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setBackgroundRole(QPalette::Base);
+    panel->setAutoFillBackground(true);
+    grid_ = new QGridLayout{panel};
+    grid_->setContentsMargins(rowGap, rowGap, rowGap, rowGap);
+    grid_->setSpacing(0);
+    for (const Control& cell : control.children) addChild(cell, panel);
+  }
+
+  Qt::Orientations growth() const override { return {}; }
+  bool tall() const override { return true; }
+
+ private:
+  void update() override {
+    QWidgetList shown;
+    for (const auto& child : children()) {
+      if (child->control().wantsShowing()) shown << child->widget();
+    }
+    if (shown == placed_) return;
+    for (QWidget* cell : std::exchange(placed_, shown)) grid_->removeWidget(cell);
+
+    const int across = std::max(control().width, 1);
+    QSize size;
+    for (int place = 0; QWidget * cell : shown) {
+      grid_->addWidget(cell, place / across, place % across);
+      size = size.expandedTo(cell->sizeHint());
+      ++place;
+    }
+    for (int column = 0; column < across; ++column) grid_->setColumnMinimumWidth(column, size.width());
+    for (int row = 0; row < control().lines; ++row) grid_->setRowMinimumHeight(row, size.height());
+  }
+
+  QGridLayout* grid_ = nullptr;
+  QWidgetList placed_;
+};
+
 class TabPeer : public GridPeer {
  public:
   TabPeer(ControlState& control, QWidget* parent) : GridPeer{control}, tabs_{*static_cast<QTabWidget*>(parent)} {
@@ -224,6 +266,7 @@ std::unique_ptr<Peer> makeLayoutPeer(ControlState& control, QWidget* parent) {
   switch (control.kind) {
     case Kind::Rows: return std::make_unique<RowsPeer>(control, parent);
     case Kind::Row: return std::make_unique<RowPeer>(control, parent);
+    case Kind::Grid: return std::make_unique<CellsPeer>(control, parent);
     case Kind::Group: return std::make_unique<GroupPeer>(control, parent);
     case Kind::Tabs: return std::make_unique<TabsPeer>(control, parent);
     case Kind::Tab: return std::make_unique<TabPeer>(control, parent);

@@ -125,6 +125,7 @@ QColor colourOf(Colour colour) {
     case Colour::Blue: return accent;
     case Colour::Green: return {0x1E, 0x80, 0x3C};
     case Colour::Grey: return {0x5C, 0x62, 0x68};
+    case Colour::Maroon: return {0x80, 0x00, 0x00};
     case Colour::Default: break;
   }
   return Qt::black;

@@ -61,6 +61,7 @@ Control Control::vertical() const { return set(*this, &ControlState::vertical, t
 Control Control::choices(std::vector<Choice> choices) const { return set(*this, &ControlState::choices, choices); }
 Control Control::asDefault() const { return set(*this, &ControlState::isDefault, true); }
 Control Control::focusedFirst() const { return set(*this, &ControlState::focusedFirst, true); }
+Control Control::mouseOnly() const { return set(*this, &ControlState::mouseOnly, true); }
 Control Control::ditto(bool served) const { return set(*this, &ControlState::dittoServes, served); }
 
 Control Control::onAccept(Handler handler) const { return append(*this, &ControlState::onAccept, std::move(handler)); }
@@ -125,8 +126,10 @@ Control dropList(std::string prompt, Field& field, std::vector<Choice> choices) 
 }
 
 Control spinBox(std::string prompt, Field& field, int lowest, int highest) {
-  return makeControl(Kind::SpinBox, std::move(prompt), &field).choices({{"", lowest}, {"", highest}});
+  return makeControl(Kind::SpinBox, std::move(prompt), &field).picture("n-15").choices({{"", lowest}, {"", highest}});
 }
+
+Control tile(Field& field, Choice choice) { return makeControl(Kind::Tile, choice.caption, &field).choices({choice}); }
 
 Control label(std::string text) { return makeControl(Kind::Label, std::move(text)); }
 Control label(TextSource source) { return makeControl(Kind::Label).captionFrom(std::move(source)); }

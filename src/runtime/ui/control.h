@@ -67,6 +67,8 @@ class Control {
   Control asDefault() const;
   /// Has the focus when the window opens and after a failed save, in place of the window's first control.
   Control focusedFirst() const;
+  /// Never takes the focus: for what a key of the window does as well.
+  Control mouseOnly() const;
   /// Whether the ditto key serves it; by default it serves all but drop lists and memos.
   Control ditto(bool served) const;
 
@@ -110,7 +112,10 @@ Control options(std::string prompt, Field& field, const std::vector<Choice>& cho
 /// A row of tabs without pages, which chooses a value as options do.
 Control tabBar(Field& field, std::vector<Choice> choices);
 Control dropList(std::string prompt, Field& field, std::vector<Choice> choices = {});
+/// A step counts at once; a typed number when it is left, as in an entry.
 Control spinBox(std::string prompt, Field& field, int lowest, int highest);
+/// A small flat button that stores its value, and is marked while the field holds it. Every press counts as an edit.
+Control tile(Field& field, Choice choice);
 
 // Other controls.
 
@@ -145,6 +150,7 @@ enum class ControlKind {
   TabBar,
   DropList,
   SpinBox,
+  Tile,
   Label,
   Display,
   Button,
@@ -159,6 +165,7 @@ enum class ControlKind {
   Columns,
   Buttons,
   Sidebar,
+  Grid,
   Group,
   Tabs,
   Tab,
@@ -196,6 +203,8 @@ using Columns = PlainLayout<ControlKind::Columns>;
 using Buttons = PlainLayout<ControlKind::Buttons>;
 /// Buttons of one width, one below the other.
 using Sidebar = PlainLayout<ControlKind::Sidebar>;
+/// A panel of equal cells, `width` across and at least `lines` down, which the controls that are shown fill in order.
+using Grid = PlainLayout<ControlKind::Grid>;
 /// A box with a title.
 using Group = TitledLayout<ControlKind::Group>;
 using Tabs = PlainLayout<ControlKind::Tabs>;

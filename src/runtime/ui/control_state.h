@@ -18,7 +18,7 @@ struct ControlState {
 
   Field* field = nullptr;
   Picture picture;
-  /// Rows of a drop list or tab bar; ticked and unticked of a check; the one value of a radio; the ends of a spin box.
+  /// Rows of a drop list or tab bar; ticked and unticked of a check; the value of a radio or tile; a spin box's ends.
   std::vector<Choice> choices;
   /// What has been typed and not yet taken into the field.
   std::optional<std::string> typed;
@@ -41,6 +41,7 @@ struct ControlState {
   bool readOnly = false;
   bool isDefault = false;
   bool focusedFirst = false;
+  bool mouseOnly = false;
   bool closes = false;
   bool dittoServes = false;
   Condition shownWhen;
@@ -73,6 +74,7 @@ struct Event {
     Key,   ///< `value` is its name
     Tool,  ///< `value` is the `Tool`
     Click,
+    RightClick,
     Close,
     Activated,
     // Of a list:

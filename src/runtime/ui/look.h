@@ -27,7 +27,7 @@ enum class Icon {
   Last,
 };
 
-enum class Colour { Default, Red, Blue, Green, Grey };
+enum class Colour { Default, Red, Blue, Green, Grey, Maroon };
 
 enum class Style {
   Plain,

@@ -102,6 +102,7 @@ void Window::dispatch(const Event& event) {
   ControlState* control = event.control;
   switch (event.type) {
     case Type::Close: return requestClose();
+    case Type::RightClick: return onRightClick_();
     case Type::Activated: return void(runHandlers(onActivate_));
     case Type::Resized: return control->list.onEvent(event);
     case Type::Left: return void(takeTyped(*control));

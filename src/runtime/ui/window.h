@@ -43,10 +43,12 @@ class Window {
   void onActivate(Handler handler) { onActivate_.push_back(std::move(handler)); }
   /// Returning false keeps the window open.
   void onCloseRequest(Condition mayClose) { mayClose_ = std::move(mayClose); }
-  /// For a key such as "F1", "Left" or "Ctrl+PgUp". Set before `run`.
+  /// For a key such as "F1", "Left" or "Ctrl+PgUp", whichever control has the focus. Set before `run`.
   void onKey(std::string key, Handler handler) { onKey_[std::move(key)] = std::move(handler); }
   /// For any mouse button on the window's background.
   void onClick(Handler handler) { onClick_ = std::move(handler); }
+  /// For the right mouse button anywhere in the window, in place of its controls' own menus.
+  void onRightClick(Handler handler) { onRightClick_ = std::move(handler); }
   /// Runs `handler` every `period`; an empty one stops the timer.
   void setTimer(std::chrono::milliseconds period, Handler handler);
   /// Runs `task` after the events that are waiting. Long work posted in steps leaves its window responsive.
@@ -74,6 +76,7 @@ class Window {
   const Control& body() const { return body_; }
   const Control& footer() const { return footer_; }
   std::vector<std::string> keys() const;
+  bool takesRightClicks() const { return onRightClick_ != nullptr; }
   virtual ToolState toolState(Tool tool) const;
   void send(Event event);
   void refresh();
@@ -109,6 +112,7 @@ class Window {
   Condition mayClose_;
   std::map<std::string, Handler> onKey_;
   Handler onClick_;
+  Handler onRightClick_;
   Handler onTimer_;
   std::chrono::milliseconds timerPeriod_{};
   std::chrono::milliseconds timerDue_{};
