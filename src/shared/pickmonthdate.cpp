@@ -28,10 +28,13 @@ Control yearButtons(MonthCalendar& calendar) {
     };
     return button("", choose).captionFrom(yearAt(offset)).width(buttonWidth);
   };
+  const auto centred = [](const Control& text) { return text.colour(Colour::Maroon).align(Align::Centre); };
   return Columns{
+      stretch(),
       Sidebar{yearButton(-2), yearButton(-1)},
-      label(yearAt(0)).style(Style::Title).colour(Colour::Maroon).align(Align::Centre),
+      Rows{centred(heading("Year")), centred(label(yearAt(0)).style(Style::Title))},
       Sidebar{yearButton(1), yearButton(2)},
+      stretch(),
   };
 }
 
@@ -40,7 +43,7 @@ Control yearButtons(MonthCalendar& calendar) {
 Date PICKMONTHDATE(Date StartDate) {
   MonthCalendar calendar{StartDate};
   return calendar.run(Rows{heading("Month").colour(Colour::Maroon), monthButtons(calendar)},
-                      Rows{heading("Year").colour(Colour::Maroon), yearButtons(calendar)});
+                      Rows{separator(), yearButtons(calendar)});
 }
 
 }  // namespace cuvela
