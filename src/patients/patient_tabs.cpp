@@ -40,6 +40,10 @@ Control generalData(const Control& ageUnit) {
           entry("Barrio:", PAC.Barrio, "s20"),
           LookUp{"Departamento (Solo San Juan):", PAC.Departamento, "n3b", tables::departments(), {.nameWidth = 45}},
           LookUp{"Motivo de Alta:", PAC.MotivoAlta, "n2b", tables::admissionReasons(), {.nameWidth = 45}},
+          yesNo("El Paciente tuvo atención nefrológica", PAC.AtencionRenalPrevia),
+          Line{entry("Tiempo de atención nefrológica:", PAC.TiempoAtencionRenalPrevia, "n_3b"),
+               note("(expresada en meses)")},
+          entry("email:", PAC.Email, "s100").width(50),
       },
       Rows{
           Group{"Tipo Paciente:", options("", PAC.Tipo,
@@ -60,15 +64,6 @@ Control generalData(const Control& ageUnit) {
                        {"  8. Diálisis Peritoneal Pediátrico (< 15 años)", DialysisType::PeritonealPaediatric}})
                   .vertical()},
       },
-  };
-}
-
-Control earlierCareAndEmail() {
-  return Rows{
-      yesNo("El Paciente tuvo atención nefrológica", PAC.AtencionRenalPrevia),
-      Line{entry("Tiempo de atención nefrológica:", PAC.TiempoAtencionRenalPrevia, "n_3b"),
-           note("(expresada en meses)")},
-      entry("email:", PAC.Email, "s100"),
   };
 }
 
@@ -133,7 +128,7 @@ Control heart() {
                                        check("ECG", PAC.HipertrofiaECG), check("ECO", PAC.HipertrofiaECO)}),
       separator(),
       question(PAC.Tabaquismo),
-      question(PAC.Neoplasia, Line{entry("Cuál ?", PAC.CualNeoplasia, "s50").width(36)}),
+      question(PAC.Neoplasia, Line{label("Cuál ?"), entry(PAC.CualNeoplasia, "s50").width(42)}),
   };
 }
 
@@ -149,7 +144,7 @@ Control lungsAndInfections() {
       separator(),
       question(PAC.Paraproteinemia),
       question(PAC.Chagas),
-      stretch(),
+      separator(),
       Line{
           markAll("Marca Todas las comorbilidades: SI", answer::Yes),
           markAll("Marca Todas la comorbilidades: NO", answer::No),
@@ -319,7 +314,7 @@ Control otherData(const Control& capacityButton) {
 
 Control patientTabs(const Control& ageUnit, const Control& capacityButton) {
   return Tabs{
-      Tab{"Datos Generales", Rows{generalData(ageUnit), earlierCareAndEmail()}},
+      Tab{"Datos Generales", generalData(ageUnit)},
       Tab{"Comorbilidad (Parte I)", diabetes()},
       Tab{"Comorbilidad (Parte II)", nervesAndVessels()},
       Tab{"Comorbilidad (Parte III)", heart()},

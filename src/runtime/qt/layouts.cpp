@@ -21,6 +21,11 @@ bool isBlock(const Peer& peer) {
   return oneOf(peer.control().kind, Kind::Rows, Kind::Columns, Kind::Group, Kind::Tabs);
 }
 
+bool isSection(const Peer& peer) {
+  return !peer.children().empty() && peer.control().kind == Kind::Line &&
+         peer.children().back()->control().kind == Kind::Separator;
+}
+
 /// Blocks and whatever can use the room fill their place; the rest keep their own size.
 Qt::Alignment placeOf(const Peer& peer) {
   Qt::Alignment alignment;
@@ -86,7 +91,10 @@ class GridPeer : public Peer {
       if (column > 0) prompt->setIndent(2 * gap);
       ++column;
       --span;
+    } else if (column > 0 && peer.control().kind == Kind::Line) {
+      peer.widget()->setContentsMargins(2 * gap, 0, 0, 0);
     }
+    if (row > 0 && isSection(peer)) peer.widget()->setContentsMargins(0, gap, 0, 0);
     grid_->addWidget(peer.widget(), row, column, 1, span, placeOf(peer));
   }
 

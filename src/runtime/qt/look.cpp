@@ -4,7 +4,10 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -79,10 +82,26 @@ QPixmap draw(const Drawing& drawing, const QColor& colour) {
   return pixmap;
 }
 
+/// Fusion, with room for tabs of two lines and some air around a button's caption.
+class OwnStyle : public QProxyStyle {
+ public:
+  OwnStyle() : QProxyStyle{"Fusion"} {}
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && type == CT_TabBarTab) {
+      size.rheight() += static_cast<int>(tab->text.count('\n')) * tab->fontMetrics.lineSpacing();
+    }
+    if (type == CT_PushButton) size.setWidth(std::max(size.width(), contents.width() + 20));
+    return size;
+  }
+};
+
 }  // namespace
 
 void applyLook() {
-  QApplication::setStyle("Fusion");
+  QApplication::setStyle(new OwnStyle);
   QFont font{QStringList{"Arial", "Liberation Sans", "DejaVu Sans"}};
   font.setPixelSize(12);
   QApplication::setFont(font);

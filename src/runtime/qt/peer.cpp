@@ -69,6 +69,7 @@ bool Peer::takeFocus() {
 }
 
 void Peer::addPrompt() {
+  if (control_.caption.empty() && !control_.captionSource) return;
   prompt_ = new QLabel{widget_->parentWidget()};
   prompt_->setTextFormat(Qt::PlainText);
   prompt_->setBuddy(widget_);

@@ -100,7 +100,7 @@ class Control {
   std::shared_ptr<ControlState> state_;
 };
 
-// Data controls. A prompt may be empty.
+// Data controls. One made with an empty prompt never has any; " " keeps the place of one.
 
 Control entry(std::string prompt, Field& field, Picture picture);
 Control entry(Field& field, Picture picture);
