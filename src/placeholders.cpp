@@ -35,7 +35,6 @@ void BROWSEDATOSDIAL(const PatientKey&) { notBuiltYet("BROWSEDATOSDIAL"); }
 // patient list, import and small patient windows
 void PACIENTES() { notBuiltYet("PACIENTES"); }
 void UPDATEDIRPACIENTES() { notBuiltYet("UPDATEDIRPACIENTES"); }
-void WINDATOSINICIALES() { notBuiltYet("WINDATOSINICIALES"); }
 void WINIMAGENPACIENTE(std::string_view, std::string_view) { notBuiltYet("WINIMAGENPACIENTE"); }
 void VENTANAVARIOS(const PatientKey&) { notBuiltYet("VENTANAVARIOS"); }
 void WINPER1RADIAL() { notBuiltYet("WINPER1RADIAL"); }
