@@ -3,9 +3,7 @@
 #include <string_view>
 
 #include "cuvela/cuvela.h"
-#include "peltrix/peltrix.h"
 #include "runtime/ui/message.h"
-#include "sombral/sombral.h"
 
 namespace cuvela {
 namespace {
@@ -15,22 +13,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 }  // namespace
 
 // clang-format off
-
-// reference tables
-void ABMMUTUALES() { notBuiltYet("ABMMUTUALES"); }
-void SELECTALIASMUTUALES() { notBuiltYet("SELECTALIASMUTUALES"); }
-void PROVINCIA() { notBuiltYet("PROVINCIA"); }
-void SELECTDEPARTAMENTOS() { notBuiltYet("SELECTDEPARTAMENTOS"); }
-void CIUDAD() { notBuiltYet("CIUDAD"); }
-void UGLS() { notBuiltYet("UGLS"); }
-void MOTIVOSALTA() { notBuiltYet("MOTIVOSALTA"); }
-void MOTIVOSEGRESOS() { notBuiltYet("MOTIVOSEGRESOS"); }
-void MOTIVOSREINGRESO() { notBuiltYet("MOTIVOSREINGRESO"); }
-void ETIOLOGIAS() { notBuiltYet("ETIOLOGIAS"); }
-void PROFESIONALES(bool) { notBuiltYet("PROFESIONALES"); }
-void ABMRANGOSLAB() { notBuiltYet("ABMRANGOSLAB"); }
-void BROWSEDATOSDIAL(const PatientKey&) { notBuiltYet("BROWSEDATOSDIAL"); }
-// end of reference tables
 
 // patient list, import and small patient windows
 void PACIENTES() { notBuiltYet("PACIENTES"); }

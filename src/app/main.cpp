@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/demo.h"
+#include "app/demo/demo.h"
 #include "app/main_program.h"
 #include "app/settings_file.h"
 #include "runtime/qt/desktop.h"

@@ -29,6 +29,52 @@ void printOldEnvironmentalReport() {
   if (call(Request::Select, PACIENTES)) REPINFAMBIENTALOLD(keyOf(PAC.patient), true);
 }
 
+MenuItem tablesMenu() {
+  return menu("Tablas", {
+                            {"&Coberturas", ABMMUTUALES},
+                            {"P&rofesionales", [] { PROFESIONALES(); }},
+                            {"Rangos de La&boratorio", ABMRANGOSLAB},
+                            line,
+                            menu("&Pacientes",
+                                 {
+                                     {"Tipos de &Documento", ABMTIPODOC},
+                                     {"Estados &Civiles", ABMESTADOCIVIL},
+                                     {"&Etiologías", ETIOLOGIAS},
+                                     {"Capacitación &Laboral", ABMCAPACITACION},
+                                 }),
+                            menu("M&otivos",
+                                 {
+                                     {"De &Alta", MOTIVOSALTA},
+                                     {"De &Egreso", MOTIVOSEGRESOS},
+                                     {"De &Reingreso", MOTIVOSREINGRESO},
+                                     {"De &No Inscripción en Lista de Espera", ABMMOTIVOSNOINCUCAI},
+                                 }),
+                            menu("&Lugares",
+                                 {
+                                     {"&Provincias", PROVINCIA},
+                                     {"&Localidades", CIUDAD},
+                                     {"&Departamentos de San Juan", SELECTDEPARTAMENTOS},
+                                     {"&Ciudades del Registro Nacional", ABMCIUDADESSINTRA},
+                                 }),
+                            menu("C&entros",
+                                 {
+                                     {"&Responsables", inCurrentCentre(ABMPARAMETROS)},
+                                     {"&Empresas", ABMEMPRESAS},
+                                     {"&Conductores", ABMCONDUCTORES},
+                                     {"&Dependencias", ABMDEPENDENCIAS},
+                                 }),
+                            menu("PA&MI",
+                                 {
+                                     {"&Sucursales", PAMISUCURSALES},
+                                     {"&Motivos de Emisión", PAMIMOTEMISION},
+                                     {"&Prácticas a Transmitir", PAMIPRACTICAS},
+                                     {"&Unidades de Gestión Local", UGLS},
+                                 }),
+                            line,
+                            {"Temas de &Ayuda", ABMAYUDA},
+                        });
+}
+
 }  // namespace
 
 std::vector<MenuItem> mainMenus(Handler quit) {
@@ -38,6 +84,7 @@ std::vector<MenuItem> mainMenus(Handler quit) {
                {"&Pacientes", inCurrentCentre(PACIENTES)},
                {"Pacientes &Agudos", inCurrentCentre(PACIENTESAGUDOS)},
                {"Consultas &IOSFA", inCurrentCentre(CONSULTASIOSFA)},
+               {"Órdenes de Prestación Pa&mi", inCurrentCentre(ABMPAMIOPS)},
                {"Órdenes de &Tránsito", inCurrentCentre(BROWSEOPT)},
                line,
                {"&Centros de Diálisis", CENTROS},
@@ -54,16 +101,7 @@ std::vector<MenuItem> mainMenus(Handler quit) {
                {"&Periodo de la Primera Diálisis", WINPER1RADIAL},
                {"&Exportación para la Asociación", inCurrentCentre(WINEXPORESPECIAL)},
            }),
-      menu("Tablas",
-           {
-               {"&Coberturas", ABMMUTUALES},
-               menu("PA&MI",
-                    {
-                        {"&Sucursales", PAMISUCURSALES},
-                        {"&Motivos de Emisión", PAMIMOTEMISION},
-                        {"&Prácticas a Transmitir", PAMIPRACTICAS},
-                    }),
-           }),
+      tablesMenu(),
       menu("Informes", {{"Informe &Ambiental (formato anterior)", inCurrentCentre(printOldEnvironmentalReport)}}),
       menu("Ayuda", {{"&Sesiones a Facturar", WINAYUDASESION}}),
   };

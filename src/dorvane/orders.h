@@ -38,6 +38,7 @@ struct PacientesAgudosRecord : Record {
   UniqueKey KeyVarios{this, "KeyVarios", {CodigoCentro, NROREGISTRO}};
   UniqueKey KeyNroRegistro{this, "KeyNroRegistro", {NROREGISTRO}};
   Key KeyNombre{this, "KeyNombre", {NOMBRE}};
+  Key ByCoverage{this, "ByCoverage", {CODIGOMUTUAL}};
   // The list of one register at one centre.
   Key ByCentreRegisterAndName{this, "ByCentreRegisterAndName", {CodigoCentro, OtroDatoB1, NOMBRE}};
 };
@@ -92,6 +93,7 @@ struct PAMIOPSRecord : Record {
   Short CodigoCentro{this, "CodigoCentro"};
 
   Key KeyOP{this, "KeyOP", {NroOP}};
+  Key ByAffiliate{this, "ByAffiliate", {NroAfiliado}};
 };
 extern PAMIOPSRecord PAM9;
 extern DataFile PAMIOPS;

@@ -252,6 +252,8 @@ struct ParametrosRecord : Record {
   Text<100> ArchivoImagen{this, "ArchivoImagen"};
 
   UniqueKey KeyCodigo{this, "KeyCodigo", {Codigo, CodigoCentro}};
+  Key ByCentre{this, "ByCentre", {CodigoCentro}};
+  Key ByName{this, "ByName", {Responsable}};
 };
 extern ParametrosRecord PAR;
 extern DataFile Parametros;

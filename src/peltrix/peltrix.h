@@ -26,7 +26,26 @@ void MOTIVOSREINGRESO();
 void ETIOLOGIAS();
 /// Professionals; the laboratory form sets the flag when it looks for the report's biochemist.
 void PROFESIONALES(bool forLaboratory = false);
-/// Reference ranges of the laboratory values; for upkeep only.
+
+// The tables that nothing selects from; these lists are for their upkeep.
+
+/// Reference ranges of the laboratory values.
 void ABMRANGOSLAB();
+/// The service orders that PAMI has issued.
+void ABMPAMIOPS();
+/// The person who signs each centre's printed forms.
+void ABMPARAMETROS();
+/// Help topics.
+void ABMAYUDA();
+/// Cities by the national registry's codes.
+void ABMCIUDADESSINTRA();
+/// Reasons for not being on the transplant waiting list.
+void ABMMOTIVOSNOINCUCAI();
+void ABMTIPODOC();
+void ABMESTADOCIVIL();
+void ABMCAPACITACION();
+void ABMEMPRESAS();
+void ABMCONDUCTORES();
+void ABMDEPENDENCIAS();
 
 }  // namespace cuvela

@@ -74,6 +74,11 @@ void Form::run(const Control& body, const Controls& moreButtons) {
   file_.setPosition(position_);
 }
 
+const Value& Form::original(const Field& field) const {
+  const FieldList& fields = file_.record().fields();
+  return original_.at(std::ranges::find(fields, &field) - fields.begin());
+}
+
 bool Form::requestAllowed() const {
   if (options_.rights != Right::None && !ChkPass_(options_.rights, request())) return false;
   if (request() == Request::Change) return true;

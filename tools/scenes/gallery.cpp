@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 
-#include "app/demo.h"
+#include "app/demo/demo.h"
 #include "app/main_program.h"
 #include "runtime/qt/desktop.h"
 #include "runtime/qt/frame.h"

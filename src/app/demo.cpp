@@ -1,7 +1,0 @@
-#include "app/demo.h"
-
-namespace cuvela {
-
-void fillWithDemoData() {}
-
-}  // namespace cuvela
