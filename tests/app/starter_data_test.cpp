@@ -47,16 +47,16 @@ TEST_F(StarterData, TwoStationsMayStartTogetherOnAnEmptyFolder) {
   EXPECT_EQ(count(MotivosEgresos), 22);
 }
 
-TEST_F(StarterData, TheDemoBuildsOnItWithCodesThatExistAndValidTaxNumbers) {
+TEST_F(StarterData, TheDemoBuildsOnItWithPatientsThatTheirFormAccepts) {
   user.open(addStarterData).open(fillWithDemoData);
   EXPECT_GE(count(Pacientes), 30);
-  for (const char* link :
-       {"CodigoMutual IN (SELECT CODIGO FROM Mutuales WHERE DigitosAfiliado >= length(NroAfiliado))",
-        "CodigoCentro IN (SELECT CodigoCentro FROM Centros)", "Etiologia IN (SELECT CODIGO FROM Etiologias)",
-        "MotivoAlta IN (SELECT CODIGO FROM MotivosAlta)", "MedicoRenal IN (SELECT CodigoInterno FROM Profesionales)"}) {
-    EXPECT_EQ(count(Pacientes, link), count(Pacientes)) << link;
-  }
-  for (const std::string& number : sql("SELECT CUIL FROM Pacientes UNION SELECT CUIT FROM Centros")) {
+  ASSERT_TRUE(Pacientes.forEach({}, [&] {
+    SCOPED_TRACE(PAC.NOMBRE.text());
+    open(Request::Change, UPDATEPACIENTES).press("Aceptar");
+    EXPECT_EQ(GlobalResponse, Response::Completed) << user.message().text;
+    user.leave();
+  }));
+  for (const std::string& number : sql("SELECT CUIT FROM Centros")) {
     EXPECT_EQ(faultOfCuit(number), CuitFault::None) << number;
   }
 }
