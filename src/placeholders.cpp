@@ -14,14 +14,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 
 // clang-format off
 
-// patient list, import and small patient windows
-void PACIENTES() { notBuiltYet("PACIENTES"); }
-void UPDATEDIRPACIENTES() { notBuiltYet("UPDATEDIRPACIENTES"); }
-void WINIMAGENPACIENTE(std::string_view, std::string_view) { notBuiltYet("WINIMAGENPACIENTE"); }
-void VENTANAVARIOS(const PatientKey&) { notBuiltYet("VENTANAVARIOS"); }
-void WINPER1RADIAL() { notBuiltYet("WINPER1RADIAL"); }
-// end of patient list, import and small patient windows
-
 // centres
 void CENTROS() { notBuiltYet("CENTROS"); }
 void UPDATECENTROS() { notBuiltYet("UPDATECENTROS"); }

@@ -27,6 +27,11 @@ std::string_view tipOf(Tool tool) {
 
 }  // namespace
 
+Query BrowseOptions::query(const SortOrder& order) const {
+  return {
+      .order = order.order, .where = filter ? filter() : Filter{}, .joins = joins, .memos = Memos::Skip, .only = reads};
+}
+
 Browse::Browse(DataFile& file, BrowseOptions options, std::vector<ListColumn> columns)
     : Dialog{options.caption},
       list{listBox(std::move(columns), [this](const Event& event) { onListEvent(event); })},
@@ -96,11 +101,7 @@ void Browse::appeared() {
 
 void Browse::openView() {
   pager_.setSize(surface().rowsThatFit(list.state()));
-  pager_.setQuery({.order = order().order,
-                   .where = options_.filter ? options_.filter() : Filter{},
-                   .joins = options_.joins,
-                   .memos = Memos::Skip,
-                   .only = options_.reads});
+  pager_.setQuery(options_.query(order()));
 }
 
 void Browse::reread() {

@@ -62,6 +62,9 @@ struct BrowseOptions {
   Handler beforeForm;
   /// When the form has returned for good: the request that it was first called with, and whether it completed.
   std::function<void(Request, bool completed)> afterForm;
+
+  /// What the list reads, as the filter stands now, in one of its orders.
+  Query query(const SortOrder& order) const;
 };
 
 /// The window that lists a file a page at a time, calls its form, and, when `GlobalRequest` asks it to select, hands

@@ -358,6 +358,21 @@ class ButtonPeer : public CaptionedPeer<EnterButton> {
     }
     QObject::connect(&w, &QPushButton::clicked, [this] { send(Type::Pressed); });
   }
+
+ private:
+  void setCaption(const QString& caption) override {
+    const int room = widthOf(w, control().width) - (control().icon ? w.iconSize().width() + 4 : 0);
+    w.setText(control().width > 0 ? wrapped(caption, room) : caption);
+  }
+
+  QString wrapped(const QString& caption, int room) const {
+    QStringList lines;
+    for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+      const bool fits = !lines.empty() && w.fontMetrics().size(0, lines.back() + ' ' + word).width() <= room;
+      fits ? void(lines.back() += ' ' + word) : lines.append(word);
+    }
+    return lines.join('\n');
+  }
 };
 
 class TileButton : public EnterButton {

@@ -23,6 +23,11 @@ Control append(const Control& control, std::vector<Handler> ControlState::*handl
   return control;
 }
 
+Condition both(Condition first, Condition second) {
+  if (!first) return second;
+  return [first = std::move(first), second = std::move(second)] { return first() && second(); };
+}
+
 }  // namespace
 
 int ControlState::limit() const {
@@ -42,8 +47,12 @@ Control makeControl(Kind kind, std::string caption, Field* field) {
 Control Control::show(bool shown) const { return set(*this, &ControlState::hidden, !shown); }
 Control Control::enable(bool enabled) const { return set(*this, &ControlState::disabled, !enabled); }
 Control Control::readOnly(bool readOnly) const { return set(*this, &ControlState::readOnly, readOnly); }
-Control Control::shownWhen(Condition condition) const { return set(*this, &ControlState::shownWhen, condition); }
-Control Control::enabledWhen(Condition condition) const { return set(*this, &ControlState::enabledWhen, condition); }
+Control Control::shownWhen(Condition condition) const {
+  return set(*this, &ControlState::shownWhen, both(state().shownWhen, std::move(condition)));
+}
+Control Control::enabledWhen(Condition condition) const {
+  return set(*this, &ControlState::enabledWhen, both(state().enabledWhen, std::move(condition)));
+}
 Control Control::caption(std::string caption) const { return set(captionFrom({}), &ControlState::caption, caption); }
 Control Control::captionFrom(TextSource source) const { return set(*this, &ControlState::captionSource, source); }
 Control Control::picture(Picture picture) const { return set(*this, &ControlState::picture, picture); }

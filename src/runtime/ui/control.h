@@ -41,7 +41,7 @@ class Control {
   Control enable(bool enabled = true) const;
   Control disable() const { return enable(false); }
   Control readOnly(bool readOnly = true) const;
-  // Conditions that must hold as well as the above.
+  // Conditions that must hold as well as the above, and as any given before.
   Control shownWhen(Condition condition) const;
   Control enabledWhen(Condition condition) const;
 
@@ -55,7 +55,7 @@ class Control {
   Control style(Style style) const;
   Control colour(Colour colour) const;
   Control align(Align align) const;
-  /// In characters. A label wraps at this width.
+  /// In characters. A label or a button wraps at this width.
   Control width(int characters) const;
   /// The height of a text box, a list or an image, in lines.
   Control lines(int lines) const;
@@ -129,7 +129,7 @@ Control display(std::string prompt, const Field& field, Picture picture = {});
 Control display(std::string prompt, TextSource source);
 Control button(std::string caption, Handler onPress);
 Control button(std::string caption, Icon icon, Handler onPress);
-/// Asks its window to close, as Esc does, whatever is being typed.
+/// Asks its window to close, as Esc does, whatever is being typed. Its `onAccept` handlers run first.
 Control closeButton(std::string caption, Icon icon = Icon::Exit);
 /// A picture file, scaled to fit; an empty frame when it cannot be read.
 Control image(std::string path);

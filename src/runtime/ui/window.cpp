@@ -108,7 +108,7 @@ void Window::dispatch(const Event& event) {
     case Type::Left: return void(takeTyped(*control));
     default: break;
   }
-  if (event.type == Type::Pressed && control->closes) return requestClose();
+  if (event.type == Type::Pressed && control->closes) return press(*control);
 
   // Whatever else the user does, it follows what they were typing; and that may have hidden the control.
   if (!takeTyped() || (control && !(control->shown() && control->enabled()))) return;
@@ -132,8 +132,8 @@ void Window::dispatch(const Event& event) {
   }
 }
 
-void Window::press(const Control& button) {
-  button.state().closes ? requestClose() : void(runHandlers(button.state().onAccept));
+void Window::press(const ControlState& button) {
+  if (runHandlers(button.onAccept) && button.closes) requestClose();
 }
 
 bool Window::takeTyped() {

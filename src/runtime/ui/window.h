@@ -90,12 +90,13 @@ class Window {
   virtual void appeared() {}
   virtual void toolPressed(Tool tool);
   virtual bool mayClose() { return !mayClose_ || mayClose_(); }
-  void press(const Control& button);
+  void press(const Control& button) { press(button.state()); }
 
  private:
   void adopt(const Control& control);
   void serveNext();
   void dispatch(const Event& event);
+  void press(const ControlState& button);
   bool takeTyped();
   bool takeTyped(ControlState& control);
   bool accepted(ControlState& control);

@@ -1,0 +1,40 @@
+#include "gallery.h"
+
+namespace cuvela::test {
+
+TEST_F(Gallery, PatientList) {
+  given(Centros, {{CEN.CodigoCentro, 1}, {CEN.NOMBREEST, "CENTRO DE DIÁLISIS DE PRUEBA"}});
+  for (int i = 0; i < 30; ++i)
+    givenPatient({{PAC.NOMBRE, concat("FERNÁNDEZ MARÍA DE LOS ÁNGELES ", i)},
+                  {PAC.CUIL, 27123456780 + i},
+                  {PAC.SESIONES, 13},
+                  {PAC.Estado, 1 + i % 4 / 3},
+                  {PAC.Facturar, i % 3 > 0},
+                  {PAC.Tipo, 1 + i % 5},
+                  {PAC.TipoDialisis, 1 + i % 8},
+                  {PAC.DIALISISCUNO, Date{1, 2, 2020}},
+                  {PAC.OTROTEXTO1, i % 5 ? "" : "C:/fotos/x.jpg"}},
+                 {27, 15012345678900 + i, i % 6 ? "" : "A", 1});
+  user.open(PACIENTES).press("Ver Todos");
+  pictureOfDesktop("pacientes-desktop");
+  picture("pacientes");
+  user.press("Modificar Dirección / Sesiones Prescriptas / Estado del Paciente (Factura / No factura)");
+  picture("updatedirpacientes");
+  user.press("Cancelar").type("Cobertura:", "27").type("Nro Afiliado:", "1");
+  picture("pacientes-empty");
+}
+
+TEST_F(Gallery, SmallPatientWindows) {
+  const std::pair<const char*, Handler> windows[] = {
+      {"ventanavarios", [] { VENTANAVARIOS(aPatient); }},
+      {"winimagenpaciente", [] { WINIMAGENPACIENTE("", "PRUEBA ANA"); }},
+      {"winper1radial", WINPER1RADIAL},
+  };
+  for (const auto& [name, window] : windows) {
+    user.open(window);
+    picture(name);
+    user.leave();
+  }
+}
+
+}  // namespace cuvela::test
