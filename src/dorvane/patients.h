@@ -197,6 +197,9 @@ struct PacientesRecord : PatientFields {
   Key ByCentreAndState{this, "ByCentreAndState", {CodigoCentro, Estado}};
   Key ByCentreStateAndName{this, "ByCentreStateAndName", {CodigoCentro, Estado, NOMBRE}};
   Key ByCentreAndCoverage{this, "ByCentreAndCoverage", {CodigoCentro, CodigoMutual}};
+  Key ByCentreCoverageAndName{this, "ByCentreCoverageAndName", {CodigoCentro, CodigoMutual, NOMBRE}};
+  Key ByCentreAndType{this, "ByCentreAndType", {CodigoCentro, Tipo}};
+  Key ByCentreTypeAndName{this, "ByCentreTypeAndName", {CodigoCentro, Tipo, NOMBRE}};
   Key ByCentreAndAffiliate{this, "ByCentreAndAffiliate", {CodigoCentro, NroAfiliado}};
   Key ByCuil{this, "ByCuil", {CUIL}};  // the search for a repeated CUIL spans all centres
 };

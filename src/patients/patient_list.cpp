@@ -19,6 +19,15 @@ Filter inStates(StatesShown states) {
 
 Filter matching(const Field& field, const Field& wanted) { return wanted.blank() ? Filter{} : is(field, wanted); }
 
+/// The key of the condition that leaves the fewest patients; none when only the state narrows the list.
+const Key* narrowestKey(const PatientFilter& filter, const Key& byCoverage, const Key& byType) {
+  if (!filter.cuil.blank()) return &PAC.ByCuil;
+  if (!filter.affiliate.blank()) return &PAC.ByCentreAndAffiliate;
+  // Nearly every patient is a chronic one.
+  if (!oneOf(filter.type, PatientType::None, PatientType::Chronic)) return &byType;
+  return filter.coverage.blank() ? nullptr : &byCoverage;
+}
+
 }  // namespace
 
 Filter PatientFilter::condition() const {
@@ -27,17 +36,16 @@ Filter PatientFilter::condition() const {
 }
 
 BrowseOptions patientListOptions(const PatientFilter& filter) {
-  return {
-      .caption = "ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES",
-      .form = UPDATEPACIENTES,
-      .orders = {{{}, Locator::None, "  Orden Registro"}, {PAC.KeyNombre, Locator::Incremental, "  Orden Alfabético"}},
-      .filter = [&filter] { return filter.condition(); },
-      .joins = {{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}}},
-      .reads = {PAC.Facturar, PAC.NOMBRE, PAC.SESIONES, PAC.CUIL, PAC.DIALISISCUNO, PAC.Letra, PAC.NroAfiliado,
-                PAC.Estado, PAC.Tipo, PAC.TipoDialisis, PAC.CodigoMutual, PAC.OTROTEXTO1, MUT.CODIGO, MUT.NOMBRE},
-      .files = {Centros},
-      .primedKey = &PAC.KeyMutualAfi,
-      .menuOnlySelects = true};
+  return {.caption = "ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES",
+          .form = UPDATEPACIENTES,
+          .orders = {asRegistered, byName},
+          .filter = [&filter] { return filter.condition(); },
+          .joins = {{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}}},
+          .reads = {PAC.Facturar, PAC.NOMBRE, PAC.SESIONES, PAC.CUIL, PAC.DIALISISCUNO, PAC.Letra, PAC.NroAfiliado,
+                    PAC.Estado, PAC.Tipo, PAC.TipoDialisis, PAC.CodigoMutual, PAC.OTROTEXTO1, MUT.CODIGO, MUT.NOMBRE},
+          .files = {Centros},
+          .primedKey = &PAC.KeyMutualAfi,
+          .menuOnlySelects = true};
 }
 
 }  // namespace cuvela

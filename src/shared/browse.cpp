@@ -28,8 +28,12 @@ std::string_view tipOf(Tool tool) {
 }  // namespace
 
 Query BrowseOptions::query(const SortOrder& order) const {
-  return {
-      .order = order.order, .where = filter ? filter() : Filter{}, .joins = joins, .memos = Memos::Skip, .only = reads};
+  return {.order = order.order,
+          .where = filter ? filter() : Filter{},
+          .joins = joins,
+          .memos = Memos::Skip,
+          .only = reads,
+          .through = order.through ? order.through() : nullptr};
 }
 
 Browse::Browse(DataFile& file, BrowseOptions options, std::vector<ListColumn> columns)

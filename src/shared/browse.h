@@ -25,6 +25,8 @@ struct SortOrder {
   Locator locator = Locator::None;
   /// With several orders, the caption of the tab that chooses this one.
   std::string tab;
+  /// Gives `Query::through` for the filter as it stands.
+  std::function<const Key*()> through;
 };
 
 struct BrowseOptions {

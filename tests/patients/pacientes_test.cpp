@@ -59,7 +59,9 @@ TEST_F(PatientList, Filters) {
   }
   user.type("Cobertura:", "27");
   EXPECT_EQ(names(), "DORA CATA");
-  user.choose("Tipo Paciente:", "Agudo");
+  user.press("Orden Alfabético");
+  EXPECT_EQ(names(), "CATA DORA");
+  user.press("Orden Registro").choose("Tipo Paciente:", "Agudo");
   EXPECT_EQ(names(), "");
   user.type("Cobertura:", "");
   EXPECT_EQ(names(), "BETO");

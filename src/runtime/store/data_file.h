@@ -52,6 +52,9 @@ struct Query {
   Memos memos = Memos::Read;
   /// When given, only these fields are read, and the record cannot be written back.
   FieldList only;
+  /// The key to search by, where the filter fits several: the database prefers one that gives the order, however many
+  /// records it must then pass over. It never changes the result.
+  const Key* through = nullptr;
 };
 
 struct Assignment {

@@ -61,7 +61,7 @@ Definitions declaredIndexes(const DataFile& file) {
   for (const Key* key : file.record().keys()) {
     std::vector<std::string> columns;
     for (const Column& column : columnsOf(*key)) columns.push_back(column.name());
-    const std::string name = quoted(file.label() + "." + key->name());
+    const std::string name = indexOf(file, *key);
     indexes[name] = concat(key->unique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ", name, " ON ", tableOf(file), " (",
                            join(columns, ", "), ")");
   }
@@ -135,6 +135,8 @@ Value Column::stored(const Value& value) const {
 }
 
 std::string tableOf(const DataFile& file) { return quoted(file.label()); }
+
+std::string indexOf(const DataFile& file, const Key& key) { return quoted(file.label() + "." + key.name()); }
 
 std::vector<Column> columnsOf(const Field& field) {
   if (needsSortColumn(field)) return {{&field}, {&field, true}};

@@ -22,6 +22,7 @@ struct Column {
 };
 
 std::string tableOf(const DataFile& file);
+std::string indexOf(const DataFile& file, const Key& key);
 /// The column that holds a field, and the one that sorts it where it needs one.
 std::vector<Column> columnsOf(const Field& field);
 /// The columns of a key's index, in their order.

@@ -64,6 +64,7 @@ View::View(DataFile& file, Query query) : file_{file}, query_{std::move(query)} 
   for (const Join& join : query_.joins) selectFrom(*join.file, query_.memos);
 
   select_ += " FROM " + tableOf(file);
+  if (query_.through) select_ += " INDEXED BY " + schema::indexOf(file, *query_.through);
   for (const Join& join : query_.joins) select_ += joinClause(file, join);
 }
 
