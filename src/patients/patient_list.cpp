@@ -36,9 +36,14 @@ Filter PatientFilter::condition() const {
 }
 
 BrowseOptions patientListOptions(const PatientFilter& filter) {
+  const auto unsortedKey = [&filter] { return narrowestKey(filter, PAC.ByCentreAndCoverage, PAC.ByCentreAndType); };
+  const auto sortedKey = [&filter] {
+    return narrowestKey(filter, PAC.ByCentreCoverageAndName, PAC.ByCentreTypeAndName);
+  };
   return {.caption = "ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES",
           .form = UPDATEPACIENTES,
-          .orders = {asRegistered, byName},
+          .orders = {{{}, Locator::None, "  Orden Registro", unsortedKey},
+                     {PAC.KeyNombre, Locator::Incremental, "  Orden Alfabético", sortedKey}},
           .filter = [&filter] { return filter.condition(); },
           .joins = {{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}}},
           .reads = {PAC.Facturar, PAC.NOMBRE, PAC.SESIONES, PAC.CUIL, PAC.DIALISISCUNO, PAC.Letra, PAC.NroAfiliado,
