@@ -30,7 +30,7 @@ void printOldEnvironmentalReport() {
 }
 
 MenuItem tablesMenu() {
-  return menu("Tablas", {
+  return menu("&Tablas", {
                             {"&Coberturas", ABMMUTUALES},
                             {"P&rofesionales", [] { PROFESIONALES(); }},
                             {"Rangos de La&boratorio", ABMRANGOSLAB},
@@ -79,7 +79,7 @@ MenuItem tablesMenu() {
 
 std::vector<MenuItem> mainMenus(Handler quit) {
   return {
-      menu("Archivos",
+      menu("&Archivos",
            {
                {"&Pacientes", inCurrentCentre(PACIENTES)},
                {"Pacientes &Agudos", inCurrentCentre(PACIENTESAGUDOS)},
@@ -92,7 +92,7 @@ std::vector<MenuItem> mainMenus(Handler quit) {
                line,
                {"&Salir", std::move(quit)},
            }),
-      menu("Facturación",
+      menu("&Facturación",
            {
                {"&Módulos", [] { ABMMODULOS(); }},
                {"&Valores por Cobertura", MUTHISTORICOS},
@@ -102,8 +102,8 @@ std::vector<MenuItem> mainMenus(Handler quit) {
                {"&Exportación para la Asociación", inCurrentCentre(WINEXPORESPECIAL)},
            }),
       tablesMenu(),
-      menu("Informes", {{"Informe &Ambiental (formato anterior)", inCurrentCentre(printOldEnvironmentalReport)}}),
-      menu("Ayuda", {{"&Sesiones a Facturar", WINAYUDASESION}}),
+      menu("&Informes", {{"Informe &Ambiental (formato anterior)", inCurrentCentre(printOldEnvironmentalReport)}}),
+      menu("A&yuda", {{"&Sesiones a Facturar", WINAYUDASESION}}),
   };
 }
 
