@@ -3,7 +3,6 @@
 namespace cuvela::test {
 
 TEST_F(Gallery, PatientList) {
-  given(Centros, {{CEN.CodigoCentro, 1}, {CEN.NOMBREEST, "CENTRO DE DIÁLISIS DE PRUEBA"}});
   for (int i = 0; i < 30; ++i)
     givenPatient({{PAC.NOMBRE, concat("FERNÁNDEZ MARÍA DE LOS ÁNGELES ", i)},
                   {PAC.CUIL, 27123456780 + i},
