@@ -1,0 +1,45 @@
+#include "clinical_fixture.h"
+
+namespace cuvela::test {
+namespace {
+
+class PatientRecords : public ClinicalFixture {};
+
+TEST_F(PatientRecords, AddWithThePatientsKeyAndCloseWhenTheNewFormReturns) {
+  const PatientKey other{27, 1001, "", 2};
+  const std::pair<void (*)(const PatientKey&), const DataFile*> lists[] = {
+      {LABORATORIO, &PacLab},  {RELEVAMIENTO, &PacRelevamientos}, {WINHC, &HClinicas},
+      {INFORMEPSICOLOGICO, &InfSico}, {INFORMEAMBIENTAL, &InfAmb},   {BROWSEECORENAL, &Ecografia},
+  };
+  for (const auto& [list, file] : lists) {
+    openRecords(list, other).expectWindow("Agregando Registro");
+    EXPECT_EQ(handedOverPatient(), other) << file->label();
+    user.press("Cancelar").expectWindow("");
+    EXPECT_EQ(count(*file), 0) << file->label();
+  }
+}
+
+TEST_F(PatientRecords, ChangeTheRecordAndStayOpenOnIt) {
+  given(PacLab, of(PAC1.patient) + Values{{PAC1.NroInforme, 5}});
+  given(PacLab, of(PAC1.patient, {27, 1001, "", 2}) + Values{{PAC1.NroInforme, 6}});
+  openRecords(LABORATORIO).expectWindow("Modificando Registro");
+  EXPECT_EQ(user.text(PAC1.NroInforme), "5");
+  user.type(PAC1.NroInforme, "7").press("Aceptar").expectWindow("Laboratorio");
+  EXPECT_THAT(user.rows(), ElementsAre(ElementsAre("1001")));
+  EXPECT_FALSE(user.sees("Agregar"));
+  EXPECT_EQ(stored("SELECT group_concat(NroInforme) FROM PacLab ORDER BY CodCentro"), "7,6");
+
+  // The record is the patient's only one, so a second is refused.
+  user.key("Insert").expectWindow("Agregando Registro").press("Aceptar").expectMessage("RECUERDE");
+  user.expectMessage("clave: Clave Mutual Afiliado Centro").press("Cancelar").expectWindow("");
+
+  openRecords(LABORATORIO).press("Cancelar").press("Borrar").expectMessage("eliminar el registro");
+  EXPECT_EQ(user.window(), "Laboratorio");
+  EXPECT_THAT(user.rows(), IsEmpty());
+  EXPECT_THAT(user.popUpMenu(), ElementsAre("&Agregar", "~&Cambiar", "~&Borrar"));
+  user.press("Agregar").press("Aceptar").expectMessage("RECUERDE").expectWindow("");
+  EXPECT_EQ(count(PacLab), 2);
+}
+
+}  // namespace
+}  // namespace cuvela::test
