@@ -8,8 +8,8 @@ class PatientRecords : public ClinicalFixture {};
 TEST_F(PatientRecords, AddWithThePatientsKeyAndCloseWhenTheNewFormReturns) {
   const PatientKey other{27, 1001, "", 2};
   const std::pair<void (*)(const PatientKey&), const DataFile*> lists[] = {
-      {LABORATORIO, &PacLab},  {RELEVAMIENTO, &PacRelevamientos}, {WINHC, &HClinicas},
-      {INFORMEPSICOLOGICO, &InfSico}, {INFORMEAMBIENTAL, &InfAmb},   {BROWSEECORENAL, &Ecografia},
+      {LABORATORIO, &PacLab},         {RELEVAMIENTO, &PacRelevamientos}, {WINHC, &HClinicas},
+      {INFORMEPSICOLOGICO, &InfSico}, {INFORMEAMBIENTAL, &InfAmb},       {BROWSEECORENAL, &Ecografia},
   };
   for (const auto& [list, file] : lists) {
     openRecords(list, other).expectWindow("Agregando Registro");

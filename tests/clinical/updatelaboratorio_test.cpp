@@ -14,16 +14,18 @@ class LaboratoryForm : public ClinicalFixture {
     given(PacLab, of(PAC1.patient) + inRange);
   }
 
-  const FieldList results{PAC1.Creatinina,  PAC1.ClearenceMedido, PAC1.ClearenceCalculado, PAC1.UreaInicio,
-                          PAC1.UreaPostDialisis, PAC1.Bicarbonato,  PAC1.Hematocrito,        PAC1.Kalemia,
-                          PAC1.Sodio,       PAC1.Colesterol,      PAC1.VolumenUrinario,    PAC1.EPO,
+  const FieldList results{PAC1.Creatinina,  PAC1.ClearenceMedido,  PAC1.ClearenceCalculado,
+                          PAC1.UreaInicio,  PAC1.UreaPostDialisis, PAC1.Bicarbonato,
+                          PAC1.Hematocrito, PAC1.Kalemia,          PAC1.Sodio,
+                          PAC1.Colesterol,  PAC1.VolumenUrinario,  PAC1.EPO,
                           PAC1.Albumina};
 };
 
 TEST_F(LaboratoryForm, TellsOfEachResultOutOfRangeInCodeOrderAndSavesAllTheSame) {
   const std::pair<const Field&, const char*> typed[] = {
-      {PAC1.Albumina, "9.99"},        {PAC1.VolumenUrinario, "20.01"}, {PAC1.Hematocrito, "20.01"},
-      {PAC1.Creatinina, "9.99"},      {PAC1.UreaInicio, "10.00"},      {PAC1.ClearenceCalculado, "20.00"},
+      {PAC1.Albumina, "9.99"},        {PAC1.VolumenUrinario, "20.01"},
+      {PAC1.Hematocrito, "20.01"},    {PAC1.Creatinina, "9.99"},
+      {PAC1.UreaInicio, "10.00"},     {PAC1.ClearenceCalculado, "20.00"},
       {PAC1.ClearenceMedido, "0.00"}, {PAC1.EPO, "1"},
   };
   openRecords(LABORATORIO);
@@ -46,8 +48,8 @@ TEST_F(LaboratoryForm, CountsAMissingRangeAsNoneAndRemindsOfTheDischargeResultsO
   user.expectMessage("RECUERDE: |El resultado de:|Creatinina|Clearence Medido y Calculado");
   user.expectMessage("El resultado Ingresado de Creatinina");
   user.expectMessage("El resultado Ingresado de la Urea del Paciente");
-  for (const char* which : {"Post-Diálisis", "Bicarbonato", "Hematocrito", "Kalemia", "Sodio", "Colesterol",
-                            "Albúmina"}) {
+  for (const char* which :
+       {"Post-Diálisis", "Bicarbonato", "Hematocrito", "Kalemia", "Sodio", "Colesterol", "Albúmina"}) {
     user.expectMessage(which);
   }
   user.expectWindow("");
