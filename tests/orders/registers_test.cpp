@@ -106,10 +106,11 @@ TEST_F(Registers, ShowsTheChosenLocalityOfAPostalCode) {
   user.choose("Tipo Dialisis:", "Hemodiálisis Aguda").press("Aceptar");
   EXPECT_EQ(stored("SELECT CodPostal, Localidad FROM PacientesAgudos"), "5000|VILLA EJEMPLO");
 
-  user.press("Cambiar").pressBeside("Ciudad:").press("Salir");
-  EXPECT_FALSE(user.sees("VILLA EJEMPLO"));
+  // Cancelling a look-up clears what it looks up.
+  user.press("Cambiar").pressBeside("Ciudad:").press("Salir").pressBeside("Mutual:").press("Salir");
+  EXPECT_FALSE(user.sees("VILLA EJEMPLO") || user.sees("OSECAC"));
   user.press("Aceptar");
-  EXPECT_EQ(stored("SELECT CodPostal, Localidad FROM PacientesAgudos"), "0|");
+  EXPECT_EQ(stored("SELECT CodPostal, Localidad, CODIGOMUTUAL FROM PacientesAgudos"), "0||0");
 }
 
 TEST_F(Registers, NoPhlebotomyIsBilledOnAcuteDpca) {

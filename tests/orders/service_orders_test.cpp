@@ -75,6 +75,16 @@ TEST_F(ServiceOrders, ListsThePatientsOrdersAsRegisteredWithTheirPractices) {
   EXPECT_TRUE(user.sees("DORA"));
 }
 
+TEST_F(ServiceOrders, OpenFromThePatientListForItsPatient) {
+  sql("UPDATE Pacientes SET Tipo = 3");
+  givenOrder(1);
+  user.open(PACIENTES).press("ORDEN DE PRESTACIÓN DEL PACIENTE:  PAMI / PNC (Vinculación)");
+  EXPECT_TRUE(user.sees("DORA") && user.column(1) == std::vector<std::string>{"1"});
+  user.press("Agregar");
+  EXPECT_TRUE(user.sees("DORA - 000000000010-01"));
+  EXPECT_TRUE(user.canUse(PRA.SesionAgudo) && !user.canUse(PRA.ModuloHD)) << "as for an acute patient";
+}
+
 TEST_F(ServiceOrders, ThePracticesTextStopsAt250Characters) {
   for (const Practice& each : practices()) each.flag = 1;
   EXPECT_EQ(length(authorisedPractices()), 250);
