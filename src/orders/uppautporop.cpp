@@ -40,16 +40,13 @@ class OrderForm {
  public:
   void run() {
     form_.run(Rows{
-        Row{entry("Nro OP:", PRA.NROOP, "n_12b").onEdit([this] { prime(); }),
-            display("PACIENTE:", [this] { return patient_; }).style(Style::Data)},
-        entry("Fecha Autorización:", PRA.FECHAAUTORIZACION, "d17b"),
-        entry("", PRA.FechaVencimiento, "d17b").captionFrom([this] { return transitPrompt_; }).shownWhen([this] {
-          return transitShown_;
-        }),
+        display("PACIENTE:", [this] { return patient_; }).style(Style::Data),
+        Line{entry("Nro OP:", PRA.NROOP, "n_12b").onEdit([this] { prime(); }),
+             entry("Fecha Autorización:", PRA.FECHAAUTORIZACION, "d17b"),
+             entry("", PRA.FechaVencimiento, "d17b").captionFrom([this] { return transitPrompt_; }).shownWhen([this] {
+               return transitShown_;
+             })},
         practiceBoxes(),
-        entry("Total Sesiones realizadas durante el tránsito:", PRA.SesionesTransito, "n3b").enabledWhen([this] {
-          return transitSessions_;
-        }),
         separator(),
         attentionDates(),
     });
@@ -65,9 +62,16 @@ class OrderForm {
         return !disabledByType_.contains(code) && !(sessionsShown_ && notWithSessions.contains(code));
       });
       if (!std::set{960192, 960193, 270213, 270214}.contains(code)) box.onAccept([this] { groupPractices(); });
-      boxes.add(box);
+      // The count of sessions goes with the transit practice.
+      boxes.add(code != 270340 ? box : Line{box, label("  "), transitSessions()});
     }
     return boxes;
+  }
+
+  Control transitSessions() {
+    return entry("Total Sesiones realizadas durante el tránsito:", PRA.SesionesTransito, "n3b").enabledWhen([this] {
+      return transitSessions_;
+    });
   }
 
   Control attentionDates() {
