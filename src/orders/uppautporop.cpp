@@ -61,7 +61,8 @@ class OrderForm {
       Control box = check(each.label, each.flag).enabledWhen([this, code] {
         return !disabledByType_.contains(code) && !(sessionsShown_ && notWithSessions.contains(code));
       });
-      if (!std::set{960192, 960193, 270213, 270214}.contains(code)) box.onAccept([this] { groupPractices(); });
+      // The peritoneal practices take no part in the groups.
+      if (each.dialysis == DialysisType::None) box.onAccept([this] { groupPractices(); });
       // The count of sessions goes with the transit practice.
       boxes.add(code != 270340 ? box : Line{box, label("  "), transitSessions()});
     }
