@@ -41,5 +41,20 @@ TEST_F(PatientRecords, ChangeTheRecordAndStayOpenOnIt) {
   EXPECT_EQ(count(PacLab), 2);
 }
 
+TEST_F(PatientRecords, OpenFromThePatientList) {
+  givenPatient({{PAC.NOMBRE, "OTRA PERSONA"}}, {27, 1002, "", 1});
+  given(CPDMov, of(CPD.patient, {27, 1002, "", 1}) + Values{{CPD.Periodo, Date{1, 6, 2024}}});
+  user.open(PACIENTES).highlight("OTRA PERSONA").press("C. P. D.").expectWindow("Movimientos CPD");
+  EXPECT_EQ(join(user.column(0), " "), "06/2024");
+  user.press("Salir").press(
+      "Historia Clínica / Ecografía Renal / Laboratorio / Relevamiento / Informe "
+      "Psicológico / Informe Ambiental");
+  user.press("Historia Clínica").expectWindow("Agregando Registro");
+  EXPECT_TRUE(user.sees("OTRA PERSONA"));
+  user.type(HCL.NroHC, "HC-2").press("Aceptar").expectWindow("VARIOS");
+  EXPECT_EQ(stored("SELECT NroAfiliado, NroHC FROM HClinicas"), "1002|HC-2");
+  user.leave();
+}
+
 }  // namespace
 }  // namespace cuvela::test
