@@ -7,35 +7,38 @@ namespace {
 
 const PatientKey& patient = demo::completePatient;
 
+/// As the patient list leaves the patient whose records it opens.
+void openFor(const PatientKey& chosen, void (*records)(const PatientKey&)) {
+  (void)Pacientes.get(belongsTo(PAC.patient, chosen));
+  records(chosen);
+}
+
 }  // namespace
 
 TEST_F(Gallery, ClinicalRecords) {
-  const std::pair<const char*, Handler> windows[] = {
-      {"updatelaboratorio", [] { LABORATORIO(patient); }},
-      {"updaterelevamientos", [] { RELEVAMIENTO(patient); }},
-      {"updatehc", [] { WINHC(patient); }},
-      {"updateinfpsicologico", [] { INFORMEPSICOLOGICO(patient); }},
-      {"updateinfambiental", [] { INFORMEAMBIENTAL(patient); }},
-      {"updateecorenal", [] { BROWSEECORENAL(patient); }},
+  const std::pair<const char*, void (*)(const PatientKey&)> windows[] = {
+      {"updatelaboratorio", LABORATORIO},
+      {"updaterelevamientos", RELEVAMIENTO},
+      {"updatehc", WINHC},
+      {"updateinfpsicologico", INFORMEPSICOLOGICO},
+      {"updateinfambiental", INFORMEAMBIENTAL},
+      {"updateecorenal", BROWSEECORENAL},
   };
-  for (const auto& [name, window] : windows) {
-    user.open([window] {
-      (void)Pacientes.get(belongsTo(PAC.patient, patient));
-      window();
-    });
+  for (const auto& [name, records] : windows) {
+    user.open([records] { openFor(patient, records); });
     picture(name);
     user.press("Cancelar");
     picture(concat(name, "-list"));
     user.leave();
   }
 
-  user.open([] { LABORATORIO({coverage::Pami, 99000000000200, "", demo::mainCentre}); });
+  user.open([] { openFor(demo::peritonealPatient, LABORATORIO); });
   picture("updatelaboratorio-new");
   user.leave();
 }
 
 TEST_F(Gallery, ContinuityRecords) {
-  user.open([] { BROWSECPD(patient); });
+  user.open([] { openFor(patient, BROWSECPD); });
   picture("browsecpd");
   user.press("Cambiar");
   picture("formcpd");
