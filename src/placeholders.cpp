@@ -22,8 +22,6 @@ void CATEGORIAS(int) { notBuiltYet("CATEGORIAS"); }
 void UPDATECATEGORIA() { notBuiltYet("UPDATECATEGORIA"); }
 void MUTHISTORICOS() { notBuiltYet("MUTHISTORICOS"); }
 void UPMUTUALESHIST() { notBuiltYet("UPMUTUALESHIST"); }
-void ABMMODULOS(int, int) { notBuiltYet("ABMMODULOS"); }
-void UPDMODULOS() { notBuiltYet("UPDMODULOS"); }
 // end of centres
 
 // clinical
