@@ -15,9 +15,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // clang-format off
 
 // centres
-void CENTROS() { notBuiltYet("CENTROS"); }
-void UPDATECENTROS() { notBuiltYet("UPDATECENTROS"); }
-void EMPRESAS() { notBuiltYet("EMPRESAS"); }
 void CATEGORIAS(int) { notBuiltYet("CATEGORIAS"); }
 void UPDATECATEGORIA() { notBuiltYet("UPDATECATEGORIA"); }
 void MUTHISTORICOS() { notBuiltYet("MUTHISTORICOS"); }
