@@ -22,11 +22,10 @@ class CompanyList {
   }
 
   Name<50> wanted_;
-  Browse browse_{Empresas,
-                 {.caption = "Empresas",
-                  .orders = {{EMP.KeyEmpresa, Locator::Incremental}},
-                  .primedKey = &EMP.KeyCodigo},
-                 {column("Cod.", EMP.CODIGO, "n2"), column("Empresa", EMP.EMPRESA, "s50")}};
+  Browse browse_{
+      Empresas,
+      {.caption = "Empresas", .orders = {{EMP.KeyEmpresa, Locator::Incremental}}, .primedKey = &EMP.KeyCodigo},
+      {column("Cod.", EMP.CODIGO, "n2"), column("Empresa", EMP.EMPRESA, "s50")}};
 };
 
 }  // namespace

@@ -69,9 +69,9 @@ class CentreForm {
   void run() {
     GLO.Auditor = GLO.PathArchivos / "Auditor.tps";
     form_.cancelButton.onAccept([] { GLO.Centro = 0; });
-    form_.run(Rows{upperArea(), Tabs{generalTab(), directorTab(firstDirector()), directorTab(secondDirector()),
-                                     directorTab(thirdDirector()), practicesTab(), waterTab(), germicidesTab(),
-                                     reuseTab()}});
+    form_.run(
+        Rows{upperArea(), Tabs{generalTab(), directorTab(firstDirector()), directorTab(secondDirector()),
+                               directorTab(thirdDirector()), practicesTab(), waterTab(), germicidesTab(), reuseTab()}});
   }
 
  private:
@@ -169,43 +169,43 @@ class CentreForm {
 
   static Control practicesTab() {
     const auto withHaemodialysis = [] { return CEN.PracticaHemodialisis == 1; };
-    return Tab{"Prácticas y Equipamiento ",
-               Rows{
-                   Group{"Tipo/s de Diálisis que el Centro realiza: ",
-                         Rows{Line{check(" Hemo", CEN.PracticaHemodialisis),
-                                   check(" Baño de Bicarbonato", CEN.BanioBicarbonato).enabledWhen(withHaemodialysis),
-                                   check(" Baño de Acetato", CEN.BanioAcetato).enabledWhen(withHaemodialysis),
-                                   check("Hemodiafiltración", CEN.PracticaHemodiafiltracion)
-                                       .tip("Práctica: Hemodiafiltración S/N")},
-                              Line{check(" DPCA", CEN.PracticaDPCA), check(" Transplantes", CEN.Trasplantes),
-                                   check(" Diálisis Adultos", CEN.DialisisAdultos),
-                                   check(" Diálisis Pediátrica", CEN.DialisisPediatrica)}}},
-                   section("Equipos del Centro"),
-                   Row{entry("Nro de Puestos:", CEN.NroPuestos, "n_3b"),
-                       entry("Nro. de máquinas con preparación central del dializado:", CEN.MaquinasPreparacionCentral,
-                             "n3b")},
-                   Row{entry("Nro. de puestos flotantes:", CEN.PuestosFlotantes, "n4b"),
-                       entry("Nro de máquinas con proporcionadora individual solamente:", CEN.MaquinasProporcionadora,
-                             "n3b")},
-                   Row{entry("Nro. Puestos Aislados:", CEN.PuestosAislados, "n3b").tip("Nros. de Centros Aislados"),
-                       entry("Nro de máquinas con prop. ind. y ultrafiltración controlada:",
-                             CEN.MaquinasUltrafiltracion, "n3b")},
-                   Row{stretch(), entry("Nro de máquinas con prop. ind., ultraf. cont. y sodio variable:",
-                                        CEN.MaquinasSodioVariable, "n4b")},
-               }};
+    return Tab{
+        "Prácticas y Equipamiento ",
+        Rows{
+            Group{"Tipo/s de Diálisis que el Centro realiza: ",
+                  Rows{Line{check(" Hemo", CEN.PracticaHemodialisis),
+                            check(" Baño de Bicarbonato", CEN.BanioBicarbonato).enabledWhen(withHaemodialysis),
+                            check(" Baño de Acetato", CEN.BanioAcetato).enabledWhen(withHaemodialysis),
+                            check("Hemodiafiltración", CEN.PracticaHemodiafiltracion)
+                                .tip("Práctica: Hemodiafiltración S/N")},
+                       Line{check(" DPCA", CEN.PracticaDPCA), check(" Transplantes", CEN.Trasplantes),
+                            check(" Diálisis Adultos", CEN.DialisisAdultos),
+                            check(" Diálisis Pediátrica", CEN.DialisisPediatrica)}}},
+            section("Equipos del Centro"),
+            Row{entry("Nro de Puestos:", CEN.NroPuestos, "n_3b"),
+                entry("Nro. de máquinas con preparación central del dializado:", CEN.MaquinasPreparacionCentral,
+                      "n3b")},
+            Row{entry("Nro. de puestos flotantes:", CEN.PuestosFlotantes, "n4b"),
+                entry("Nro de máquinas con proporcionadora individual solamente:", CEN.MaquinasProporcionadora, "n3b")},
+            Row{entry("Nro. Puestos Aislados:", CEN.PuestosAislados, "n3b").tip("Nros. de Centros Aislados"),
+                entry("Nro de máquinas con prop. ind. y ultrafiltración controlada:", CEN.MaquinasUltrafiltracion,
+                      "n3b")},
+            Row{stretch(), entry("Nro de máquinas con prop. ind., ultraf. cont. y sodio variable:",
+                                 CEN.MaquinasSodioVariable, "n4b")},
+        }};
   }
 
   static Control waterTab() {
-    return Tab{"Tratamiento del Agua",
-               Rows{
-                   heading("Tratamiento del agua"),
-                   Group{"Tratamiento del Agua", options("", CEN.TratamientoAgua,
-                                                         {{" Sin tratamiento", 1},
-                                                          {" Pretratamiento solamente", 2},
-                                                          {" Pretratamiento + ósmosis", 3}})
-                                                     .vertical()},
-                   Group{"Desmineralizador", options("", CEN.Desmineralizador, {{" Si", 1}, {" No", 2}})},
-               }};
+    return Tab{
+        "Tratamiento del Agua",
+        Rows{
+            heading("Tratamiento del agua"),
+            Group{"Tratamiento del Agua",
+                  options("", CEN.TratamientoAgua,
+                          {{" Sin tratamiento", 1}, {" Pretratamiento solamente", 2}, {" Pretratamiento + ósmosis", 3}})
+                      .vertical()},
+            Group{"Desmineralizador", options("", CEN.Desmineralizador, {{" Si", 1}, {" No", 2}})},
+        }};
   }
 
   static Control germicidesTab() {
@@ -237,8 +237,9 @@ class CentreForm {
   void opened() {
     if (form_.inserting()) {
       form_.post([] {
-        notice("SI NO POSEE CÓDIGO DE CENTRO INGRESE 9999, hasta recibir el definitivo de parte de la Entidad "
-               "correspondiente, muchas gracias");
+        notice(
+            "SI NO POSEE CÓDIGO DE CENTRO INGRESE 9999, hasta recibir el definitivo de parte de la Entidad "
+            "correspondiente, muchas gracias");
       });
     }
     // Decided once: choosing another conductor meanwhile does not change it.
@@ -285,9 +286,10 @@ class CentreForm {
     return company;
   }();
   const Control malargue_ =
-      check(" El Centro percibe porcentaje adicional (20% +) sobre la facturación de la cobertura OSEP - por hallarse "
-            "en la zona: MALARGUE",
-            CEN.AdicionalMalargue)
+      check(
+          " El Centro percibe porcentaje adicional (20% +) sobre la facturación de la cobertura OSEP - por hallarse "
+          "en la zona: MALARGUE",
+          CEN.AdicionalMalargue)
           .tip("Centros Mendoza en zona Desfavorable - Malargue");
 
   Form form_{Centros,
