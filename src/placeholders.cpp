@@ -15,10 +15,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // clang-format off
 
 // centres
-void CATEGORIAS(int) { notBuiltYet("CATEGORIAS"); }
-void UPDATECATEGORIA() { notBuiltYet("UPDATECATEGORIA"); }
-void MUTHISTORICOS() { notBuiltYet("MUTHISTORICOS"); }
-void UPMUTUALESHIST() { notBuiltYet("UPMUTUALESHIST"); }
 // end of centres
 
 // clinical
