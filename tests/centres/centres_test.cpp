@@ -178,7 +178,6 @@ TEST_F(Centres, TheCompaniesListFindsByName) {
   EMP.CODIGO = 4;
   open(Request::Select, EMPRESAS);
   EXPECT_THAT(user.highlighted(), Contains("SANO"));
-  user.focus("Empresa:").keys("s").keys("a").keys("n");
   user.type("Empresa:", "SAN");
   EXPECT_THAT(user.highlighted(), Contains("SANO"));
   user.type("Empresa:", "SANT").press("Seleccionar");
