@@ -21,15 +21,24 @@ struct Outcome {
   std::string message;
 };
 
+/// Every question of the process: with a beep, and the answers captioned for it alone. Enter presses the first
+/// unless another is preferred.
+Answer question(std::string text, std::string caption, std::vector<MessageButton> buttons,
+                std::optional<Answer> preferred = {}) {
+  if (!preferred) preferred = buttons.front().answer;
+  return ask({.text = std::move(text),
+              .caption = std::move(caption),
+              .sign = Sign::Information,
+              .buttons = std::move(buttons),
+              .preferred = preferred,
+              .beeps = true});
+}
+
 std::optional<Option> chooseOption() {
-  const Answer answer =
-      ask({.text = "Ud. Desea:||Opción A:|    Recuperar valores historiados|Opción B:|    Calcular "
-                   "valores para complementar diferencias",
-           .caption = "ATENCIÓN !!!",
-           .sign = Sign::Information,
-           .buttons = {{Answer::Abort, "Opción A"}, {Answer::Retry, "Opción B"}, {Answer::Cancel, "Abortar"}},
-           .preferred = Answer::Abort,
-           .beeps = true});
+  const Answer answer = question(
+      "Ud. Desea:||Opción A:|    Recuperar valores historiados|Opción B:|    Calcular valores para complementar "
+      "diferencias",
+      "ATENCIÓN !!!", {{Answer::Abort, "Opción A"}, {Answer::Retry, "Opción B"}, {Answer::Cancel, "Abortar"}});
   if (answer == Answer::Abort) return Option::RestoreFullAmounts;
   if (answer == Answer::Retry) return Option::ComputeComplements;
   return std::nullopt;
@@ -44,21 +53,13 @@ void explain(Option option) {
 }
 
 bool goAhead() {
-  return ask({.text = "Desea Continuar?",
-              .caption = "ATENCIÓN !!",
-              .sign = Sign::Information,
-              .buttons = {{Answer::Ok, "Continuar"}, {Answer::Abort, "Abortar"}},
-              .preferred = Answer::Abort,
-              .beeps = true}) == Answer::Ok;
+  return question("Desea Continuar?", "ATENCIÓN !!", {{Answer::Ok, "Continuar"}, {Answer::Abort, "Abortar"}},
+                  Answer::Abort) == Answer::Ok;
 }
 
 bool confirmed() {
-  return ask({.text = "CONFIRMA EL PROCESO SOLICITADO?",
-              .caption = "ATENCIÓN !!",
-              .sign = Sign::Information,
-              .buttons = {{Answer::Yes, "SI;Continuar"}, {Answer::No, "NO;Abortar"}},
-              .preferred = Answer::Yes,
-              .beeps = true}) == Answer::Yes;
+  return question("CONFIRMA EL PROCESO SOLICITADO?", "ATENCIÓN !!",
+                  {{Answer::Yes, "SI;Continuar"}, {Answer::No, "NO;Abortar"}}) == Answer::Yes;
 }
 
 /// Works on the module in the alias buffer; sets `outcome` and answers with a failure to stop the walk.

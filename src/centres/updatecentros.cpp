@@ -36,6 +36,20 @@ struct Director {
   std::string provincePrompt = "Provincia:";
 };
 
+// clang-format off
+const Director directors[] = {
+    {" Director Médico (1)", CEN.DirectorApellido, CEN.DirectorNombre, CEN.DirectorMatriculaNacional,
+     CEN.DirectorMatriculaProvincial, CEN.DirectorProvincia, CEN.DirectorTitulo, CEN.DirectorEntidad,
+     CEN.DirectorFecha, "Apellido: ", "Nombre/s:", "Otorgada Por:", "Fecha: "},
+    {" Director Médico (2)", CEN.Director2Apellido, CEN.Director2Nombre, CEN.Director2MatriculaNacional,
+     CEN.Director2MatriculaProvincial, CEN.Director2Provincia, CEN.Director2Titulo, CEN.Director2Entidad,
+     CEN.Director2Fecha},
+    {" Director Médico (3)", CEN.Director3Apellido, CEN.Director3Nombre, CEN.Director3MatriculaNacional,
+     CEN.Director3MatriculaProvincial, CEN.Director3Provincia, CEN.Director3Titulo, CEN.Director3Entidad,
+     CEN.Director3Fecha, "Apellido:", "Nombre:", "Otorgada por:", "Fecha:", "Codigo Provincia:"},
+};
+// clang-format on
+
 Control directorTab(const Director& director) {
   const LookUp province{director.provincePrompt, director.province, "n2b", tables::provinces()};
   province.code.tip("Provincia de emision del titulo (en caso de que sea provincial)");
@@ -70,8 +84,8 @@ class CentreForm {
     GLO.Auditor = GLO.PathArchivos / "Auditor.tps";
     form_.cancelButton.onAccept([] { GLO.Centro = 0; });
     form_.run(
-        Rows{upperArea(), Tabs{generalTab(), directorTab(firstDirector()), directorTab(secondDirector()),
-                               directorTab(thirdDirector()), practicesTab(), waterTab(), germicidesTab(), reuseTab()}});
+        Rows{upperArea(), Tabs{generalTab(), directorTab(directors[0]), directorTab(directors[1]),
+                               directorTab(directors[2]), practicesTab(), waterTab(), germicidesTab(), reuseTab()}});
   }
 
  private:
@@ -124,47 +138,6 @@ class CentreForm {
                 .tip("Se utiliza para saber si el Centro percibe adicional sobre el importe del módulo de PAMI"),
             malargue_,
         }};
-  }
-
-  static Director firstDirector() {
-    return {.tab = " Director Médico (1)",
-            .surname = CEN.DirectorApellido,
-            .names = CEN.DirectorNombre,
-            .nationalLicence = CEN.DirectorMatriculaNacional,
-            .provincialLicence = CEN.DirectorMatriculaProvincial,
-            .province = CEN.DirectorProvincia,
-            .title = CEN.DirectorTitulo,
-            .grantedBy = CEN.DirectorEntidad,
-            .granted = CEN.DirectorFecha,
-            .surnamePrompt = "Apellido: ",
-            .namesPrompt = "Nombre/s:",
-            .grantedByPrompt = "Otorgada Por:",
-            .grantedPrompt = "Fecha: "};
-  }
-
-  static Director secondDirector() {
-    return {.tab = " Director Médico (2)",
-            .surname = CEN.Director2Apellido,
-            .names = CEN.Director2Nombre,
-            .nationalLicence = CEN.Director2MatriculaNacional,
-            .provincialLicence = CEN.Director2MatriculaProvincial,
-            .province = CEN.Director2Provincia,
-            .title = CEN.Director2Titulo,
-            .grantedBy = CEN.Director2Entidad,
-            .granted = CEN.Director2Fecha};
-  }
-
-  static Director thirdDirector() {
-    return {.tab = " Director Médico (3)",
-            .surname = CEN.Director3Apellido,
-            .names = CEN.Director3Nombre,
-            .nationalLicence = CEN.Director3MatriculaNacional,
-            .provincialLicence = CEN.Director3MatriculaProvincial,
-            .province = CEN.Director3Provincia,
-            .title = CEN.Director3Titulo,
-            .grantedBy = CEN.Director3Entidad,
-            .granted = CEN.Director3Fecha,
-            .provincePrompt = "Codigo Provincia:"};
   }
 
   static Control practicesTab() {
