@@ -69,6 +69,18 @@ TEST_F(Tariffs, TheOptionsShowForTheirCoverage) {
   EXPECT_EQ(HistoriarValores, 1);
 }
 
+TEST_F(Tariffs, HandsTheChosenModuleToItsCaller) {
+  givenModule(26, 1);
+  givenModule(52, 2, {{MOD.MODULO, "VO"}, {MOD.CONCEPTO, "VOLUNTARIO"}});
+  givenModule(52, 1, {{MOD.MODULO, "OB"}});
+  Modulos.clear();
+  open(Request::Select, [] { ABMMODULOS(2, 52); });
+  EXPECT_THAT(user.column(1), ElementsAre("VO", "OB"));
+  user.doubleClick("VO");
+  EXPECT_EQ(GlobalResponse, Response::Completed);
+  EXPECT_EQ(MOD.CONCEPTO, "VOLUNTARIO");
+}
+
 TEST_F(Tariffs, CarriesTheAmountsToTheTwinsOnceSaved) {
   givenModule(52, 1, {{MOD.IMPORTE, 100.05_dec}, {MOD.VALORDISTANCIA, 10}});
   givenModule(52, 2, {{MOD.IMPORTE, 1}, {MOD.CONCEPTO, "VOLUNTARIO"}});
