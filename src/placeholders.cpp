@@ -73,13 +73,6 @@ void WINEXPORESPECIAL() { notBuiltYet("WINEXPORESPECIAL"); }
 // end of billing
 
 // orders
-void PAMIOPPACIENTES(const PatientKey&, int, int) { notBuiltYet("PAMIOPPACIENTES"); }
-void UPPAUTPOROP() { notBuiltYet("UPPAUTPOROP"); }
-void WINNOOLVIDAR() { notBuiltYet("WINNOOLVIDAR"); }
-void PACIENTESAGUDOS() { notBuiltYet("PACIENTESAGUDOS"); }
-void UPPTESAGUDOS() { notBuiltYet("UPPTESAGUDOS"); }
-void CONSULTASIOSFA() { notBuiltYet("CONSULTASIOSFA"); }
-void UPCONSULTASIOSFA() { notBuiltYet("UPCONSULTASIOSFA"); }
 // end of orders
 
 // clang-format on
