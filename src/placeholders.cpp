@@ -15,15 +15,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // clang-format off
 
 // centres
-void CENTROS() { notBuiltYet("CENTROS"); }
-void UPDATECENTROS() { notBuiltYet("UPDATECENTROS"); }
-void EMPRESAS() { notBuiltYet("EMPRESAS"); }
-void CATEGORIAS(int) { notBuiltYet("CATEGORIAS"); }
-void UPDATECATEGORIA() { notBuiltYet("UPDATECATEGORIA"); }
-void MUTHISTORICOS() { notBuiltYet("MUTHISTORICOS"); }
-void UPMUTUALESHIST() { notBuiltYet("UPMUTUALESHIST"); }
-void ABMMODULOS(int, int) { notBuiltYet("ABMMODULOS"); }
-void UPDMODULOS() { notBuiltYet("UPDMODULOS"); }
 // end of centres
 
 // reports
