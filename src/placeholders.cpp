@@ -72,9 +72,6 @@ void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
 // billing
-void FACTESPECIAL(const PatientKey&, int, int) { notBuiltYet("FACTESPECIAL"); }
-void UPDMODESPCIAL() { notBuiltYet("UPDMODESPCIAL"); }
-void WINMONTOSAMBULANCIA() { notBuiltYet("WINMONTOSAMBULANCIA"); }
 void BROWSESVIS(const PatientKey&) { notBuiltYet("BROWSESVIS"); }
 void WINPERIODOSVI() { notBuiltYet("WINPERIODOSVI"); }
 void UPSVISTRADITUM() { notBuiltYet("UPSVISTRADITUM"); }
