@@ -22,6 +22,10 @@ struct Item {
   Value unticked = 0;
   std::vector<int> radiosHidden;
   std::string help;  ///< in place of the field's own
+  bool beside = false;    ///< on the line of the item before it
+  bool heading = false;   ///< a string that heads the controls after it
+  bool wide = false;      ///< below the columns, across the whole tab
+  int width = 0;          ///< of an entry, in characters, when narrower than its picture
 };
 
 Item E(std::string prompt, Field& field, std::string picture, At at = Hidden) {
@@ -47,6 +51,14 @@ Item M(std::string prompt, Field& module, std::string picture, At at = Hidden) {
 Item T(std::string prompt, Field& field) { return {.kind = Item::Box, .field = &field, .text = std::move(prompt)}; }
 Item amountsButton(At at = Hidden) { return {.kind = Item::AmountsButton, .at = at}; }
 Item withHelp(Item item, std::string help) { return item.help = std::move(help), item; }
+Item besidePrevious(Item item) { return item.beside = true, item; }
+Item H(std::string text, At at = Hidden) {
+  Item item = S(text, text, at);
+  item.heading = true;
+  return item;
+}
+Item wide(Item item) { return item.wide = true, item; }
+Item narrowed(Item item, int width) { return item.width = width, item; }
 
 const std::vector<Choice> patientTypes{{"Obligatorio", 1}, {"Voluntario", 2}, {"Indiferente", 3}};
 const std::vector<Choice> transferTypes{
@@ -64,12 +76,12 @@ std::vector<Item> generalTab() {
       C(" Colocación Cateter y Entrenamiento Mensual", r.ColocacionCateter, Shown),
       C(" Extracción Cateter", r.RetiroCateter, Shown),
       C(" Recolocación Cateter", r.RecolocacionCateter, Shown),
-      E(recentOrderPrompt, r.FechaAutorizada, "@D6"),
+      wide(E(recentOrderPrompt, r.FechaAutorizada, "@D6")),
       E("Nro.Orden Autorización:", r.NroOrden, "@P########Pb"),
       E("Nro. Sucursal:", r.NroSucursal, "@p####pb"),
       C(" Facturar bajo módulo con transporte", r.Transporte),
       E(kmsPrompt, r.KMS, "@n_6.2b"),
-      S("Kms.", "Kms."),
+      besidePrevious(S("Kms.", "Kms.")),
       O("Tipo Paciente:", r.TipoPac, patientTypes),
       E("CÓDIGO DE AUTORIZACIÓN:", r.CodigoAutorizacion, "@S20"),
       C(" El Paciente es Hemodializado crónico pediátrico", r.Pediatrico),
@@ -84,9 +96,9 @@ std::vector<Item> generalTab() {
       E("Días Sesiones:", r.DiasSesiones, "@s50"),
       C(" Facturar por SESIÓN", r.FacturaPorSesion),
       E("Nro.Matrícula (ante IOSEP) Profesional Prof. Efector :", r.MatriculaEfector, "@P#####PB"),
-      S("Kms.2", "Kms."),
+      besidePrevious(S("Kms.2", "Kms.")),
       E("Nro.Matrícula (ante IOSEP) Prof. Prescriptor:", r.MatriculaPrescriptor, "@P#####PB"),
-      E("Nombre Profesional:", r.NombreProfesional, "@s50"),
+      narrowed(E("Nombre Profesional:", r.NombreProfesional, "@s50"), 30),
       O("Tipo de Traslado", r.TipoTraslado, transferTypes),
       T("Motivo por el cual el paciente se Traslada en  Ambulancia:", r.MotivoAmbulancia),
       E("Valor Traslado Ambulancia (SOLO IDA):", r.ValorAmbulancia, "@n-13.2B"),
@@ -107,7 +119,7 @@ std::vector<Item> voucher(std::string heading, std::string number, Field& code, 
   const std::string dateHelp = "Fecha última diálisis efectivizada del Bono - OS San Juan";
   const std::string timeHelp = "Fecha de la hora de la última diálisis efectivizada del Bono - OS San Juan";
   return {
-      S(heading, heading, Shown),
+      H(heading, Shown),
       withHelp(E(std::move(number), code, "@s10", Shown), voucherHelp),
       withHelp(E(std::move(sessions), sessionCount, std::move(sessionsPicture), Shown), voucherHelp),
       // Shown for every voucher: without its date none could ever be complete.
@@ -160,10 +172,10 @@ std::vector<Item> typeEightTab() {
       E("Hasta Fecha:", r.AmbulanciaHasta, "@d17b"),
       C("El Paciente Factura con I.V.A", r.FacturaAdicionales, Shown),
       E(kmsPrompt, r.KMS, "@n6.2b", Shown),
-      S("Kms.", "Kms.", Shown),
+      besidePrevious(S("Kms.", "Kms.", Shown)),
       S("Tipo de Alta:", "Tipo de Alta:"),
-      O("", r.TipoTraslado, {{"TRANSITORIA", 1}, {"DEFINITIVA", 2}, {" Ambulancia", 3}, {" A Cargo del Afiliado", 4}},
-        Hidden, {3, 4}),
+      besidePrevious(O("", r.TipoTraslado, {{"TRANSITORIA", 1}, {"DEFINITIVA", 2}, {" Ambulancia", 3}, {" A Cargo del Afiliado", 4}},
+        Hidden, {3, 4})),
   };
 }
 
@@ -175,16 +187,16 @@ std::vector<Item> pamiTab() {
       E("Sesiones traslados No-Ambulancia:", r.SesionesNoAmbulancia, "@n_2B", Shown),
       E("Fecha Inicio traslado en Ambulancia", r.AmbulanciaDesde, "@d17b", Shown),
       E("Fecha Fin traslado en Ambulancia:", r.AmbulanciaHasta, "@d17b", Shown),
-      S("MUY IMPORTANTE", "MUY IMPORTANTE", Shown),
+      H("MUY IMPORTANTE", Shown),
       C(" El Paciente interrumpió el tratamiento en esta institución (Por ejemplo: Por Internación / Traslado de "
         "Centro, etc.)",
         r.InterrumpioTratamiento, Shown),
       E("Fecha de la ÚLTIMA diálisis previo a la internación:", r.CampoPorLasDudas, "@d17b", Shown),
       S("Tipo de Traslado:", "Tipo de Traslado:", Shown),
-      O("", r.TipoTraslado, transferTypes, Shown, {3}),
+      besidePrevious(O("", r.TipoTraslado, transferTypes, Shown, {3})),
       E(kmsPrompt, r.KMS, "@n6.2B", Shown),
-      S("kms.", "kms.", Shown),
-      S("TRASLADO EN AMBULANCIA", "TRASLADO EN AMBULANCIA", Shown),
+      besidePrevious(S("kms.", "kms.", Shown)),
+      H("TRASLADO EN AMBULANCIA", Shown),
       C(" Paciente Vulnerable geo-referenciado", r.VulnerableGeoReferenciado, Shown),
   };
 }
@@ -204,7 +216,7 @@ std::vector<Item> typeTwoTab() {
       C("Traslado ambulatorio especial en silla de ruedas", r.Pediatrico),
       C("Confección de Acceso Vascular en AGUDOS", r.CateterHemodialisis),
       E(kmsPrompt, r.KMS, "@n6.2b", Shown),
-      E("Prestador:", r.NombreProfesional, "@s50"),
+      narrowed(E("Prestador:", r.NombreProfesional, "@s50"), 30),
       withHelp(E("FECHA DE INGRESO DE LA INTERNACION:", r.MatriculaEfector, "@d17b"),
                "Nro. Mat. Profesional Efector"),
       C(" El Paciente tiene sesiones con traslado en Ambulancia", r.AmbulanciaEnPeriodo),
@@ -212,14 +224,14 @@ std::vector<Item> typeTwoTab() {
       E("MP Prestador:", r.MatriculaPrescriptor, "@P#####PB"),
       E("Sesiones traslados en vehículo NO ambulancia:", r.SesionesNoAmbulancia, "@n_2b"),
       C("El Paciente factura con I.V.A.", r.FacturaIVA),
-      E(recentOrderPrompt, r.FechaAutorizada, "@d17b"),
+      wide(E(recentOrderPrompt, r.FechaAutorizada, "@d17b")),
       O("Tipo Internación", r.TipoTraslado, {{"Clínica", 1}, {"Quirúrgica", 2}, {"Partos", 3}, {"Cesáreas", 4}}, Hidden,
         {3}),
       E("Sub_Indice Cobertura para este paciente (1 (uno) PARA PACTES PUROS):", r.SubIndiceCobertura, "@n3b"),
       O("Tipo Paciente", r.TipoPac, patientTypes, Shown, {3}),
       E("CÓDIGO DE AUTORIZACIÓN:", r.CodigoAutorizacion, "@s20"),
-      S("acute only", "El paciente SOLO factura Diálisis Agudas - NO FACTURA DIALISIS NORMALES:"),
       C("", r.FacturaAdicionales),
+      besidePrevious(S("acute only", "El paciente SOLO factura Diálisis Agudas - NO FACTURA DIALISIS NORMALES:")),
       E("Sesiones extras realizadas en el periodo:", r.SesionesAdicionales, "@n2b"),
       C(" Check 28", r.CateterDobleLumen),
   };
@@ -385,14 +397,14 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
     const char* caption;
     bool hidden;
     std::vector<Item> items;
-    std::size_t firstColumn;  ///< how many items the left column takes; all of them when 0
+    std::size_t firstColumn;  ///< how many lines the left column takes; all of them when 0
   } tabs[] = {
-      {1, "PARÁMETROS GENERALES - PARTE 1", false, generalTab(), 18},
+      {1, "PARÁMETROS GENERALES - PARTE 1", false, generalTab(), 16},
       // Vouchers 1 to 3 on the left, the COVID-19 and acute ones on the right.
       {3, "BONOS", true, vouchersTab(), 15},
       {4, "TIPO FACTUCACIÓN 8:  25 / 41 / 5701 / 5704 / 7304", true, typeEightTab(), 0},
       {6, "PAMI / PNC", false, pamiTab(), 0},
-      {7, "TIPO FACTURACIÓN:  2", false, typeTwoTab(), 14},
+      {7, "TIPO FACTURACIÓN:  2", false, typeTwoTab(), 13},
       {8, "TIPO FACTURACIÓN: 10", false, typeTenTab(), 0},
       {9, "TIPO FACTURACIÓN: 4", true, typeFourTab(), 0},
       {10, "TIPO FACTURACIÓN: 3", false, typeThreeTab(), 12},
@@ -402,6 +414,7 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
   for (const auto& declared : tabs) {
     Page& page = pages_.emplace_back(declared.number, declared.caption, declared.hidden);
     std::vector<Control> cells;
+    std::vector<Control> wideCells;
     for (const Item& item : declared.items) {
       Control control;
       Control beside;
@@ -409,6 +422,7 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
       switch (item.kind) {
         case Item::Entry:
           control = entry(item.text, *item.field, item.picture);
+          if (item.width > 0) control.width(item.width);
           break;
         case Item::Box:
           control = textBox(item.text, dynamic_cast<TextField&>(*item.field)).lines(3);
@@ -421,7 +435,7 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
           for (const int radio : item.radiosHidden) control.choice(radio).hide();
           break;
         case Item::String:
-          control = label(item.text).width(80);
+          control = item.heading ? heading(item.text) : label(item.text).width(item.beside ? 0 : 70);
           page.byName_[item.name] = control;
           break;
         case Item::Module: {
@@ -445,13 +459,23 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
       if (const std::string help = helpOf(item); !help.empty()) control.tip(help);
       if (item.at == Hidden) control.hide();
       page.controls.push_back(control);
-      cells.push_back(beside ? Control{Line{control, beside, meaning}} : control);
+      const Control cell = beside ? Control{Line{control, beside, meaning}} : control;
+      if (item.wide) {
+        wideCells.push_back(cell);
+      } else if (item.beside && !cells.empty()) {
+        cells.back() = Line{cells.back(), cell};
+      } else {
+        cells.push_back(cell);
+      }
     }
     Rows first;
     Rows second;
     const std::size_t split = declared.firstColumn == 0 ? cells.size() : declared.firstColumn;
     for (std::size_t cell = 0; cell < cells.size(); ++cell) (cell < split ? first : second).add(cells[cell]);
-    page.tab = Tab{declared.caption, split == cells.size() ? Control{first} : Columns{first, second}};
+    Rows across;
+    for (const Control& cell : wideCells) across.add(cell);
+    const Control columns = split == cells.size() ? Control{first} : Columns{first, second};
+    page.tab = Tab{declared.caption, wideCells.empty() ? columns : Rows{columns, across}};
     if (declared.hidden) page.tab.hide();
     sheet.add(page.tab);
   }
