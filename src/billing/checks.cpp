@@ -53,7 +53,9 @@ class Verdict {
         .text = std::move(text),
         .caption = std::move(caption),
         .sign = Sign::Exclamation,
-        .buttons = {MessageButton{Answer::Yes, yes == YesCaption::AccessKey ? "&Si" : yes == YesCaption::Si ? "Si" : "SI"},
+        .buttons = {MessageButton{Answer::Yes, yes == YesCaption::AccessKey ? "&Si"
+                                               : yes == YesCaption::Si      ? "Si"
+                                                                            : "SI"},
                     MessageButton{Answer::No, yes == YesCaption::Upper ? "NO" : "No"}},
         .preferred = Answer::Yes,
         .beeps = true,
@@ -84,8 +86,9 @@ class Verdict {
   Control focus_;
 };
 
-void requireModuleOfDialysis(Verdict& verdict, const std::vector<std::tuple<std::vector<int>, std::vector<std::string_view>,
-                                                                             std::string>>& rules) {
+void requireModuleOfDialysis(
+    Verdict& verdict,
+    const std::vector<std::tuple<std::vector<int>, std::vector<std::string_view>, std::string>>& rules) {
   for (const auto& [dialysis, modules, text] : rules) {
     if (std::ranges::count(dialysis, PAC.TipoDialisis.code()) == 0) continue;
     bool accepted = false;
@@ -95,7 +98,8 @@ void requireModuleOfDialysis(Verdict& verdict, const std::vector<std::tuple<std:
 }
 
 void askWithoutKms(Verdict& verdict) {
-  if (r.KMS == 0) verdict.ask("ATENCIÓN !!", "NO ha declarado Kms. ||ESTÁ UD. DE ACUERDO ?", YesCaption::Si, verdict.at(r.KMS));
+  if (r.KMS == 0)
+    verdict.ask("ATENCIÓN !!", "NO ha declarado Kms. ||ESTÁ UD. DE ACUERDO ?", YesCaption::Si, verdict.at(r.KMS));
 }
 
 void checkExtraSessions(Verdict& verdict) {
@@ -151,7 +155,8 @@ void groupA(Verdict& verdict) {
     checkPatientType(verdict);
     checkExtraSessions(verdict);
     if (!r.FechaAutorizada) {
-      verdict.refuse("Ingrese la Fecha de la Primera Diálisis del Periodo del Paciente...", verdict.at(r.FechaAutorizada));
+      verdict.refuse("Ingrese la Fecha de la Primera Diálisis del Periodo del Paciente...",
+                     verdict.at(r.FechaAutorizada));
     } else if (r.FechaAutorizada > today()) {
       verdict.refuse("La Fecha de la Primera Diálisis del Periodo del paciente supera la Actual ..",
                      verdict.at(r.FechaAutorizada));
@@ -187,24 +192,25 @@ void groupA(Verdict& verdict) {
   } else if (coverage == coverage::Iosfa) {
     askWithoutKms(verdict);
     requireModuleOfDialysis(
-        verdict,
-        {{{2, 3}, {"A", "G", "K"}, "El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
-         {{6}, {"M"}, "El Tipo de Diálisis es HEMODIAFILTRACIÓN... EL MÓDULO SELECCIONADO ES INCORRECTO"},
-         {{1}, {"B", "C", "D", "E", "F", "H"}, "El Tipo de Diálisis es DPCA/DPA... EL MÓDULO SELECCIONADO ES INCORRECTO"}});
+        verdict, {{{2, 3}, {"A", "G", "K"}, "El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
+                  {{6}, {"M"}, "El Tipo de Diálisis es HEMODIAFILTRACIÓN... EL MÓDULO SELECCIONADO ES INCORRECTO"},
+                  {{1},
+                   {"B", "C", "D", "E", "F", "H"},
+                   "El Tipo de Diálisis es DPCA/DPA... EL MÓDULO SELECCIONADO ES INCORRECTO"}});
   }
   if (coverage == coverage::MinisterioDeSalud) {
     if (!r.CampoPorLasDudas.blank() && Value{r.CampoPorLasDudas.text()}.toInteger() > today().number()) {
       verdict.refuse("La Fecha ingresada como de AUTORIZACIÓN a facturar NO puede ser superior a la corriente ... ");
     }
     if (PAC.Tipo == PatientType::Acute && !(r.Modulo == "K")) {
-      verdict.refuse(
-          "El paciente es agudo ...EL MÓDULO ESPECIFICADO NO CORRESPONDE CON ESTE TIPO DE PACIENTES ...");
+      verdict.refuse("El paciente es agudo ...EL MÓDULO ESPECIFICADO NO CORRESPONDE CON ESTE TIPO DE PACIENTES ...");
     }
   }
   if (oneOf(coverage, coverage::Apross, coverage::AprossCosppra)) askAboutKnownWebNumber(verdict);
   if (oneOf(coverage, 58, 588)) {
     if (r.MatriculaEfector == 0) {
-      verdict.refuse("Por favor ingrese el nro. de matrícula del profesional efector...", verdict.at(r.MatriculaEfector));
+      verdict.refuse("Por favor ingrese el nro. de matrícula del profesional efector...",
+                     verdict.at(r.MatriculaEfector));
     }
     if (r.MatriculaPrescriptor == 0) {
       verdict.refuse("Por favor ingrese el nro. de matrícula del profesional prescriptor...",
@@ -213,7 +219,8 @@ void groupA(Verdict& verdict) {
     if (number(r.NroSucursal) == 0) {
       verdict.refuse("Por favor ingrese el nro. de Sucursal de IOSEP...", verdict.at(r.NroSucursal));
     }
-    if (number(r.NroOrden) == 0) verdict.refuse("Ingrese el Nro. de la Orden de Autorización...", verdict.at(r.NroOrden));
+    if (number(r.NroOrden) == 0)
+      verdict.refuse("Ingrese el Nro. de la Orden de Autorización...", verdict.at(r.NroOrden));
   }
   if (number(r.SoloInternado) == 1) {
     verdict.ask("ATENCIÓN !!", "Solo se facturarán sesiones por internación..||ESTÁ UD. DE ACUERDO ?", YesCaption::Si);
@@ -255,11 +262,11 @@ void groupB(Verdict& verdict) {
     }
   }
   if (r.AmbulanciaEnPeriodo == 1) {
-    verdict.ask("ATENCIÓN !!!",
-                concat("Se facturarán: ", plain(r.SesionesAmbulancia), " sesiones por TRASLADOS EN AMBULANCIA", "|y ",
-                       plain(r.SesionesNoAmbulancia), "  sesiones por TRASLADOS NO AMBULANCIA ",
-                       "||ESTÁ UD. DE ACUERDO ?"),
-                YesCaption::Upper);
+    verdict.ask(
+        "ATENCIÓN !!!",
+        concat("Se facturarán: ", plain(r.SesionesAmbulancia), " sesiones por TRASLADOS EN AMBULANCIA", "|y ",
+               plain(r.SesionesNoAmbulancia), "  sesiones por TRASLADOS NO AMBULANCIA ", "||ESTÁ UD. DE ACUERDO ?"),
+        YesCaption::Upper);
   }
 }
 
@@ -273,8 +280,9 @@ void groupC(Verdict& verdict) {
   if (MUT.CODIGO != 5702) return;
   if (r.AmbulanciaEnPeriodo == 1) {
     if (r.SesionesAmbulancia == 0) {
-      alert("No ha especificado la cantidad de sesiones a facturar por traslados en AMBULANCIA, por favor indíquelas "
-            ".... muchas gracias");
+      alert(
+          "No ha especificado la cantidad de sesiones a facturar por traslados en AMBULANCIA, por favor indíquelas "
+          ".... muchas gracias");
       verdict.fail({});
     }
     if (r.SesionesNoAmbulancia == 0) verdict.ask("ATENCIÓN !!", onlyAmbulanceSessions, YesCaption::Upper);
@@ -320,13 +328,15 @@ void groupE(Verdict& verdict) {
   }
   if (r.InterrumpioTratamiento == 1 && r.CampoPorLasDudas.blank()) {
     verdict.refuse(
-        "Ha indicado que el paciente interrumpió el tratamiento pero |NO ha especificado la fecha de la última diálisis "
+        "Ha indicado que el paciente interrumpió el tratamiento pero |NO ha especificado la fecha de la última "
+        "diálisis "
         "realizada |con anterioridad a la interrupción");
   }
   if (r.CodigoMutual == 2728) {
     if (r.KMS < 1) {
       verdict.refuse(
-          "Especifique los Kms. (SOLO DE IDA) que distan entre| el domicilio del paciente y el Centro|Si el paciente vive "
+          "Especifique los Kms. (SOLO DE IDA) que distan entre| el domicilio del paciente y el Centro|Si el paciente "
+          "vive "
           "a menos de un(1) km, DECLARE 1 KM.",
           verdict.at(r.KMS));
     }
@@ -407,7 +417,8 @@ void groupG(Verdict& verdict) {
   if (number(r.NroOrden) > 0) {
     askTransferSessions(verdict);
     if (number(r.NroOrden) > 13) {
-      verdict.refuse("La cantidad máxima de sesiones no puede superar las 13 ... muchas gracias ", verdict.at(r.NroOrden));
+      verdict.refuse("La cantidad máxima de sesiones no puede superar las 13 ... muchas gracias ",
+                     verdict.at(r.NroOrden));
     }
   }
 }
@@ -505,7 +516,8 @@ void tail(Verdict& verdict, const Sheet& sheet) {
       verdict.refuse("Especifique los kms que vive el paciente respecto del Centro ", verdict.at(r.KMS));
     }
     if ((r.Modulo == "A" && r.KMS > 5) || (r.Modulo == "B" && r.KMS <= 5)) {
-      verdict.refuse("La cantidad de Kms. especificado está fuera del rango permitido para el módulo", verdict.at(r.KMS));
+      verdict.refuse("La cantidad de Kms. especificado está fuera del rango permitido para el módulo",
+                     verdict.at(r.KMS));
     }
   }
   if (!halfModule) checkPatientType(verdict);
@@ -553,12 +565,13 @@ std::array<Voucher, 4> ordinaryAndCovid() {
 
 /// ABORTAR refuses; CONTINUAR empties the voucher. True unless it refused.
 bool askAboutVoucher(const Voucher& voucher, const std::string& text) {
-  const Answer answer = ask({.text = text,
-                             .caption = "ATENCIÓN !!",
-                             .sign = Sign::Exclamation,
-                             .buttons = {MessageButton{Answer::Abort, "ABORTAR"}, MessageButton{Answer::Ignore, "CONTINUAR"}},
-                             .preferred = Answer::Abort,
-                             .beeps = true});
+  const Answer answer =
+      ask({.text = text,
+           .caption = "ATENCIÓN !!",
+           .sign = Sign::Exclamation,
+           .buttons = {MessageButton{Answer::Abort, "ABORTAR"}, MessageButton{Answer::Ignore, "CONTINUAR"}},
+           .preferred = Answer::Abort,
+           .beeps = true});
   if (answer == Answer::Ignore) voucher.drop();
   return answer != Answer::Abort;
 }
@@ -584,15 +597,16 @@ bool ValidarBonos() {
       const std::string name = std::string_view{voucher.name}.starts_with("nro. ")
                                    ? std::string{std::string_view{voucher.name}.substr(5)}
                                    : std::string{voucher.name};
-      passed &= askAboutVoucher(
-          voucher, concat("Ha ingresado el Número de BONO ", name, " pero restan dato/s de completar ||Desea continuar?"));
+      passed &= askAboutVoucher(voucher, concat("Ha ingresado el Número de BONO ", name,
+                                                " pero restan dato/s de completar ||Desea continuar?"));
     }
     if (numbered && &voucher.code != &r.BonoCovid) sessions = sessions + Decimal{int{voucher.sessions}};
   }
   if (r.AmbulanciaEnPeriodo != 0) {
     if (r.BonoCovid.blank()) {
-      refuse("Ha especificado que el paciente factura adicional por COVID-19 pero no ha detallado el nro. de bono "
-             "correspondiente...");
+      refuse(
+          "Ha especificado que el paciente factura adicional por COVID-19 pero no ha detallado el nro. de bono "
+          "correspondiente...");
     }
     if (r.SesionesAmbulancia != Decimal{int{r.SesionesBonoCovid}}) {
       refuse(concat("La cantidad de sesiones COVID-19 especificadas: ", plain(r.SesionesAmbulancia),
@@ -600,15 +614,15 @@ bool ValidarBonos() {
                     int{r.SesionesBonoCovid}));
     }
     if (r.SesionesAmbulancia != r.SesionesNoAmbulancia) {
-      const Answer answer = ask({.text = concat("La cantidad de sesiones COVID-19 especificadas: ",
-                                                plain(r.SesionesAmbulancia),
-                                                "  difieren de la cantidad de traslados COVID-19 especificados ",
-                                                plain(r.SesionesNoAmbulancia), "||Está Ud. de acuerdo?"),
-                                 .caption = "ATENCIÓN !!",
-                                 .sign = Sign::Exclamation,
-                                 .buttons = {MessageButton{Answer::Yes, "SI"}, MessageButton{Answer::No, "NO"}},
-                                 .preferred = Answer::Yes,
-                                 .beeps = true});
+      const Answer answer =
+          ask({.text = concat("La cantidad de sesiones COVID-19 especificadas: ", plain(r.SesionesAmbulancia),
+                              "  difieren de la cantidad de traslados COVID-19 especificados ",
+                              plain(r.SesionesNoAmbulancia), "||Está Ud. de acuerdo?"),
+               .caption = "ATENCIÓN !!",
+               .sign = Sign::Exclamation,
+               .buttons = {MessageButton{Answer::Yes, "SI"}, MessageButton{Answer::No, "NO"}},
+               .preferred = Answer::Yes,
+               .beeps = true});
       if (answer == Answer::No) passed = false;
     }
   }
@@ -618,8 +632,9 @@ bool ValidarBonos() {
       refuse("Ha especificado DIALISIS AGUDAS pero no ha ingresado datos sobre el BONO AGUDOS destinado para tal fin");
     }
     if (r.SesionesAdicionales != r.SesionesBonoAgudos) {
-      refuse("El total de sesiones AGUDAS especificadas no coinciden con el total de sesiones indicadas sobre el BONO "
-             "AGUDOS destinado para tal fin");
+      refuse(
+          "El total de sesiones AGUDAS especificadas no coinciden con el total de sesiones indicadas sobre el BONO "
+          "AGUDOS destinado para tal fin");
     }
   }
   if (PAC.Tipo != PatientType::Acute && sessions != Decimal{int{PAC.SESIONES}}) {
@@ -644,32 +659,15 @@ int ControlarMontosAmbulancia() {
 bool ValidarFacturacionEspecial(const Sheet& sheet) {
   Verdict verdict{sheet};
   switch (MUT.TipoFacturacion) {
-    case 2:
-      groupB(verdict);
-      break;
-    case 3:
-      groupA(verdict);
-      break;
-    case 4:
-      groupC(verdict);
-      break;
-    case 6:
-      groupD(verdict);
-      break;
-    case 7:
-      groupE(verdict);
-      break;
-    case 8:
-      groupF(verdict);
-      break;
-    case 9:
-      groupG(verdict);
-      break;
-    case 10:
-      groupH(verdict);
-      break;
-    default:
-      break;
+    case 2: groupB(verdict); break;
+    case 3: groupA(verdict); break;
+    case 4: groupC(verdict); break;
+    case 6: groupD(verdict); break;
+    case 7: groupE(verdict); break;
+    case 8: groupF(verdict); break;
+    case 9: groupG(verdict); break;
+    case 10: groupH(verdict); break;
+    default: break;
   }
   tail(verdict, sheet);
   return verdict.passed();

@@ -238,8 +238,8 @@ const Steps internment{
     show(r.MatriculaPrescriptor, "FECHA DE EGRESO DE LA INTERNACION: ", "@d17b"),
     show(r.CodigoAutorizacion),
     show(r.Transporte, "El paciente posee traslado INTER-URBANO"),
-    when([] { return r.TipoPac == 1; }, {hide({r.TipoTraslado, r.MatriculaEfector, r.MatriculaPrescriptor}),
-                                         set(r.TipoTraslado, 0)}),
+    when([] { return r.TipoPac == 1; },
+         {hide({r.TipoTraslado, r.MatriculaEfector, r.MatriculaPrescriptor}), set(r.TipoTraslado, 0)}),
 };
 
 const std::vector<Group>& typeTwoSecondStage() {
@@ -251,9 +251,8 @@ const std::vector<Group>& typeTwoSecondStage() {
   static const std::vector<Group> groups{
       row({5360}, {hideKms, show(r.Transporte, "No incluir transporte"), hideTreatments,
                    show(r.MatriculaPrescriptor, "MP Prestador:")}),
-      row({5363, 5364, 5370},
-          {when(acute, {hideKms, set(r.KMS, 0), hide(r.Transporte)},
-                {showKms, show(r.Transporte, "No incluir transporte")})}),
+      row({5363, 5364, 5370}, {when(acute, {hideKms, set(r.KMS, 0), hide(r.Transporte)},
+                                    {showKms, show(r.Transporte, "No incluir transporte")})}),
       row({5366, 5369}, {show(r.Transporte, "El Paciente NO factura transporte"), hideTreatments}),
       row({7306}, {hideKms, hide(r.Transporte),
                    onPeritoneal({hide({r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter})})}),
@@ -267,9 +266,8 @@ const std::vector<Group>& typeTwoSecondStage() {
                    onPeritoneal({hide(r.RetiroCateter)}), show(r.FechaAutorizada)}),
       row({7309}, {hide(r.Transporte), transportOnInsert, when(onHaemodialysis, {paediatric}), simultaneous}),
       row({7310}, {showKms, hide(r.Transporte)}),
-      row({7311, 7312},
-          {hideKms, hide(r.Transporte), transportOnInsert, implant,
-           onPeritoneal({hide({r.RetiroCateter, r.RecolocacionCateter})})}),
+      row({7311, 7312}, {hideKms, hide(r.Transporte), transportOnInsert, implant,
+                         onPeritoneal({hide({r.RetiroCateter, r.RecolocacionCateter})})}),
       row({7314}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric}),
       row({7315}, {show(r.Transporte, "El paciente NO factura transporte")}),
       row({7317, 7318}, {showKms, show(r.Transporte, "El Paciente NO factura Traslados"),
@@ -304,17 +302,29 @@ void layoutOfTypeTwo(Sheet& sheet, bool inserting) {
 const std::vector<Group>& typeThree() {
   static const std::vector<Group> groups{
       {{43, 60, 5003},
-       {set(r.TipoPac, 1), showModule(r.Modulo), showModule(r.ModuloSinDistancia), show(r.SinDistancia),
-        show(r.SesionesSinDistancia), show(r.FechaAutorizada), show(r.Transporte), show(r.NroValidacionWeb),
-        [](Scene& scene) { scene.page.all(r.VulnerableGeoReferenciado)[0].show(); }, show(r.TrasladoAmbulancia),
-        show(r.ImporteAmbulancia), show(r.CampoPorLasDudas),
-        when([] { return r.SinDistancia == 1; }, {show(r.SoloInternado)}), show(r.AmbulanciaEnPeriodo),
-        show(r.SesionesAmbulancia), show(r.MatriculaPrescriptor), showString("ambulance note"),
+       {set(r.TipoPac, 1),
+        showModule(r.Modulo),
+        showModule(r.ModuloSinDistancia),
+        show(r.SinDistancia),
+        show(r.SesionesSinDistancia),
+        show(r.FechaAutorizada),
+        show(r.Transporte),
+        show(r.NroValidacionWeb),
+        [](Scene& scene) { scene.page.all(r.VulnerableGeoReferenciado)[0].show(); },
+        show(r.TrasladoAmbulancia),
+        show(r.ImporteAmbulancia),
+        show(r.CampoPorLasDudas),
+        when([] { return r.SinDistancia == 1; }, {show(r.SoloInternado)}),
+        show(r.AmbulanciaEnPeriodo),
+        show(r.SesionesAmbulancia),
+        show(r.MatriculaPrescriptor),
+        showString("ambulance note"),
         when([] { return r.CodigoMutual == 5003; },
              {hide({r.NroValidacionWeb, r.SinDistancia, r.SesionesSinDistancia, r.TrasladoAmbulancia,
                     r.ImporteAmbulancia, r.CampoPorLasDudas}),
               hideModule(r.ModuloSinDistancia), hideString("ambulance note")}),
-        lookUpConcept(r.Modulo), lookUpConcept(r.ModuloSinDistancia)}},
+        lookUpConcept(r.Modulo),
+        lookUpConcept(r.ModuloSinDistancia)}},
       {{5703},
        {set(r.TipoPac, 1), showKms, showLookUpButton(r.Modulo), show(r.Pediatrico), show(r.ColocacionCateter),
         show(r.RetiroCateter), show(r.RecolocacionCateter), show(r.FacturaIVA), show(r.CateterHemodialisis),
@@ -377,26 +387,24 @@ const std::vector<Group>& typeEight() {
 // Billing type 10: tab 8.
 
 /// The patient step that 7301, 7313 and 7316 share.
-const Step chronicSteps = when(
-    chronicOrInTransit,
-    {when(onHaemodialysis, {show(r.FacturaPorSesion)}), set(r.Pediatrico, 0), show(r.Transporte), showModule(r.Modulo),
-     lookUpConcept(r.Modulo)},
-    {when([] { return acute() && onHaemodialysis(); }, {show(r.Pediatrico)})});
+const Step chronicSteps = when(chronicOrInTransit,
+                               {when(onHaemodialysis, {show(r.FacturaPorSesion)}), set(r.Pediatrico, 0),
+                                show(r.Transporte), showModule(r.Modulo), lookUpConcept(r.Modulo)},
+                               {when([] { return acute() && onHaemodialysis(); }, {show(r.Pediatrico)})});
 
 const std::vector<Group>& typeTen() {
   static const std::vector<Group> groups{
       {{7305},
-       {lookUpConcept(r.Modulo),
-        onInsert(when([] { return MUT.ConSesionesPeriodo != 0; },
-                      {[](Scene&) { r.NroSucursal = concat(int{MUT.SesionesPeriodo}); }})),
-        show(r.TipoPac), show(r.FechaAutorizada), show(r.Transporte),
-        show(r.FacturaPorSesion), show(r.NroSucursal), showModule(r.Modulo), showKms}},
+       {lookUpConcept(r.Modulo), onInsert(when([] { return MUT.ConSesionesPeriodo != 0; }, {[](Scene&) {
+                                                 r.NroSucursal = concat(int{MUT.SesionesPeriodo});
+                                               }})),
+        show(r.TipoPac), show(r.FechaAutorizada), show(r.Transporte), show(r.FacturaPorSesion), show(r.NroSucursal),
+        showModule(r.Modulo), showKms}},
       {{52, 54},
-       {show(r.TipoPac), show(r.AmbulanciaDesde), show(r.SesionesAmbulancia),
-        show(r.SesionesNoAmbulancia), showString("amounts"), show(r.AmbulanciaEnPeriodo),
-        when(chronicOrInTransit,
-             {set(r.Pediatrico, 0), show(r.Transporte), showModule(r.Modulo), lookUpConcept(r.Modulo),
-              show(r.VulnerableGeoReferenciado), show(r.NroOrden)})}},
+       {show(r.TipoPac), show(r.AmbulanciaDesde), show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia),
+        showString("amounts"), show(r.AmbulanciaEnPeriodo),
+        when(chronicOrInTransit, {set(r.Pediatrico, 0), show(r.Transporte), showModule(r.Modulo),
+                                  lookUpConcept(r.Modulo), show(r.VulnerableGeoReferenciado), show(r.NroOrden)})}},
       {{7301}, {show(r.FechaAutorizada), showKms, show(r.InterrumpioTratamiento), show(r.NroOrden), chronicSteps}},
       {{7313}, {show(r.FechaAutorizada), showKms, show(r.CodigoAutorizacion), chronicSteps}},
       {{7316}, {show(r.FechaAutorizada), showKms, chronicSteps, show(r.NroOrden)}},
@@ -439,8 +447,7 @@ void showConcept(Page& page, const Field& module) {
 
 void applyLayout(Sheet& sheet, bool inserting) {
   switch (MUT.TipoFacturacion) {
-    case 2:
-      return layoutOfTypeTwo(sheet, inserting);
+    case 2: return layoutOfTypeTwo(sheet, inserting);
     case 3: {
       Scene scene = showOnly(sheet, 10, inserting);
       runGroup(typeThree(), scene);
@@ -451,8 +458,7 @@ void applyLayout(Sheet& sheet, bool inserting) {
       runGroup(typeFour(), scene);
       return;
     }
-    case 6:
-      return layoutOfTypeSix(sheet);
+    case 6: return layoutOfTypeSix(sheet);
     case 7: {
       showOnly(sheet, 6, inserting);
       return;
@@ -474,8 +480,7 @@ void applyLayout(Sheet& sheet, bool inserting) {
       runGroup(typeTen(), scene);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -21,11 +21,11 @@ struct Item {
   Value ticked = 1;
   Value unticked = 0;
   std::vector<int> radiosHidden;
-  std::string help;  ///< in place of the field's own
-  bool beside = false;    ///< on the line of the item before it
-  bool heading = false;   ///< a string that heads the controls after it
-  bool wide = false;      ///< below the columns, across the whole tab
-  int width = 0;          ///< of an entry, in characters, when narrower than its picture
+  std::string help;      ///< in place of the field's own
+  bool beside = false;   ///< on the line of the item before it
+  bool heading = false;  ///< a string that heads the controls after it
+  bool wide = false;     ///< below the columns, across the whole tab
+  int width = 0;         ///< of an entry, in characters, when narrower than its picture
 };
 
 Item E(std::string prompt, Field& field, std::string picture, At at = Hidden) {
@@ -138,12 +138,11 @@ std::vector<Item> vouchersTab() {
                    "Fecha última diálisis Bono 2:", r.FechaBono2, "Hora última diálisis Bono 2:", r.HoraBono2),
            voucher("BONO 3", "Nro 3er. Bono del Periodo:", r.Bono3, "Sesiones Bono 3:", r.SesionesBono3,
                    "Fecha última diálisis Bono 3:", r.FechaBono3, "Hora última diálisis Bono 3:", r.HoraBono3),
-           voucher("BONO COVID-19", "Nro Bono COVID-19:", r.BonoCovid, "Sesiones Bono COVID-19:",
-                   r.SesionesBonoCovid, "Fecha última diálisis COVID-19:", r.FechaBonoCovid,
+           voucher("BONO COVID-19", "Nro Bono COVID-19:", r.BonoCovid, "Sesiones Bono COVID-19:", r.SesionesBonoCovid,
+                   "Fecha última diálisis COVID-19:", r.FechaBonoCovid,
                    "Hora última diálisis COVID-19:", r.HoraBonoCovid, "@n3B"),
            voucher("BONO AGUDOS", "Nro Bono Agudo:", r.BonoAgudos, "Sesiones Bono Agudo:", r.SesionesBonoAgudos,
-                   "Fecha última diálisis agudo:", r.FechaBonoAgudos, "Hora última diálisis Agudo:",
-                   r.HoraBonoAgudos),
+                   "Fecha última diálisis agudo:", r.FechaBonoAgudos, "Hora última diálisis Agudo:", r.HoraBonoAgudos),
        }) {
     items.insert(items.end(), block.begin(), block.end());
   }
@@ -174,8 +173,9 @@ std::vector<Item> typeEightTab() {
       E(kmsPrompt, r.KMS, "@n6.2b", Shown),
       besidePrevious(S("Kms.", "Kms.", Shown)),
       S("Tipo de Alta:", "Tipo de Alta:"),
-      besidePrevious(O("", r.TipoTraslado, {{"TRANSITORIA", 1}, {"DEFINITIVA", 2}, {" Ambulancia", 3}, {" A Cargo del Afiliado", 4}},
-        Hidden, {3, 4})),
+      besidePrevious(O("", r.TipoTraslado,
+                       {{"TRANSITORIA", 1}, {"DEFINITIVA", 2}, {" Ambulancia", 3}, {" A Cargo del Afiliado", 4}},
+                       Hidden, {3, 4})),
   };
 }
 
@@ -217,8 +217,7 @@ std::vector<Item> typeTwoTab() {
       C("Confección de Acceso Vascular en AGUDOS", r.CateterHemodialisis),
       E(kmsPrompt, r.KMS, "@n6.2b", Shown),
       narrowed(E("Prestador:", r.NombreProfesional, "@s50"), 30),
-      withHelp(E("FECHA DE INGRESO DE LA INTERNACION:", r.MatriculaEfector, "@d17b"),
-               "Nro. Mat. Profesional Efector"),
+      withHelp(E("FECHA DE INGRESO DE LA INTERNACION:", r.MatriculaEfector, "@d17b"), "Nro. Mat. Profesional Efector"),
       C(" El Paciente tiene sesiones con traslado en Ambulancia", r.AmbulanciaEnPeriodo),
       E("Sesiones traslados en ambulancia:", r.SesionesAmbulancia, "@n_2b"),
       E("MP Prestador:", r.MatriculaPrescriptor, "@P#####PB"),
@@ -424,12 +423,8 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
           control = entry(item.text, *item.field, item.picture);
           if (item.width > 0) control.width(item.width);
           break;
-        case Item::Box:
-          control = textBox(item.text, dynamic_cast<TextField&>(*item.field)).lines(3);
-          break;
-        case Item::Check:
-          control = check(item.text, *item.field, item.ticked, item.unticked);
-          break;
+        case Item::Box: control = textBox(item.text, dynamic_cast<TextField&>(*item.field)).lines(3); break;
+        case Item::Check: control = check(item.text, *item.field, item.ticked, item.unticked); break;
         case Item::Option:
           control = options(item.text, *item.field, item.choices);
           for (const int radio : item.radiosHidden) control.choice(radio).hide();
@@ -482,13 +477,9 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
   body_ = Rows{header, sheet, swornStatement};
 }
 
-Page& Sheet::page(int number) {
-  return *std::ranges::find(pages_, number, &Page::number);
-}
+Page& Sheet::page(int number) { return *std::ranges::find(pages_, number, &Page::number); }
 
-const Page& Sheet::page(int number) const {
-  return *std::ranges::find(pages_, number, &Page::number);
-}
+const Page& Sheet::page(int number) const { return *std::ranges::find(pages_, number, &Page::number); }
 
 Control Sheet::visible(const Field& field) const {
   for (const Page& page : pages_) {

@@ -18,16 +18,11 @@ auto& r = PAC3;
 
 std::string dialysisOf(DialysisType type) {
   switch (type) {
-    case DialysisType::Dpca:
-      return " - DPCA";
-    case DialysisType::Haemodialysis:
-      return " - HEMODIÁLISIS";
-    case DialysisType::Dpa:
-      return " - DPA";
-    case DialysisType::Haemodiafiltration:
-      return " - HEMODIAFILATRACIÓN";
-    default:
-      return "";
+    case DialysisType::Dpca: return " - DPCA";
+    case DialysisType::Haemodialysis: return " - HEMODIÁLISIS";
+    case DialysisType::Dpa: return " - DPA";
+    case DialysisType::Haemodiafiltration: return " - HEMODIAFILATRACIÓN";
+    default: return "";
   }
 }
 
@@ -46,7 +41,8 @@ class SpecialBillingForm {
     sheet_.header.caption(concat("Paciente: ", clip(PAC.NOMBRE.text()), dialysisOf(PAC.TipoDialisis)));
     if (form_.inserting() && GLO.NroMutual == 588) r.TratamientoMensual = 0;
     Page& general = sheet_.page(1);
-    for (const Field* treatment : {&r.RetiroCateter, &r.TratamientoMensual, &r.ColocacionCateter, &r.RecolocacionCateter}) {
+    for (const Field* treatment :
+         {&r.RetiroCateter, &r.TratamientoMensual, &r.ColocacionCateter, &r.RecolocacionCateter}) {
       general[*treatment].hide();
     }
     // After the copy was taken, so that sessions that differ from the patient's count as a change.
@@ -155,13 +151,16 @@ class SpecialBillingForm {
 
   static bool beforeSave() {
     if (oneOf(r.CodigoMutual, 43, 60)) {
-      notice("El VALOR MENSUAL será abonado si se completan|las sesiones del CRONOGRAMA MENSUAL que en la |mayoria de "
-             "los meses es de 13 sesiones. En |caso de no completar las 13 sesiones o las que sean se pagará por "
-             "sesión.");
-      notice("NO OLVIDAR ADJUNTAR A LA FACTURACION DE CADA|PACIENTE LA COPIA DE FACTURA DE TRANSPORTE |DE DICHO "
-             "PACIENTE (esto no es necesario si es Módulo Base)");
-      notice("EL INFORME SOCIOECONOMICO  PARA EL ALTA DEL| PACIENTE DEBE SER CONFECCIONADO POR ASISTENTE SOCIAL DEL "
-             "HOSPITAL PUBLICO");
+      notice(
+          "El VALOR MENSUAL será abonado si se completan|las sesiones del CRONOGRAMA MENSUAL que en la |mayoria de "
+          "los meses es de 13 sesiones. En |caso de no completar las 13 sesiones o las que sean se pagará por "
+          "sesión.");
+      notice(
+          "NO OLVIDAR ADJUNTAR A LA FACTURACION DE CADA|PACIENTE LA COPIA DE FACTURA DE TRANSPORTE |DE DICHO "
+          "PACIENTE (esto no es necesario si es Módulo Base)");
+      notice(
+          "EL INFORME SOCIOECONOMICO  PARA EL ALTA DEL| PACIENTE DEBE SER CONFECCIONADO POR ASISTENTE SOCIAL DEL "
+          "HOSPITAL PUBLICO");
     }
     return true;
   }

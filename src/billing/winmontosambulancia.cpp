@@ -9,11 +9,11 @@ namespace cuvela {
 
 void WINMONTOSAMBULANCIA() {
   static const std::array<const char*, 15> prompts{
-      "Importe Primer Traslado:",          "Importe Segundo Traslado:",        "Importe Tercer Traslado:",
-      "Importe Cuarto Traslado:",          "Importe Quinto Traslado:",         "Importe Sexto Traslado:",
-      "Importe Septimo Traslado:",         "Importe Ocavo Traslado:",          "Importe Noveno Traslado:",
-      "Importe Décimo Traslado:",          "Importe Décimo Primer Traslado:",  "Importe Décimo Segundo Traslado:",
-      "Importe Décimo Tercer Traslado:",   "Importe Décimo Cuarto Traslado:",  "Importe Décimo Quinto Traslado:",
+      "Importe Primer Traslado:",        "Importe Segundo Traslado:",       "Importe Tercer Traslado:",
+      "Importe Cuarto Traslado:",        "Importe Quinto Traslado:",        "Importe Sexto Traslado:",
+      "Importe Septimo Traslado:",       "Importe Ocavo Traslado:",         "Importe Noveno Traslado:",
+      "Importe Décimo Traslado:",        "Importe Décimo Primer Traslado:", "Importe Décimo Segundo Traslado:",
+      "Importe Décimo Tercer Traslado:", "Importe Décimo Cuarto Traslado:", "Importe Décimo Quinto Traslado:",
   };
   Dialog window{"IMPORTES TRASLADOS EN AMBULANCIA"};
   const OpenFiles files{PacModul};

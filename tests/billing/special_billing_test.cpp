@@ -94,7 +94,8 @@ TEST_F(SpecialBilling, RegistersAWebNumberOnceTheRecordIsStored) {
 
 TEST_F(SpecialBilling, RunsEveryCheckAndLeavesTheFocusOnTheLastThatFailed) {
   given(9007, 7);
-  givenRecord({{PAC3.AmbulanciaEnPeriodo, 1}, {PAC3.AmbulanciaDesde, Date{3, 6, 2024}}, {PAC3.InterrumpioTratamiento, 1}});
+  givenRecord(
+      {{PAC3.AmbulanciaEnPeriodo, 1}, {PAC3.AmbulanciaDesde, Date{3, 6, 2024}}, {PAC3.InterrumpioTratamiento, 1}});
   const auto before = everything();
   billing().press("Aceptar");
   user.expectMessage("Debe ingresar la Fecha Desde/hasta que se efectuó el traslado en ambulancia ...")
@@ -151,7 +152,9 @@ TEST_F(SpecialBilling, DemandsNoModuleOrPatientTypeThatTheFormItselfTookAway) {
 
 TEST_F(SpecialBilling, AprossAmbulanceTransfersNeedTheirMonthAndEveryAmount) {
   given(coverage::Apross, 10);
-  givenRecord({{PAC3.NroOrden, "3"}, {PAC3.AmbulanciaEnPeriodo, 1}, {PAC3.SesionesAmbulancia, 2},
+  givenRecord({{PAC3.NroOrden, "3"},
+               {PAC3.AmbulanciaEnPeriodo, 1},
+               {PAC3.SesionesAmbulancia, 2},
                {PAC3.MontoAmbulancia[0], 100}});
   billing().press("Aceptar");
   user.expectMessage("Ha especificado: 3 SESIONES DE DIALISIS POR TRASLADOS", Answer::No)
@@ -177,8 +180,9 @@ TEST_F(SpecialBilling, AmountsAreMissingOnlyAmongThoseThatTheCountCallsFor) {
     std::vector<int> amounts;
     int missing;
   } cases[] = {
-      {3, {100, 0, 50}, 3}, {3, {100, 80, 50, 0}, 0}, {1, {0}, 1},
-      {15, std::vector<int>(15, 1), 0}, {16, {}, 0}, {Decimal::parse("2.5").value(), {}, 0},
+      {3, {100, 0, 50}, 3}, {3, {100, 80, 50, 0}, 0},
+      {1, {0}, 1},          {15, std::vector<int>(15, 1), 0},
+      {16, {}, 0},          {Decimal::parse("2.5").value(), {}, 0},
   };
   for (const auto& c : cases) {
     PacModul.clear();
@@ -210,13 +214,20 @@ TEST_F(SpecialBilling, AmountsAreMissingOnlyAmongThoseThatTheCountCallsFor) {
 TEST_F(SpecialBilling, VouchersAreCompleteOrDroppedAndAddUpToThePrescription) {
   given(5320, 2);
   const Time noon{12, 0};
-  givenRecord({{PAC3.Bono1, "A1"}, {PAC3.SesionesBono1, 8}, {PAC3.HoraBono1, noon},
-               {PAC3.Bono2, "A2"}, {PAC3.SesionesBono2, 3}, {PAC3.FechaBono2, Date{1, 6, 2024}},
-               {PAC3.HoraBono2, noon}, {PAC3.SesionesBono3, 2}, {PAC3.ImporteBono3, 50}});
+  givenRecord({{PAC3.Bono1, "A1"},
+               {PAC3.SesionesBono1, 8},
+               {PAC3.HoraBono1, noon},
+               {PAC3.Bono2, "A2"},
+               {PAC3.SesionesBono2, 3},
+               {PAC3.FechaBono2, Date{1, 6, 2024}},
+               {PAC3.HoraBono2, noon},
+               {PAC3.SesionesBono3, 2},
+               {PAC3.ImporteBono3, 50}});
   billing().type("Fecha última diálisis Bono 1:", "10/06/2024").press("Aceptar");
   user.expectMessage("Ha ingresado datos sobre el BONO nro. 3 pero no ha completado el nro. de bono...", Answer::Ignore)
-      .expectMessage("La sumatoria de las sesiones detalladas sobre los módulos: 11 no coinciden con el total de "
-                     "sesiones prescriptas: 12")
+      .expectMessage(
+          "La sumatoria de las sesiones detalladas sobre los módulos: 11 no coinciden con el total de "
+          "sesiones prescriptas: 12")
       .expectWindow("Modificando Registro");
   user.type("Sesiones Bono 2:", "4").press("Aceptar").press("Salir");
   EXPECT_EQ(record("FechaBono1, SesionesBono2, SesionesBono3, ImporteBono3"),
@@ -247,24 +258,55 @@ TEST_F(SpecialBilling, EachLayoutShowsItsGroupsControlsAndPrimesItsFields) {
   } cases[] = {
       {2, 5363, {{PAC3.KMS, 12.5}}, {}, {kms, "No incluir transporte"}, "KMS:0.00", acute},
       {2, 5363, {{PAC3.KMS, 12.5}}, {kms, "No incluir transporte"}, {}, "KMS:12.50"},
-      {2, 7307, {{PAC3.Transporte, 1}}, {"Control Mensual Mod. 3"}, {" Facturar bajo módulo con transporte"},
+      {2,
+       7307,
+       {{PAC3.Transporte, 1}},
+       {"Control Mensual Mod. 3"},
+       {" Facturar bajo módulo con transporte"},
        "Transporte:0"},
-      {2, 5320, {{PAC3.CateterDobleLumen, 1}}, {"BONOS", "Nro 1er. Bono del Periodo:"},
-       {"DIALISIS PERITONEAL AGUDA - CICLADORA O ICODEXTRINA"}, "CateterDobleLumen:0.00", acute},
-      {2, 5001, {{PAC3.TipoPac, 1}, {PAC3.TipoTraslado, 2}}, {"Ambulatorio", "El paciente posee traslado INTER-URBANO"},
-       {"Tipo Internación", "FECHA DE EGRESO DE LA INTERNACION:"}, "TipoTraslado:0"},
+      {2,
+       5320,
+       {{PAC3.CateterDobleLumen, 1}},
+       {"BONOS", "Nro 1er. Bono del Periodo:"},
+       {"DIALISIS PERITONEAL AGUDA - CICLADORA O ICODEXTRINA"},
+       "CateterDobleLumen:0.00",
+       acute},
+      {2,
+       5001,
+       {{PAC3.TipoPac, 1}, {PAC3.TipoTraslado, 2}},
+       {"Ambulatorio", "El paciente posee traslado INTER-URBANO"},
+       {"Tipo Internación", "FECHA DE EGRESO DE LA INTERNACION:"},
+       "TipoTraslado:0"},
       {2, 5004, {{PAC3.TipoPac, 1}}, {"INTER-URBANO", kms}, {}, nullptr, {}, {{MUT.OtroDecimal1, 1}}},
       {2, 5004, {{PAC3.TipoPac, 1}}, {"INTER-URBANO"}, {kms}, nullptr},
       {2, 7320, {}, {"El Paciente factura con I.V.A."}, {kms}, nullptr},
-      {3, 43, {{PAC3.Modulo, "A"}, {PAC3.TipoPac, 2}, {PAC3.FechaAutorizada, thisMonth}},
-       {"Nro. Validación Web para el periodo:", "MÓDULO A"}, {"Total Sesiones Traslados:"}, "TipoPac:1"},
+      {3,
+       43,
+       {{PAC3.Modulo, "A"}, {PAC3.TipoPac, 2}, {PAC3.FechaAutorizada, thisMonth}},
+       {"Nro. Validación Web para el periodo:", "MÓDULO A"},
+       {"Total Sesiones Traslados:"},
+       "TipoPac:1"},
       {4, 6002, {{PAC3.TipoPac, 1}}, {"El paciente no factura traslados urbanos"}, {}, "TipoPac:0"},
-      {8, 41, {{PAC3.TipoTraslado, 2}}, {"Tipo de Alta:", "DEFINITIVA"}, {"Desde Fecha:", "Ambulancia"},
+      {8,
+       41,
+       {{PAC3.TipoTraslado, 2}},
+       {"Tipo de Alta:", "DEFINITIVA"},
+       {"Desde Fecha:", "Ambulancia"},
        "TipoTraslado:2"},
       {8, 5701, {}, {"El paciente factura Acceso Vascular Transitorio"}, {"El Paciente Factura con I.V.A"}, nullptr},
-      {9, 5994, {{PAC3.MatriculaEfector, 77}, {PAC3.FechaAutorizada, thisMonth}, {PAC3.NroSucursal, "13"}, {PAC3.KMS, 5}},
-       {"TOTAL Ses.Periodo Ing/Re-Ing:"}, {"DECLARACIÓN JURADA"}, "MatriculaEfector:0"},
-      {10, 7305, {}, {"Facturar por Sesión", "Tipo Paciente"}, {"Indiferente"}, nullptr, {},
+      {9,
+       5994,
+       {{PAC3.MatriculaEfector, 77}, {PAC3.FechaAutorizada, thisMonth}, {PAC3.NroSucursal, "13"}, {PAC3.KMS, 5}},
+       {"TOTAL Ses.Periodo Ing/Re-Ing:"},
+       {"DECLARACIÓN JURADA"},
+       "MatriculaEfector:0"},
+      {10,
+       7305,
+       {},
+       {"Facturar por Sesión", "Tipo Paciente"},
+       {"Indiferente"},
+       nullptr,
+       {},
        {{MUT.ConSesionesPeriodo, 1}, {MUT.SesionesPeriodo, 13}}},
       {0, 9001, {}, {"PAMI / PNC", "Facturar bajo módulo con transporte"}, {"BONOS"}, nullptr},
   };
