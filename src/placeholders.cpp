@@ -72,9 +72,6 @@ void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
 // billing
-void BROWSESVIS(const PatientKey&) { notBuiltYet("BROWSESVIS"); }
-void WINPERIODOSVI() { notBuiltYet("WINPERIODOSVI"); }
-void UPSVISTRADITUM() { notBuiltYet("UPSVISTRADITUM"); }
 void WINEXPORESPECIAL() { notBuiltYet("WINEXPORESPECIAL"); }
 // end of billing
 
