@@ -71,10 +71,6 @@ void UPDATEOPT() { notBuiltYet("UPDATEOPT"); }
 void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
-// billing
-void WINEXPORESPECIAL() { notBuiltYet("WINEXPORESPECIAL"); }
-// end of billing
-
 // orders
 void PAMIOPPACIENTES(const PatientKey&, int, int) { notBuiltYet("PAMIOPPACIENTES"); }
 void UPPAUTPOROP() { notBuiltYet("UPPAUTPOROP"); }

@@ -31,7 +31,8 @@ bool add(archive* zip, const fs::path& file) {
   // Packed as soon as written: the moment of packing is the moment of the file.
   archive_entry_set_mtime(entry.get(), std::time(nullptr), 0);
   if (archive_write_header(zip, entry.get()) != ARCHIVE_OK) return false;
-  return bytes->empty() || archive_write_data(zip, bytes->data(), bytes->size()) == static_cast<la_ssize_t>(bytes->size());
+  return bytes->empty() ||
+         archive_write_data(zip, bytes->data(), bytes->size()) == static_cast<la_ssize_t>(bytes->size());
 }
 
 }  // namespace
