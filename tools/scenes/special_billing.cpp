@@ -1,3 +1,4 @@
+#include "app/demo/records.h"
 #include "gallery.h"
 #include "shared/patient_key.h"
 
@@ -52,6 +53,31 @@ TEST_F(Gallery, SpecialBilling) {
     picture(concat("updmodespcial-", shown.billingType, "-", shown.coverage));
     user.leave();
   }
+}
+
+TEST_F(Gallery, SpecialBillingList) {
+  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, demo::aprossPatient)));
+  user.open([] { FACTESPECIAL(keyOf(PAC.patient), 13, PAC.TipoDialisis.code()); });
+  picture("updmodespcial-demo");
+  user.press("Cancelar");
+  picture("factespecial");
+}
+
+TEST_F(Gallery, ValidationCodes) {
+  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, demo::aprossPatient)));
+  GLO.periodoSVI = Date{};
+  user.open([] { BROWSESVIS(keyOf(PAC.patient)); });
+  picture("winperiodosvi");
+  user.type("Periodo a Validar:", concat(padLeft(concat(today().month()), 2, '0'), "/", today().year()));
+  user.press("Continuar");
+  picture("upsvistraditum");
+  user.press("IMPORTANTE");
+  picture("upsvistraditum-notes");
+}
+
+TEST_F(Gallery, AssociationExport) {
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo");
+  picture("winexporespecial");
 }
 
 TEST_F(Gallery, AmbulanceAmounts) {
