@@ -102,7 +102,7 @@ class Export {
     }
     generate_.caption("Generando Archivo");
     if (!emptyExportFiles() || !fillExportFiles()) return window_.close();
-    const bool made = destination_ == Diskette ? toDiskette() : toMailsFolder();
+    const bool made = destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails();
     generate_.caption("Archivo Generado");
     if (!made) {
       notice(failedExport);
@@ -127,7 +127,7 @@ class Export {
   /// The current centre's patients of the coverage, and the surveys of those who have one.
   static bool fillExportFiles() {
     return fill(TEMPacientes, copyPatient, "Error al Cargar Temporal Pacientes ...") &&
-           fill(TEMPReleva, copySurvey, "Error al Cargar Temporal Relevamientos ...");
+           fill(TEMPReleva, CopiarRelevamiento, "Error al Cargar Temporal Relevamientos ...");
   }
 
   /// One pass over the exported patients, in a transaction on the export file.
@@ -150,7 +150,7 @@ class Export {
     return TEMPacientes.add();
   }
 
-  static Status copySurvey() {
+  static Status CopiarRelevamiento() {
     const PatientKey patient{PAC.CodigoMutual, PAC.NroAfiliado.toInteger(), PAC.Letra.text(), GLO.Cuenta};
     PacRelevamientos.clear();
     setKey(PAC2.patient, patient);
@@ -177,7 +177,7 @@ class Export {
     return true;
   }
 
-  bool toDiskette() {
+  bool GenerarArchivoDiskete() {
     const fs::path drive = disketteFolder();
     std::error_code failed;
     if (!fs::is_directory(exportFolder(), failed) || !fs::is_directory(drive, failed)) return false;
@@ -193,7 +193,7 @@ class Export {
     return pack(drive, "A");
   }
 
-  bool toMailsFolder() { return pack(mailsFolder(), "a"); }
+  bool GenerarArchivoMails() { return pack(mailsFolder(), "a"); }
 
   /// A fresh archive of the export folder in `destination`, by the outside archiver when the settings name one.
   static bool pack(const fs::path& destination, const std::string& command) {
