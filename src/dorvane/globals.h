@@ -58,10 +58,10 @@ inline Coded<PatientType> TipoPacienteActual;
 inline Short SesionesPrescriptasActual;
 
 // Check boxes of the tariff list, which its form obeys when it saves.
-inline Byte ActualizarImportesVoluntario;
-inline Byte ActualizarModulosApross;
-inline Byte ActualizarModulosMinisterio;
-inline Byte ActualizarIncluirSalud;
+inline Byte ActualizaVoluntario;
+inline Byte ActualizaCosppra;
+inline Byte ActualizaMinisterio;
+inline Byte ActualizaIncluirSalud;
 inline Byte HistoriarValores;
 
 }  // namespace cuvela
