@@ -172,6 +172,13 @@ TEST_F(SpecialBilling, AprossAmbulanceTransfersNeedTheirMonthAndEveryAmount) {
   user.press("Salir");
   EXPECT_EQ(record("AmbulanciaDesde, MontoAmbulancia1, MontoAmbulancia2, MontoAmbulancia3"),
             concat(Date{1, 5, 2024}.number(), "|100.00|80.00|0.00"));
+
+  // No to the question of the sessions with transfer refuses, as it does for the other billing types.
+  billing()
+      .press("Aceptar")
+      .expectMessage("Ha especificado: 3 SESIONES", Answer::No)
+      .expectWindow("Modificando Registro");
+  user.leave();
 }
 
 TEST_F(SpecialBilling, AmountsAreMissingOnlyAmongThoseThatTheCountCallsFor) {
@@ -333,6 +340,25 @@ TEST_F(SpecialBilling, EachLayoutShowsItsGroupsControlsAndPrimesItsFields) {
     }
     user.leave();
   }
+}
+
+TEST_F(SpecialBilling, AModuleIsChosenFromTheCoveragesTariffWithItsConcept) {
+  given(coverage::MinisterioDeSalud, 3);
+  Fixture::given(Modulos, {{MOD.Cobertura, 43}, {MOD.MODULO, "B"}, {MOD.TipoPac, 1}, {MOD.CONCEPTO, "MÓDULO B"}});
+  Fixture::given(Modulos, {{MOD.Cobertura, 26}, {MOD.MODULO, "X"}, {MOD.TipoPac, 1}});
+  givenRecord({{PAC3.Modulo, "Z"}});
+  billing().pressBeside("Módulo:");
+  EXPECT_THAT(user.column(1), ElementsAre("B"));
+  user.doubleClick("B");
+  EXPECT_EQ(user.text("Módulo:"), "B");
+  EXPECT_TRUE(user.sees("MÓDULO B"));
+
+  // Nothing chosen leaves no module.
+  user.pressBeside("Módulo:").key("Esc");
+  EXPECT_EQ(user.text("Módulo:"), "");
+  EXPECT_FALSE(user.sees("MÓDULO B"));
+  EXPECT_TRUE(user.isOn("Módulo:"));
+  user.leave();
 }
 
 TEST_F(SpecialBilling, CoverageFortyThreeIsRemindedOfItsRulesOnEveryAccept) {
