@@ -423,6 +423,7 @@ void layoutOfTypeSix(Sheet& sheet) {
 }
 
 const Steps typeNine{
+    hide(r.MatriculaEfector),
     set(r.MatriculaEfector, 0),
     set(r.TipoPac, 2),
     show(r.FechaAutorizada, "Fecha a partir de la cual se autoriza al Pte. a facturar: ", "@D6"),
@@ -446,38 +447,26 @@ void showConcept(Page& page, const Field& module) {
 }
 
 void applyLayout(Sheet& sheet, bool inserting) {
+  // The billing types whose layout is their tab and their groups of coverages.
+  const struct {
+    int billingType;
+    int tab;
+    const std::vector<Group>& (*groups)();
+  } grouped[] = {{3, 10, typeThree}, {4, 9, typeFour}, {8, 4, typeEight}, {10, 8, typeTen}};
+  for (const auto& layout : grouped) {
+    if (MUT.TipoFacturacion != layout.billingType) continue;
+    Scene scene = showOnly(sheet, layout.tab, inserting);
+    runGroup(layout.groups(), scene);
+    return;
+  }
   switch (MUT.TipoFacturacion) {
     case 2: return layoutOfTypeTwo(sheet, inserting);
-    case 3: {
-      Scene scene = showOnly(sheet, 10, inserting);
-      runGroup(typeThree(), scene);
-      return;
-    }
-    case 4: {
-      Scene scene = showOnly(sheet, 9, inserting);
-      runGroup(typeFour(), scene);
-      return;
-    }
     case 6: return layoutOfTypeSix(sheet);
-    case 7: {
-      showOnly(sheet, 6, inserting);
-      return;
-    }
-    case 8: {
-      Scene scene = showOnly(sheet, 4, inserting);
-      runGroup(typeEight(), scene);
-      return;
-    }
+    case 7: showOnly(sheet, 6, inserting); return;
     case 9: {
       Scene scene = showOnly(sheet, 1, inserting);
       sheet.swornStatement.hide();
-      hide(r.MatriculaEfector)(scene);
       run(typeNine, scene);
-      return;
-    }
-    case 10: {
-      Scene scene = showOnly(sheet, 8, inserting);
-      runGroup(typeTen(), scene);
       return;
     }
     default: return;
