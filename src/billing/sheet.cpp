@@ -24,7 +24,7 @@ struct Item {
   std::string help;      ///< in place of the field's own
   bool beside = false;   ///< on the line of the item before it
   bool heading = false;  ///< a string that heads the controls after it
-  bool wide = false;     ///< below the columns, across the whole tab
+  bool wide = false;     ///< above or below the columns, across the whole tab
   int width = 0;         ///< of an entry, in characters, when narrower than its picture
 };
 
@@ -413,7 +413,8 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
   for (const auto& declared : tabs) {
     Page& page = pages_.emplace_back(declared.number, declared.caption, declared.hidden);
     std::vector<Control> cells;
-    std::vector<Control> wideCells;
+    std::vector<Control> wideAbove;
+    std::vector<Control> wideBelow;
     for (const Item& item : declared.items) {
       Control control;
       Control beside;
@@ -456,7 +457,8 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
       page.controls.push_back(control);
       const Control cell = beside ? Control{Line{control, beside, meaning}} : control;
       if (item.wide) {
-        wideCells.push_back(cell);
+        // Across the tab, above the columns or below them by where it stands among them.
+        (cells.size() < declared.firstColumn ? wideAbove : wideBelow).push_back(cell);
       } else if (item.beside && !cells.empty()) {
         cells.back() = Line{cells.back(), cell};
       } else {
@@ -467,10 +469,12 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
     Rows second;
     const std::size_t split = declared.firstColumn == 0 ? cells.size() : declared.firstColumn;
     for (std::size_t cell = 0; cell < cells.size(); ++cell) (cell < split ? first : second).add(cells[cell]);
-    Rows across;
-    for (const Control& cell : wideCells) across.add(cell);
+    Rows above;
+    Rows below;
+    for (const Control& cell : wideAbove) above.add(cell);
+    for (const Control& cell : wideBelow) below.add(cell);
     const Control columns = split == cells.size() ? Control{first} : Columns{first, second};
-    page.tab = Tab{declared.caption, wideCells.empty() ? columns : Rows{columns, across}};
+    page.tab = Tab{declared.caption, Rows{above, columns, below}};
     if (declared.hidden) page.tab.hide();
     sheet.add(page.tab);
   }
