@@ -49,7 +49,11 @@ class Step {
     return false;
   }
 
-  bool commit() { return check(transaction_.commit(), ""); }
+  bool commit() {
+    if (failed_ || transaction_.commit()) return !failed_;
+    report();
+    return false;
+  }
 
  private:
   void report() {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "dorvane/clinical.h"
+#include "dorvane/export.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "runtime/system/programs.h"
@@ -103,6 +104,25 @@ TEST_F(AssociationExport, WithoutItsFoldersRemovesNothingAndSaysSo) {
   user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
   user.expectMessage("Error al generar archivo de Exportación ...").expectWindow("");
   EXPECT_TRUE(fs::exists(folder / "no tocar.txt"));
+}
+
+TEST_F(AssociationExport, AFailedCopyIsRolledBackAndMakesNoArchive) {
+  user.open(WINEXPORESPECIAL).press("Salir");  // the export files exist from now on
+  for (DataFile* file : {&TEMPacientes, &TEMPReleva}) {
+    failAt(Operation::Write, 1, file);
+    user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+    user.expectMessage(file == &TEMPacientes ? "Error al borrar temporal de Pacientes ..."
+                                             : "Error al borrar temporal de Relevamientos ...")
+        .expectMessage("Error de Transacción - ")
+        .expectWindow("");
+  }
+  failAt(Operation::Write, 2, &TEMPReleva);
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+  user.expectMessage("Error al Cargar Temporal Relevamientos ...")
+      .expectMessage("Error de Transacción - ")
+      .expectWindow("");
+  EXPECT_FALSE(fs::exists(mailed));
+  EXPECT_THAT(filesIn(folder / "Exp1"), ElementsAre("de antes.txt"));
 }
 
 TEST_F(AssociationExport, TheDisketteKeepsAllButAnEarlierArchive) {
