@@ -188,6 +188,7 @@ class SpecialBillingForm {
   Form form_{PacModul,
              {.files = {AliasPacientes, CtrlWeb, Modulos, Mutuales, Pacientes},
               .keys = {{{PAC3.KeyMutualAfiCentro, "PAC3:KeyMutualAfiCentro"}}},
+              .reopens = Reopens::WhereFirstOpened,
               .prime = prime,
               .onOpen = [this] { open(); },
               .checks = [this] { return billing::ValidarFacturacionEspecial(sheet_); },

@@ -106,6 +106,7 @@ class ValidationCodesForm {
               .keys = {{{SVI.KeyMutualAfiCentro, "SVI:KeyMutualAfiCentro"}}},
               .patient = &SVI.patient,
               .onClose = OnClose::AskToCancel,
+              .reopens = Reopens::WhereFirstOpened,
               .prime = [] { r.Periodo = GLO.periodoSVI; },
               .checks = [this] { return checks(); }}};
 };
