@@ -45,16 +45,6 @@ void UPDATEOPT() { notBuiltYet("UPDATEOPT"); }
 void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
-// billing
-void FACTESPECIAL(const PatientKey&, int, int) { notBuiltYet("FACTESPECIAL"); }
-void UPDMODESPCIAL() { notBuiltYet("UPDMODESPCIAL"); }
-void WINMONTOSAMBULANCIA() { notBuiltYet("WINMONTOSAMBULANCIA"); }
-void BROWSESVIS(const PatientKey&) { notBuiltYet("BROWSESVIS"); }
-void WINPERIODOSVI() { notBuiltYet("WINPERIODOSVI"); }
-void UPSVISTRADITUM() { notBuiltYet("UPSVISTRADITUM"); }
-void WINEXPORESPECIAL() { notBuiltYet("WINEXPORESPECIAL"); }
-// end of billing
-
 // orders
 // end of orders
 
