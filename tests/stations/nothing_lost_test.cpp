@@ -1,11 +1,17 @@
 // Real stations, each a process of its own, on one data folder.
 
+#include <map>
 #include <random>
+#include <thread>
 
+#include "patients/registry_import.h"
 #include "runtime/store/transaction.h"
+#include "runtime/system/paths.h"
+#include "shared/open_files.h"
 #include "shared/patient_key.h"
 #include "shared/safe_write.h"
 #include "support/fixture.h"
+#include "support/registry_sample.h"
 #include "support/station.h"
 
 namespace cuvela::test {
@@ -19,14 +25,39 @@ constexpr bool slowBuild = true;
 constexpr bool slowBuild = false;
 #endif
 
-constexpr int patients = 4;
 constexpr int monthsOfContinuity = 3;
+/// The records that each patient has in the files that follow it.
+constexpr int childrenEach = monthsOfContinuity + 2;
 
 std::vector<RowId> patientRows() {
   std::vector<RowId> rows;
   (void)Pacientes.forEach({}, [&] { rows.push_back(Pacientes.position().row); });
   return rows;
 }
+
+/// What the fixture adds, for the stations as well.
+struct Records : Fixture {
+  using Fixture::count;
+  using Fixture::given;
+  using Fixture::givenPatient;
+  using Fixture::stored;
+
+  /// A patient and its records in the files that follow a change of its key.
+  static void givenPatientWithChildren(const PatientKey& patient) {
+    givenPatient({}, patient);
+    for (int month = 1; month <= monthsOfContinuity; ++month) {
+      given(CPDMov, of(CPD.patient, patient) + Values{{CPD.Periodo, Date{1, month, 2024}}});
+    }
+    given(PacLab, of(PAC1.patient, patient));
+    given(HClinicas, of(HCL.patient, patient));
+  }
+
+  /// How many records of those files belong to the patient with that affiliate number.
+  static int childrenOf(std::int64_t affiliate) {
+    const std::string where = concat("NroAfiliado = ", affiliate);
+    return count(CPDMov, where) + count(PacLab, where) + count(HClinicas, where);
+  }
+};
 
 /// Calls `write` on the program's thread as a window would, and answers the message that it may show with Ok. The
 /// message's text, or empty.
@@ -49,15 +80,13 @@ bool bump(RowId row) {
   }
 }
 
-/// Gives a patient another affiliate number while holding it, as the patient form does.
-bool changeKey(User& user, RowId row, std::int64_t affiliate) {
-  if (!Pacientes.reget(row) || !Pacientes.hold(200ms)) return false;
-  if (!Pacientes.reget(row)) return false;
+/// Gives the held patient in the buffer another affiliate number, as the patient form does.
+bool changeKey(User& user, std::int64_t affiliate) {
+  if (!Pacientes.reget(Pacientes.position().row)) return false;
   const Links before = KEEPLINKS(Pacientes);
   PAC.NroAfiliado.assign(affiliate);
   UpdateResult result = UpdateResult::Failed;
   const std::string message = writeAsAWindow(user, [&] { result = SAFEUPDATE(Pacientes, before, false); });
-  Pacientes.release();
   if (!message.empty() && message.find("cambiado por otra estación") == std::string::npos) {
     throw std::runtime_error{"unexpected message: " + message};
   }
@@ -85,7 +114,10 @@ const Station::Part worker{"worker", [](const Station::Arguments& arguments) {
                                if (choice < 5) {
                                  bumps += bump(row);
                                } else if (choice < 8) {
-                                 (void)changeKey(user, row, 1'000'000 * (station + 1) + i);
+                                 if (Pacientes.reget(row) && Pacientes.hold(200ms)) {
+                                   (void)changeKey(user, 1'000'000 * (station + 1) + i);
+                                 }
+                                 Pacientes.release();
                                } else {
                                  numberAConsultation(user, concat("ESTACION ", station, " ", i));
                                  ++numbers;
@@ -96,24 +128,6 @@ const Station::Part worker{"worker", [](const Station::Arguments& arguments) {
 
 class NothingLost : public Fixture {
  protected:
-  NothingLost() {
-    given(Mutuales, {{MUT.CODIGO, coverage::Iosfa}, {MUT.NOMBRE, "IOSFA"}});
-    for (int affiliate = 1; affiliate <= patients; ++affiliate) {
-      const PatientKey patient{coverage::Pami, affiliate, "", 1};
-      givenPatient({}, patient);
-      givenChildren(patient);
-    }
-  }
-
-  /// Adds a patient's records in the files that follow a change of its key.
-  static void givenChildren(const PatientKey& patient) {
-    for (int month = 1; month <= monthsOfContinuity; ++month) {
-      given(CPDMov, of(CPD.patient, patient) + Values{{CPD.Periodo, Date{1, month, 2024}}});
-    }
-    given(PacLab, of(PAC1.patient, patient));
-    given(HClinicas, of(HCL.patient, patient));
-  }
-
   /// Records of the patients' files that have no patient.
   static int orphans() {
     int found = 0;
@@ -128,6 +142,7 @@ class NothingLost : public Fixture {
     return found;
   }
 
+  /// The database passes its own check, and no patient is held.
   static void expectSound() {
     EXPECT_EQ(stored("PRAGMA integrity_check"), "ok");
     for (const RowId row : patientRows()) {
@@ -139,8 +154,14 @@ class NothingLost : public Fixture {
 };
 
 TEST_F(NothingLost, EightStationsChangingTheSamePatientsAndNumberingAtOnce) {
+  constexpr int patients = 4;
   constexpr int stations = 8;
   constexpr int operationsEach = (slowBuild ? 1'000 : 2'000) / stations;
+  given(Mutuales, {{MUT.CODIGO, coverage::Iosfa}, {MUT.NOMBRE, "IOSFA"}});
+  for (int affiliate = 1; affiliate <= patients; ++affiliate) {
+    Records::givenPatientWithChildren({coverage::Pami, affiliate, "", 1});
+  }
+
   std::vector<std::unique_ptr<Station>> running;
   for (int station = 0; station < stations; ++station) {
     running.push_back(std::make_unique<Station>(worker, Station::Arguments{concat(station), concat(operationsEach)}));
@@ -160,8 +181,175 @@ TEST_F(NothingLost, EightStationsChangingTheSamePatientsAndNumberingAtOnce) {
                    "PacientesAgudos WHERE NOMBRE LIKE 'ESTACION %'"),
             concat(numbers, "|", numbers, "|1|", numbers));
   EXPECT_EQ(count(PacientesAgudos), numbers) << "a placeholder was left";
-  EXPECT_EQ(count(CPDMov) + count(PacLab) + count(HClinicas), patients * (monthsOfContinuity + 2));
+  EXPECT_EQ(count(CPDMov) + count(PacLab) + count(HClinicas), patients * childrenEach);
   EXPECT_EQ(orphans(), 0);
+  expectSound();
+}
+
+// Operations that stations are killed in. Each repeats its operation until it is killed, and says "ready" once it has
+// done it once.
+
+constexpr std::int64_t firstAffiliate = 1001;
+constexpr std::int64_t secondAffiliate = 2002;
+
+const Station::Part rekeyer{"rekeyer", [](const Station::Arguments&) {
+                              StoppedClock clock{Date{15, 6, 2024}};
+                              User user{clock};
+                              if (!Pacientes.first({}) || !Pacientes.hold(5s)) return;
+                              for (int round = 0;; ++round) {
+                                const bool first = PAC.NroAfiliado.value().toInteger() == firstAffiliate;
+                                if (!changeKey(user, first ? secondAffiliate : firstAffiliate)) return;
+                                if (round == 0) Station::say("ready");
+                              }
+                            }};
+
+const Station::Part deleter{"deleter", [](const Station::Arguments&) {
+                              GLO.Cuenta = 1;
+                              StoppedClock clock{Date{15, 6, 2024}};
+                              User user{clock};
+                              for (int round = 0;; ++round) {
+                                if (!Pacientes.first({})) {
+                                  Transaction transaction{5s};
+                                  Records::givenPatientWithChildren({coverage::Pami, firstAffiliate, "", 1});
+                                  if (!transaction.commit()) return;
+                                }
+                                if (round == 1) Station::say("ready");
+                                user.open(PACIENTES).press("Borrar");
+                                user.expectMessage("PERDERÁ INFORMACIÓN IMPORTANTE", Answer::Yes).press("Salir");
+                              }
+                            }};
+
+const Station::Part importer{"importer", [](const Station::Arguments&) {
+                               StoppedClock clock{Date{15, 6, 2024}};
+                               User user{clock};
+                               const auto exported = parseRegistryExport(sampleRegistryExport());
+                               const OpenFiles files{Centros, CiudadesSintra,   Mutuales,
+                                                     PacLab,  PacRelevamientos, Pacientes};
+                               for (int round = 0;; ++round) {
+                                 Transaction transaction{5s};
+                                 for (DataFile* file : {&Pacientes, &PacLab, &PacRelevamientos}) {
+                                   (void)file->removeAll({});
+                                 }
+                                 if (!transaction.commit()) return;
+                                 bool imported = false;
+                                 const std::string message = writeAsAWindow(user, [&] {
+                                   imported = importPatient(*exported, {1, coverage::Pami, sampleCuit});
+                                 });
+                                 if (!imported || !message.empty()) return;
+                                 if (round == 0) Station::say("ready");
+                               }
+                             }};
+
+struct Interrupted {
+  const char* name;
+  const Station::Part& part;
+  /// Adds what the operation works on.
+  std::function<void()> prepare;
+  /// Checks that the operation is whole or absent.
+  std::function<void()> check;
+};
+
+void PrintTo(const Interrupted& interrupted, std::ostream* out) { *out << interrupted.name; }
+
+const Interrupted interruptions[] = {
+    {"KeyChange", rekeyer,
+     [] {
+       Records::givenPatientWithChildren({coverage::Pami, firstAffiliate, "", 1});
+     },
+     [] {
+       const std::string affiliate = Records::stored("SELECT NroAfiliado FROM Pacientes");
+       ASSERT_THAT(affiliate, testing::AnyOf(concat(firstAffiliate), concat(secondAffiliate)));
+       EXPECT_EQ(Records::childrenOf(std::stoll(affiliate)), childrenEach);
+     }},
+    {"PatientDeletion", deleter, [] {},
+     [] {
+       const int patients = Records::count(Pacientes);
+       ASSERT_LE(patients, 1);
+       EXPECT_EQ(Records::childrenOf(firstAffiliate), patients * childrenEach);
+     }},
+    {"Import", importer,
+     [] {
+       Records::given(Centros, {{CEN.CodigoCentro, 1}, {CEN.NOMBREEST, "CENTRO UNO"}});
+       Records::given(Mutuales, {{MUT.CODIGO, coverage::Pami}, {MUT.NOMBRE, "PAMI"}});
+     },
+     [] {
+       const int patients = Records::count(Pacientes);
+       ASSERT_LE(patients, 1);
+       EXPECT_EQ(Records::count(PacLab), patients);
+       EXPECT_EQ(Records::count(PacRelevamientos), patients);
+     }},
+};
+
+class KilledStation : public NothingLost, public testing::WithParamInterface<Interrupted> {};
+
+TEST_P(KilledStation, LeavesEachOperationWholeOrAbsent) {
+  const int kills = slowBuild ? 20 : 50;
+  GetParam().prepare();
+  std::mt19937 random{7};
+  for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    Station station{GetParam().part};
+    ASSERT_EQ(station.hear(), "ready") << "after " << kill << " kills";
+    std::this_thread::sleep_for(std::chrono::microseconds{random() % 40'000});
+    station.kill();
+    GetParam().check();
+    expectSound();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingLost, KilledStation, testing::ValuesIn(interruptions),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+// What another station may sit on, and the window or message that it then has on its screen.
+struct Seat {
+  std::function<void(User&)> open;
+  std::string shown;
+};
+
+const std::map<std::string, Seat> seats{
+    {"patient list", {[](User& user) { user.open(PACIENTES); }, "ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES"}},
+    {"patient form", {[](User& user) { user.open(PACIENTES).press("Cambiar"); }, "Modificando Datos del Paciente"}},
+    {"question before a deletion",
+     {[](User& user) { user.open(PACIENTES).press("Borrar"); }, "Realmente desea eliminar el Registro"}},
+    {"numbered form", {[](User& user) { user.open(CONSULTASIOSFA).press("Agregar"); }, "Agregando Registro"}},
+    {"message after an import",
+     {[](User& user) {
+        user.open(WINDATOSINICIALES).type("Cobertura:", "27");
+        user.type("Path Archivo Sintra:", toText(GLO.PathArchivos / "DRI.txt")).type("CUIT del Paciente:", sampleCuit);
+        user.press("Continuar ...");
+      },
+      "Ha sido registrado con éxito"}},
+};
+
+const Station::Part sitter{"sitter", [](const Station::Arguments& arguments) {
+                             GLO.Cuenta = 1;
+                             StoppedClock clock{Date{15, 6, 2024}};
+                             User user{clock};
+                             seats.at(arguments.at(0)).open(user);
+                             Station::say(user.message().text.empty() ? user.window() : user.message().text);
+                             Station::listen();
+                             user.leave();
+                           }};
+
+TEST_F(NothingLost, AStationSittingOnAWindowOrMessageBlocksNoSave) {
+  given(Centros, {{CEN.CodigoCentro, 1}, {CEN.NOMBREEST, "CENTRO UNO"}});
+  given(Mutuales, {{MUT.CODIGO, coverage::Pami}, {MUT.NOMBRE, "PAMI"}});
+  given(Mutuales, {{MUT.CODIGO, coverage::Iosfa}, {MUT.NOMBRE, "IOSFA"}});
+  given(CiudadesSintra, {{CIU3.Codigo, 9001}, {CIU3.Localidad, "VILLA IMAGINARIA"}});
+  ASSERT_TRUE(writeFile(folder / "DRI.txt", sampleRegistryExport()));
+  givenPatient({{PAC.NOMBRE, "ANA"}}, {coverage::Pami, 1, "", 1});
+  givenPatient({{PAC.NOMBRE, "BETO"}}, {coverage::Pami, 2, "", 1});
+  const std::vector<RowId> rows = patientRows();
+
+  for (const auto& [seat, sitting] : seats) {
+    SCOPED_TRACE(seat);
+    Station other{sitter, {seat}};
+    ASSERT_THAT(other.hear(), HasSubstr(sitting.shown));
+    EXPECT_TRUE(bump(rows[1]));
+    numberAConsultation(user, "MIA");
+    EXPECT_TRUE(bump(rows[0]));
+    other.tell("leave");
+    EXPECT_EQ(other.finish(), 0);
+  }
   expectSound();
 }
 
