@@ -19,12 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool slowBuild = true;
-#else
-constexpr bool slowBuild = false;
-#endif
-
 constexpr int monthsOfContinuity = 3;
 /// The records that each patient has in the files that follow it.
 constexpr int childrenEach = monthsOfContinuity + 2;
@@ -156,7 +150,7 @@ class NothingLost : public Fixture {
 TEST_F(NothingLost, EightStationsChangingTheSamePatientsAndNumberingAtOnce) {
   constexpr int patients = 4;
   constexpr int stations = 8;
-  constexpr int operationsEach = (slowBuild ? 1'000 : 2'000) / stations;
+  constexpr int operationsEach = 2'000 / stations;
   given(Mutuales, {{MUT.CODIGO, coverage::Iosfa}, {MUT.NOMBRE, "IOSFA"}});
   for (int affiliate = 1; affiliate <= patients; ++affiliate) {
     Records::givenPatientWithChildren({coverage::Pami, affiliate, "", 1});
@@ -169,7 +163,8 @@ TEST_F(NothingLost, EightStationsChangingTheSamePatientsAndNumberingAtOnce) {
   int bumps = 0;
   int numbers = 0;
   for (const auto& station : running) {
-    const auto said = split(station->hear(), ' ');
+    const std::string line = station->hear();
+    const auto said = split(line, ' ');
     ASSERT_EQ(said.size(), 2u) << "a station did not finish its work";
     bumps += std::stoi(std::string{said[0]});
     numbers += std::stoi(std::string{said[1]});
@@ -283,7 +278,7 @@ const Interrupted interruptions[] = {
 class KilledStation : public NothingLost, public testing::WithParamInterface<Interrupted> {};
 
 TEST_P(KilledStation, LeavesEachOperationWholeOrAbsent) {
-  const int kills = slowBuild ? 20 : 50;
+  constexpr int kills = 50;
   GetParam().prepare();
   std::mt19937 random{7};
   for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
