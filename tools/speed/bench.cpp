@@ -77,6 +77,18 @@ Seconds timeOf(
   return median(times);
 }
 
+/// The medians of `ours` and `theirs`, run in turn so that whatever else the machine does weighs on both alike.
+std::pair<Seconds, Seconds> takingTurns(int runs, const std::function<void()>& ours,
+                                        const std::function<void()>& theirs) {
+  std::vector<Seconds> oursTimes;
+  std::vector<Seconds> theirTimes;
+  for (int i = 0; i < runs; ++i) {
+    oursTimes.push_back(timeOf(1, ours));
+    theirTimes.push_back(timeOf(1, theirs));
+  }
+  return {median(oursTimes), median(theirTimes)};
+}
+
 // The data
 
 constexpr int perCentre = 200;
@@ -314,88 +326,122 @@ class PatientList {
   Pager pager_{Pacientes};
 };
 
-/// The list's figures at one size, by name: what it costs through the list and by hand.
-struct ListCosts {
-  std::map<std::string, Seconds> ours, floor;
-};
-
-ListCosts measureList(const Size& size, Floor& floor, int runs) {
-  ListCosts costs;
-  GLO.Cuenta = size.centre();
-  const Value centre = size.centre();
-  const std::string from = concat("SELECT ", listColumns,
-                                  " FROM Pacientes p LEFT JOIN Mutuales m ON m.\"CODIGO\" = p.\"CodigoMutual\" "
-                                  "WHERE p.\"CodigoCentro\" = ?1 AND p.\"Estado\" = 1");
-  for (const int order : {0, 1}) {
-    const std::string by = order == 0 ? "record order" : "name order";
-    const std::string ascending = order == 0 ? " ORDER BY p._id" : " ORDER BY p.\"NOMBRE_sort\", p._id";
-    const std::string descending = order == 0 ? " ORDER BY p._id DESC" : " ORDER BY p.\"NOMBRE_sort\" DESC, p._id DESC";
-    const std::string after = order == 0 ? " AND p._id > ?2" : " AND (p.\"NOMBRE_sort\", p._id) > (?2, ?3)";
-    const std::string limit = " LIMIT 30";
-    PatientList list{order};
-    list.setCoverage(0);
-
-    costs.ours["first page, " + by] = timeOf(runs, [&] { list.first(); });
-    costs.floor["first page, " + by] = timeOf(runs, [&] { floor.run(from + ascending + limit, {centre}); });
-
-    costs.ours["next page, " + by] = timeOf(
-        runs, [&] { list.move(Tool::PageDown); }, [&] { list.first(); });
-    const auto firstPage = floor.run(from + ascending + limit, {centre});
-    const auto& last = firstPage.back();
-    const std::vector<Value> bound = order == 0 ? std::vector<Value>{centre, std::stoll(last[0])}
-                                                : std::vector<Value>{centre, last[2], std::stoll(last[0])};
-    costs.floor["next page, " + by] = timeOf(runs, [&] { floor.run(from + after + ascending + limit, bound); });
-
-    costs.ours["last page, " + by] = timeOf(
-        runs, [&] { list.move(Tool::Last); }, [&] { list.first(); });
-    costs.floor["last page, " + by] = timeOf(runs, [&] { floor.run(from + descending + limit, {centre}); });
-
-    if (order == 1) {
-      costs.ours["locate by name, " + by] = timeOf(runs, [&] { list.locate("MA"); });
-      const Value place = sortKey("MA");
-      costs.floor["locate by name, " + by] = timeOf(runs, [&] {
-        floor.run(from + " AND p.\"NOMBRE_sort\" >= ?2" + ascending + limit, {centre, place});
-      });
-    }
-
-    costs.ours["change of filter, " + by] = timeOf(
-        runs,
-        [&] {
-          list.setCoverage(coverage::Iosfa);
-          list.first();
-        },
-        [&] { list.setCoverage(0); });
-    costs.floor["change of filter, " + by] = timeOf(runs, [&] {
-      floor.run(from + " AND p.\"CodigoMutual\" = ?2" + ascending + limit, {centre, Value{coverage::Iosfa}});
-    });
-  }
-  return costs;
-}
-
 /// The patient in the middle of the centre that the figures use.
 PatientKey middlePatient(const Size& size) {
   return keyOfPatient((size.centre() - 1) * perCentre + 101, size.centre());
 }
 
-/// What grows with the file: a patient's look-ups as the forms make them.
-std::map<std::string, Seconds> measureLookUps(const Size& size, int runs) {
-  std::map<std::string, Seconds> costs;
-  const PatientKey patient = middlePatient(size);
-  const std::string cuil = concat(20'000'000'000 + (size.centre() - 1) * perCentre + 101);
-  costs["duplicate-CUIL check"] = timeOf(
-      runs, [&] { require((AliasPacientes.first({.order = APA.ByCuil, .where = is(APA.CUIL, cuil)})), "CUIL"); });
-  costs["a patient's movements list"] = timeOf(runs, [&] {
-    Pager movements{Egresos};
-    movements.setSize(PatientList::rows);
-    movements.setQuery({.order = EGR.KeyMutAfiFecha, .where = belongsTo(EGR.patient, patient)});
-    require(static_cast<bool>(movements.locate({})) && movements.rows().size() == 2, "movements");
-    for (const View::Row& row : movements.rows()) movements.view().load(row);
-  });
-  costs["the data of DRI"] = timeOf(runs, [&] {
-    require((DRIFile.first({.where = belongsTo(DRICopy.patient, patient)})), "copy of the first entry");
-  });
-  return costs;
-}
+/// One figure that is measured at both sizes; its floor, if it has one, is measured beside it.
+struct Probe {
+  std::string name;
+  std::function<void()> ours;
+  std::function<void()> floor;
+  /// Untimed, before each time `ours` is.
+  std::function<void()> prepare = [] {};
+};
+
+/// The list's moves and a patient's look-ups at one size. The sizes take turns, so that whatever else the machine is
+/// doing weighs on both alike.
+class AtSize {
+ public:
+  explicit AtSize(const Size& size) : size_{size}, floor_{size.folder / "cuvela.db"} {
+    use();
+    addListProbes();
+    addLookUps();
+  }
+
+  void use() const {
+    useDataFolder(size_.folder);
+    GLO.Cuenta = size_.centre();
+  }
+
+  /// Takes `count` more times of each probe, after one untimed run.
+  void sample(int count) {
+    use();
+    for (const Probe& probe : probes_) {
+      probe.prepare();
+      probe.ours();
+      for (int i = 0; i < count; ++i) {
+        ours[probe.name].push_back(timeOf(1, probe.ours, probe.prepare));
+        if (probe.floor) floor[probe.name].push_back(timeOf(1, probe.floor));
+      }
+    }
+  }
+
+  const std::vector<Probe>& probes() const { return probes_; }
+  std::map<std::string, std::vector<Seconds>> ours, floor;
+
+ private:
+  void addListProbes() {
+    const Value centre = size_.centre();
+    const std::string from = concat("SELECT ", listColumns,
+                                    " FROM Pacientes p LEFT JOIN Mutuales m ON m.\"CODIGO\" = p.\"CodigoMutual\" "
+                                    "WHERE p.\"CodigoCentro\" = ?1 AND p.\"Estado\" = 1");
+    for (const int order : {0, 1}) {
+      const std::string by = order == 0 ? "record order" : "name order";
+      const std::string ascending = order == 0 ? " ORDER BY p._id" : " ORDER BY p.\"NOMBRE_sort\", p._id";
+      const std::string descending =
+          order == 0 ? " ORDER BY p._id DESC" : " ORDER BY p.\"NOMBRE_sort\" DESC, p._id DESC";
+      const std::string after = order == 0 ? " AND p._id > ?2" : " AND (p.\"NOMBRE_sort\", p._id) > (?2, ?3)";
+      const std::string limit = " LIMIT 30";
+      PatientList& list = *lists_.emplace_back(std::make_unique<PatientList>(order));
+      list.setCoverage(0);
+      const auto run = [this](std::string sql, std::vector<Value> values) {
+        return [this, sql = std::move(sql), values = std::move(values)] { floor_.run(sql, values); };
+      };
+
+      probes_.push_back({"first page, " + by, [&list] { list.first(); }, run(from + ascending + limit, {centre})});
+
+      const auto firstPage = floor_.run(from + ascending + limit, {centre});
+      const auto& last = firstPage.back();
+      std::vector<Value> bound{centre};
+      if (order == 1) bound.emplace_back(last[2]);
+      bound.emplace_back(std::stoll(last[0]));
+      probes_.push_back({"next page, " + by, [&list] { list.move(Tool::PageDown); },
+                         run(from + after + ascending + limit, bound), [&list] { list.first(); }});
+
+      probes_.push_back({"last page, " + by, [&list] { list.move(Tool::Last); },
+                         run(from + descending + limit, {centre}), [&list] { list.first(); }});
+
+      if (order == 1) {
+        probes_.push_back({"locate by name, " + by, [&list] { list.locate("MA"); },
+                           run(from + " AND p.\"NOMBRE_sort\" >= ?2" + ascending + limit, {centre, sortKey("MA")})});
+      }
+
+      probes_.push_back({"change of filter, " + by,
+                         [&list] {
+                           list.setCoverage(coverage::Iosfa);
+                           list.first();
+                         },
+                         run(from + " AND p.\"CodigoMutual\" = ?2" + ascending + limit, {centre, coverage::Iosfa}),
+                         [&list] { list.setCoverage(0); }});
+    }
+  }
+
+  /// What the forms look up of one patient.
+  void addLookUps() {
+    const PatientKey patient = middlePatient(size_);
+    const std::string cuil = concat(20'000'000'000 + (size_.centre() - 1) * perCentre + 101);
+    probes_.push_back({"duplicate-CUIL check", [cuil] {
+                         require(AliasPacientes.first({.order = APA.ByCuil, .where = is(APA.CUIL, cuil)}), "CUIL");
+                       }});
+    probes_.push_back({"a patient's movements list", [patient] {
+                         Pager movements{Egresos};
+                         movements.setSize(PatientList::rows);
+                         movements.setQuery({.order = EGR.KeyMutAfiFecha, .where = belongsTo(EGR.patient, patient)});
+                         require(static_cast<bool>(movements.locate({})) && movements.rows().size() == 2, "movements");
+                         for (const View::Row& row : movements.rows()) movements.view().load(row);
+                       }});
+    probes_.push_back({"the data of DRI", [patient] {
+                         require(DRIFile.first({.where = belongsTo(DRICopy.patient, patient)}), "first entry's copy");
+                       }});
+  }
+
+  Size size_;
+  Floor floor_;
+  std::vector<std::unique_ptr<PatientList>> lists_;
+  std::vector<Probe> probes_;
+};
 
 // Saves, each as durable as the other
 
@@ -433,31 +479,20 @@ void measureSaves(const Size& size, Floor& floor, int runs) {
     floor.run("COMMIT");
   };
 
-  const Seconds ours = timeOf(runs, [&] {
-    require((Pacientes.reget(row)), "patient");
-    PAC.SESIONES = PAC.SESIONES.value().toInteger() % 20 + 1;
-    require(SAFEUPDATE(Pacientes, KEEPLINKS(Pacientes), true) == UpdateResult::Stored, "save");
-  });
-  const Seconds floorSaving = timeOf(runs, [&] { floorSave([](auto&) {}, {}); });
-  report("saving a patient", ours, floorSaving, 2, "by hand");
+  const auto [saving, savingByHand] = takingTurns(
+      runs,
+      [&] {
+        require(Pacientes.reget(row), "patient");
+        PAC.SESIONES = PAC.SESIONES.value().toInteger() % 20 + 1;
+        require(SAFEUPDATE(Pacientes, KEEPLINKS(Pacientes), true) == UpdateResult::Stored, "save");
+      },
+      [&] { floorSave([](auto&) {}, {}); });
+  report("saving a patient", saving, savingByHand, 2, "by hand");
 
-  // The affiliate number goes back and forth, and the records of the twelve files follow it.
-  const std::int64_t numbers[] = {patient.affiliate, 900'000'000 + patient.affiliate};
-  int turn = 0;
-  const Seconds oursKey = timeOf(runs, [&] {
-    require((Pacientes.reget(row)), "patient");
-    const Links before = KEEPLINKS(Pacientes);
-    PAC.NroAfiliado = numbers[++turn % 2];
-    require(SAFEUPDATE(Pacientes, before, true) == UpdateResult::Stored, "key change");
-  });
-  if (turn % 2 == 1) {
-    require((Pacientes.reget(row)), "patient");
-    const Links before = KEEPLINKS(Pacientes);
-    PAC.NroAfiliado = numbers[0];
-    require(SAFEUPDATE(Pacientes, before, true) == UpdateResult::Stored, "key change");
-  }
+  // The affiliate number goes there through the form, and back by hand; the records of the twelve files follow it.
+  const std::int64_t there = 900'000'000 + patient.affiliate;
   const int affiliateColumn = static_cast<int>(std::ranges::find(columns, "NroAfiliado") - columns.begin()) - 2;
-  const auto floorKeyChange = [&](std::int64_t from, std::int64_t to) {
+  const auto keyChangeByHand = [&](std::int64_t from, std::int64_t to) {
     std::vector<std::string> children;
     for (const Relation* relation : relationsOf(Pacientes)) {
       const auto& links = relation->childLinks;
@@ -467,63 +502,65 @@ void measureSaves(const Size& size, Floor& floor, int runs) {
       // Their own children first, while they can still be found.
       for (const Relation* next : relationsOf(relation->child)) {
         children.push_back(
-            concat("UPDATE ", next->child.label(), " SET \"", next->childLinks[1]->name(), "\" = ", to, where, ""));
+            concat("UPDATE ", next->child.label(), " SET \"", next->childLinks[1]->name(), "\" = ", to, where));
       }
       children.push_back(concat("UPDATE ", relation->child.label(), " SET \"", links[1]->name(), "\" = ", to, where));
     }
     floorSave([&](std::vector<Value>& values) { values[affiliateColumn] = to; }, children);
   };
-  turn = 0;
-  const Seconds floorKey = timeOf(runs, [&] {
-    const std::int64_t from = numbers[turn % 2];
-    floorKeyChange(from, numbers[++turn % 2]);
-  });
-  if (turn % 2 == 1) floorKeyChange(numbers[1], numbers[0]);
-  report("a key change with its children", oursKey, floorKey, 2, "by hand");
+  const auto [keyChange, keyChangeByHandTime] = takingTurns(
+      runs,
+      [&] {
+        require(Pacientes.reget(row), "patient");
+        const Links before = KEEPLINKS(Pacientes);
+        PAC.NroAfiliado = there;
+        require(SAFEUPDATE(Pacientes, before, true) == UpdateResult::Stored, "key change");
+      },
+      [&] { keyChangeByHand(there, patient.affiliate); });
+  report("a key change with its children", keyChange, keyChangeByHandTime, 2, "by hand");
 }
 
+/// The centre's code goes to an unused one through the store, and back by set-based SQL.
 void measureCentreCode(const Size& size, Floor& floor, int runs) {
-  const int codes[] = {size.centre(), size.centres() + 1};
-  int turn = 0;
-  const Seconds ours = timeOf(runs, [&] {
-    CEN.CodigoCentro = codes[turn % 2];
-    require((Centros.get(CEN.KeyCodigo)), "centre");
-    const Links before = KEEPLINKS(Centros);
-    CEN.CodigoCentro = codes[++turn % 2];
-    require(SAFEUPDATE(Centros, before, false) == UpdateResult::Stored, "centre code");
-  });
-  if (turn % 2 == 1) {
-    CEN.CodigoCentro = codes[1];
-    require((Centros.get(CEN.KeyCodigo)), "centre");
-    const Links before = KEEPLINKS(Centros);
-    CEN.CodigoCentro = codes[0];
-    require(SAFEUPDATE(Centros, before, false) == UpdateResult::Stored, "centre code");
-  }
+  const int code = size.centre();
+  const int unused = size.centres() + 1;
 
-  // Each file that names the centre, directly or through its patient, in one statement.
-  std::vector<std::pair<std::string, std::string>> named{{"Centros", "CodigoCentro"}};
-  for (const Relation* relation : relationsOf(Centros)) {
-    named.emplace_back(relation->child.label(), relation->childLinks[0]->name());
-  }
-  for (const Relation* relation : relationsOf(Pacientes)) {
-    named.emplace_back(relation->child.label(), relation->childLinks[3]->name());
-    for (const Relation* next : relationsOf(relation->child)) {
-      named.emplace_back(next->child.label(), next->childLinks[3]->name());
-    }
-  }
-  const auto bySql = [&](int from, int to) {
-    floor.run("BEGIN IMMEDIATE");
-    for (const auto& [table, column] : named) {
-      floor.run(concat("UPDATE ", table, " SET \"", column, "\" = ?1 WHERE \"", column, "\" = ?2"), {to, from});
-    }
-    floor.run("COMMIT");
+  // One statement for each file: the patients' records first, found through their patients while these still have
+  // the old code, then the files that name the centre itself.
+  std::vector<std::string> statements;
+  const auto throughPatients = [&](const Relation& relation) {
+    const auto& links = relation.childLinks;
+    statements.push_back(concat("UPDATE ", relation.child.label(), " SET \"", links[3]->name(), "\" = ?1 WHERE (\"",
+                                links[0]->name(), "\", \"", links[1]->name(), "\", \"", links[2]->name(), "\", \"",
+                                links[3]->name(),
+                                "\") IN (SELECT \"CodigoMutual\", \"NroAfiliado\", \"Letra\", \"CodigoCentro\" FROM "
+                                "Pacientes WHERE \"CodigoCentro\" = ?2)"));
   };
-  turn = 0;
-  const Seconds bySet = timeOf(runs, [&] {
-    const int from = codes[turn % 2];
-    bySql(from, codes[++turn % 2]);
-  });
-  if (turn % 2 == 1) bySql(codes[1], codes[0]);
+  for (const Relation* relation : relationsOf(Pacientes)) {
+    for (const Relation* next : relationsOf(relation->child)) throughPatients(*next);
+    throughPatients(*relation);
+  }
+  for (const Relation* relation : relationsOf(Centros)) {
+    const std::string column = relation->childLinks[0]->name();
+    statements.push_back(
+        concat("UPDATE ", relation->child.label(), " SET \"", column, "\" = ?1 WHERE \"", column, "\" = ?2"));
+  }
+  statements.emplace_back("UPDATE Centros SET \"CodigoCentro\" = ?1 WHERE \"CodigoCentro\" = ?2");
+
+  const auto [ours, bySet] = takingTurns(
+      runs,
+      [&] {
+        CEN.CodigoCentro = code;
+        require(Centros.get(CEN.KeyCodigo), "centre");
+        const Links before = KEEPLINKS(Centros);
+        CEN.CodigoCentro = unused;
+        require(SAFEUPDATE(Centros, before, false) == UpdateResult::Stored, "centre code");
+      },
+      [&] {
+        floor.run("BEGIN IMMEDIATE");
+        for (const std::string& statement : statements) floor.run(statement, {code, unused});
+        floor.run("COMMIT");
+      });
   report("change of a centre's code with all its patients", ours, bySet, 5, "by set-based SQL");
 }
 
@@ -749,23 +786,22 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
     fill(*size);
   }
 
-  std::map<std::string, Seconds> lookUps[2];
-  ListCosts lists[2];
-  for (int i = 0; i < 2; ++i) {
-    const Size& size = i == 0 ? small : large;
-    useDataFolder(size.folder);
-    Floor floor{size.folder / "cuvela.db"};
-    lists[i] = measureList(size, floor, 301);
-    lookUps[i] = measureLookUps(size, 301);
-  }
-  for (const auto& [name, ours] : lists[1].ours) {
-    report("patient list: " + name, ours, lists[1].floor[name], 2, "by hand");
-  }
-  for (const auto& [name, ours] : lists[1].ours) {
-    report("patient list at 100,000: " + name, ours, lists[0].ours[name], 1.5, "at 1,000");
-  }
-  for (const auto& [name, ours] : lookUps[1]) {
-    report(name + " at 100,000", ours, lookUps[0][name], 1.5, "at 1,000");
+  {
+    AtSize atSmall{small};
+    AtSize atLarge{large};
+    for (int turn = 0; turn < 20; ++turn) {
+      atSmall.sample(15);
+      atLarge.sample(15);
+    }
+    for (const Probe& probe : atLarge.probes()) {
+      if (!probe.floor) continue;
+      report("patient list: " + probe.name, median(atLarge.ours[probe.name]), median(atLarge.floor[probe.name]), 2,
+             "by hand");
+    }
+    for (const Probe& probe : atLarge.probes()) {
+      const std::string name = probe.floor ? "patient list at 100,000: " + probe.name : probe.name + " at 100,000";
+      report(name, median(atLarge.ours[probe.name]), median(atSmall.ours[probe.name]), 1.5, "at 1,000");
+    }
   }
 
   useDataFolder(large.folder);
