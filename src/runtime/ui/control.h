@@ -155,6 +155,7 @@ enum class ControlKind {
   Display,
   Button,
   Image,
+  PageView,
   ProgressBar,
   List,
   Separator,
