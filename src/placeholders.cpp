@@ -48,7 +48,6 @@ void MENUIMP(const PatientKey&, DayNumber, int) { notBuiltYet("MENUIMP"); }
 void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
 void DEM(const PatientKey&, int, int, DayNumber) { notBuiltYet("DEM"); }
 void RCP(const PatientKey&, bool) { notBuiltYet("RCP"); }
-void HC(const PatientKey&, bool) { notBuiltYet("HC"); }
 void HC_SELEC(const PatientKey&, bool) { notBuiltYet("HC_SELEC"); }
 void LAB(const PatientKey&, bool) { notBuiltYet("LAB"); }
 void ECORENAL(const PatientKey&, bool) { notBuiltYet("ECORENAL"); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/ui/control.h"
+
+namespace cuvela::test {
+
+class User;
+
+/// A word of a PDF page where it prints, in millimetres from the sheet's top left corner.
+struct PdfWord {
+  std::string text;
+  double x = 0;
+  double y = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
+/// The text of a PDF file as `pdftotext` reads it back.
+struct PdfText {
+  std::vector<std::vector<PdfWord>> pages;
+
+  int pageCount() const { return static_cast<int>(pages.size()); }
+  /// The words of a page, one blank between them, in reading order.
+  std::string text(int page) const;
+  std::string all() const;
+  /// The first word of the page from which `words` follow one another; throws when there is none.
+  const PdfWord& find(int page, const std::string& words) const;
+  bool has(int page, const std::string& words) const;
+  /// Every word of the page lies inside the sheet's printable frame.
+  bool insideMargins(int page, double margin = 5) const;
+};
+
+PdfText readPdf(const std::filesystem::path& file);
+
+/// Runs a report that previews first, prints it from the preview into a PDF file and reads that back.
+PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report);
+
+}  // namespace cuvela::test
