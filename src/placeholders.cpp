@@ -44,7 +44,6 @@ void FORMCPD() { notBuiltYet("FORMCPD"); }
 // end of clinical
 
 // reports
-void MENUIMP(const PatientKey&, DayNumber, int) { notBuiltYet("MENUIMP"); }
 void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
 void DEM(const PatientKey&, int, int, DayNumber) { notBuiltYet("DEM"); }
 void RCP(const PatientKey&, bool) { notBuiltYet("RCP"); }

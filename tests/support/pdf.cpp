@@ -93,7 +93,10 @@ bool PdfText::insideMargins(int page, double margin) const {
 
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report) {
   qt::printInto(pdf);
-  user.open(std::move(report)).wait(50ms);
+  user.open(std::move(report));
+  for (int tick = 0; tick < 1000 && !user.window().starts_with("Vista Previa") && user.message().text.empty(); ++tick) {
+    user.wait(20ms);
+  }
   if (!user.window().starts_with("Vista Previa")) throw std::runtime_error("no preview but \"" + user.window() + "\"");
   user.press("Imprimir...");
   qt::printInto(std::nullopt);
