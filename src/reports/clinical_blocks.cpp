@@ -113,7 +113,7 @@ std::string ageText(Date birth) {
 }
 
 std::string affiliateText(const Value& number, bool dashed) {
-  return formatted(number, dashed ? "p############-##p" : "p##############p");
+  return formatted(number, dashed ? "p############-##p" : "n_17");
 }
 
 Band patientBand(bool dashedAffiliate) {
@@ -163,6 +163,57 @@ Band signatoryBand(const Signatory& signatory) {
   band.rule(x, 18, formRight, 18, 0.3);
   band.text(x, 19, formRight - x, signatory.name, formFont.asBold(), Align::Centre);
   band.text(x, 19 + press().lineHeight(formFont) + 0.5, formRight - x, signatory.licence, formFont, Align::Centre);
+  return band;
+}
+
+}  // namespace cuvela
+
+#include "reports/report_frame.h"
+
+namespace cuvela {
+
+void runClinicalReport(const ClinicalReport& report, bool preview) {
+  ClinicalHeading heading{.title = report.title, .numberCaption = report.numberCaption, .printed = today()};
+  std::optional<CentreLines> centre;
+  bool dashed = true;
+  runReport({.title = report.title,
+             .files = report.files,
+             .primary = report.primary,
+             .query = report.query,
+             .printRow =
+                 [&](Paper& paper) {
+                   if (report.readRow) report.readRow();
+                   // Nothing of one row may print on another's.
+                   heading.conductor = conductorOfCentre().value_or("");
+                   heading.number = report.number ? report.number() : "";
+                   if (!centre) {
+                     centre = centreLines();
+                     dashed = !report.dashByBillingType || MUT.TipoFacturacion == 7 || MUT.TipoFacturacion == 9;
+                   }
+                   paper.add(centreBand(*centre));
+                   paper.add(patientBand(dashed));
+                   report.body(paper);
+                 },
+             .header = [&](int page) { return headingBand(heading, page); }},
+            previewOr(preview));
+}
+
+Band historyBand(const std::string& title) {
+  Band band;
+  double y = sectionTitle(band, 0, title);
+  y += 1.5;
+  cells(band, y,
+        {{"Historia Clínica nro.:", std::string{HCL.NroHC.text()}, 100},
+         {"Fecha del Informe:", dateText(HCL.FechaInforme.value())}});
+  band.reserve(y + press().lineHeight(formFont) + 3);
+  return band;
+}
+
+Band writtenReportBand(const Value& date) {
+  Band band;
+  double y = sectionTitle(band, 0, "Informe.:");
+  band.field(formRight - 62, 0.8, 60, "Fecha del Informe:", dateText(date));
+  band.reserve(y + 3);
   return band;
 }
 

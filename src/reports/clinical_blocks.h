@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -68,5 +69,32 @@ struct Signatory {
 };
 std::optional<Signatory> signatory();
 Band signatoryBand(const Signatory& signatory);
+
+}  // namespace cuvela
+
+namespace cuvela {
+
+/// One of the clinical reports: on every page its heading, and for every row the centre's and the patient's blocks
+/// followed by the report's own.
+struct ClinicalReport {
+  std::string title;
+  FileList files;
+  DataFile& primary;
+  Query query;
+  /// Brings the row's patient, coverage and centre into their buffers, where the view does not.
+  std::function<void()> readRow = {};
+  /// The report's number beside the title, of the row at the top of the page.
+  std::string numberCaption = {};
+  std::function<std::string()> number = {};
+  /// Whether the affiliate number takes its dash only from coverages that bill with types 7 and 9.
+  bool dashByBillingType = false;
+  std::function<void(Paper&)> body;
+};
+void runClinicalReport(const ClinicalReport& report, bool preview);
+
+/// The clinical-history number and date, and the text that follows them.
+Band historyBand(const std::string& title);
+/// A section for a written report: its title, and its date at the right.
+Band writtenReportBand(const Value& date);
 
 }  // namespace cuvela

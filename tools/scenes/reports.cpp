@@ -12,28 +12,72 @@ class Reports : public Gallery {
  protected:
   /// Writes NAME.pdf of a report that previews first, and a picture of its preview.
   void pdfOf(const std::string& name, Handler report) {
-    qt::printInto(outputFile(name + ".pdf"));
-    user.open(std::move(report)).wait(50ms);
-    ASSERT_TRUE(user.window().starts_with("Vista Previa")) << name << ": " << user.message().text;
-    picture(name + "-preview");
-    user.press("Imprimir...");
-    qt::printInto(std::nullopt);
-    EXPECT_GT(readPdf(outputFile(name + ".pdf")).pageCount(), 0) << name;
+    const PdfText text = printFromPreview(user, outputFile(name + ".pdf"), std::move(report));
+    EXPECT_GT(text.pageCount(), 0) << name;
+  }
+
+  static std::string history() {
+    std::string text;
+    for (int paragraph = 1; paragraph <= 12; ++paragraph) {
+      text += concat("Control ", paragraph,
+                     ": paciente estable, sin intercurrencias. Tolera bien las sesiones de hemodiálisis, "
+                     "con ganancias interdialíticas dentro de lo esperado y buena adherencia a la dieta.\n");
+    }
+    return text;
   }
 };
 
 TEST_F(Reports, ClinicalReports) {
-  std::string history;
-  for (int paragraph = 1; paragraph <= 12; ++paragraph) {
-    history += concat("Control ", paragraph,
-                      ": paciente estable, sin intercurrencias. Tolera bien las sesiones de hemodiálisis, "
-                      "con ganancias interdialíticas dentro de lo esperado y buena adherencia a la dieta.\n");
-  }
-  given(HClinicas, of(HCL.patient, demo::completePatient) + Values{{HCL.NroHC, "HC-2024-0042"},
-                                                                   {HCL.FechaInforme, Date{3, 6, 2024}},
-                                                                   {HCL.Informe[0], history},
-                                                                   {HCL.Informe[1], history}});
-  pdfOf("hc", [] { HC(demo::completePatient, true); });
+  const PatientKey& patient = demo::completePatient;
+  given(HClinicas, of(HCL.patient, patient) + Values{{HCL.NroHC, "HC-2024-0042"},
+                                                     {HCL.FechaInforme, Date{3, 6, 2024}},
+                                                     {HCL.CodProfesional, demo::nephrologist},
+                                                     {HCL.Informe[0], history()},
+                                                     {HCL.Informe[1], history()}});
+  given(Ecografia, of(ECO.patient, patient) + Values{{ECO.NroInforme, 17},
+                                                     {ECO.CodProfesional, demo::nephrologist},
+                                                     {ECO.FechaInforme, Date{2, 5, 2024}},
+                                                     {ECO.TamanioRenal, 2},
+                                                     {ECO.Ecogenicidad, 2},
+                                                     {ECO.Informe, history()}});
+  given(PacLab, of(PAC1.patient, patient) + Values{{PAC1.NroInforme, 3021},
+                                                   {PAC1.CodBioquimico, demo::biochemist},
+                                                   {PAC1.FechaInforme, Date{28, 5, 2024}},
+                                                   {PAC1.Creatinina, 8.45},
+                                                   {PAC1.ClearenceCalculado, 11.2},
+                                                   {PAC1.UreaInicio, 142},
+                                                   {PAC1.UreaPostDialisis, 41.5},
+                                                   {PAC1.Hematocrito, 33.1},
+                                                   {PAC1.Kalemia, 5.1},
+                                                   {PAC1.Sodio, 138},
+                                                   {PAC1.EPO, 16000},
+                                                   {PAC1.Albumina, 3.9},
+                                                   {PAC1.Peso, 61.5},
+                                                   {PAC1.Talla, 158}});
+  given(InfSico, of(INF.patient, patient) + Values{{INF.CodProfesional, demo::psychologist},
+                                                   {INF.FechaInforme, Date{10, 6, 2024}},
+                                                   {INF.Informe, history()}});
+  given(InfAmb, of(AMB.patient, patient) + Values{{AMB.CodProfesional, demo::socialWorker},
+                                                  {AMB.FechaInforme, Date{11, 6, 2024}},
+                                                  {AMB.Informe, history()}});
+  TextoSeleccionadoHC = history().substr(0, 400);
+  pdfOf("hc", [&] { HC(patient, true); });
+  pdfOf("hc_selec", [&] { HC_SELEC(patient, true); });
+  pdfOf("lab", [&] { LAB(patient, true); });
+  pdfOf("ecorenal", [&] { ECORENAL(patient, true); });
+  pdfOf("repinfpsico", [&] { REPINFPSICO(patient, true); });
+  pdfOf("repinfambiental", [&] { REPINFAMBIENTAL(patient, true); });
+  pdfOf("repinfambientalold", [&] { REPINFAMBIENTALOLD(patient, true); });
+}
+
+TEST_F(Reports, PreviewAndProgress) {
+  user.open([] { HC(demo::completePatient, true); }).expectWindow("Generating Report");
+  picture("report-progress");
+  user.wait(50ms);
+  picture("report-preview");
+  user.press("Cerrar");
+  user.open([] { MENUIMP(demo::dischargedPatient, 0, 2); });
+  picture("menuimp");
 }
 
 }  // namespace
