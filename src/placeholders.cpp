@@ -46,8 +46,6 @@ void FORMCPD() { notBuiltYet("FORMCPD"); }
 // reports
 void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
 void DEM(const PatientKey&, int, int, DayNumber) { notBuiltYet("DEM"); }
-void RCP(const PatientKey&, bool) { notBuiltYet("RCP"); }
-void IMPCPD(const PatientKey&, DayNumber) { notBuiltYet("IMPCPD"); }
 void DATOSCENTRO(int) { notBuiltYet("DATOSCENTRO"); }
 // end of reports
 

@@ -94,6 +94,7 @@ bool PdfText::insideMargins(int page, double margin) const {
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report) {
   qt::printInto(pdf);
   user.open(std::move(report));
+  if (user.message().text.find("vista previa") != std::string::npos) user.expectMessage("vista previa", Answer::Yes);
   for (int tick = 0; tick < 1000 && !user.window().starts_with("Vista Previa") && user.message().text.empty(); ++tick) {
     user.wait(20ms);
   }

@@ -36,7 +36,8 @@ struct PdfText {
 
 PdfText readPdf(const std::filesystem::path& file);
 
-/// Runs a report that previews first, prints it from the preview into a PDF file and reads that back.
+/// Runs a report that previews first, saying Yes when it asks whether to, prints it from the preview into a PDF file
+/// and reads that back.
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report);
 
 }  // namespace cuvela::test

@@ -70,6 +70,45 @@ TEST_F(Reports, ClinicalReports) {
   pdfOf("repinfambientalold", [&] { REPINFAMBIENTALOLD(patient, true); });
 }
 
+TEST_F(Reports, FormsOfThePatient) {
+  const PatientKey& patient = demo::completePatient;
+  given(PacRelevamientos, of(PAC2.patient, patient) + Values{{PAC2.FechaRelevamiento, Date{5, 3, 2024}},
+                                                             {PAC2.NivelEstudios, 3},
+                                                             {PAC2.EstudiosCompletos, 1},
+                                                             {PAC2.IngresosFamiliares, 2},
+                                                             {PAC2.CapacitacionLaboral, 4},
+                                                             {PAC2.SituacionLaboral, 2},
+                                                             {PAC2.OcupacionEfectiva, 3},
+                                                             {PAC2.JubiladoEnfermedad, 1},
+                                                             {PAC2.Incapacidad, 1},
+                                                             {PAC2.Vivienda, 1},
+                                                             {PAC2.Habitaciones, 3},
+                                                             {PAC2.Ocupantes, 4},
+                                                             {PAC2.BanioInterno, 1},
+                                                             {PAC2.RedAgua, 1}});
+  pdfOf("rcp", [&] { RCP(patient, true); });
+  given(CPDMov, Values{{CPD.CodigoMutual, patient.coverage},
+                       {CPD.NroAfiliado, patient.affiliate},
+                       {CPD.CodigoCentro, patient.centre},
+                       {CPD.Periodo, Date{1, 6, 2024}},
+                       {CPD.RegionSanitaria, "REGIÓN SANITARIA V"},
+                       {CPD.TipoDoc, 4},
+                       {CPD.NroDoc, "12345678"},
+                       {CPD.Nacionalidad, 1},
+                       {CPD.FechaNacimiento, Date{23, 5, 1957}},
+                       {CPD.Ocupacion, "JUBILADA"},
+                       {CPD.Direccion, "CALLE FALSA 123"},
+                       {CPD.CodPostal, 5000},
+                       {CPD.Telefono, "0351 444-1234"},
+                       {CPD.TipoDialisis, 2},
+                       {CPD.InscriptoTrasplante, 2},
+                       {CPD.MotivoNoTrasplante, "Edad y comorbilidades cardiovasculares."},
+                       {CPD.Situacion, 1},
+                       {CPD.TipoMovimiento, 3},
+                       {CPD.MedicoRenal, demo::nephrologist}});
+  pdfOf("impcpd", [&] { IMPCPD(patient, Date{17, 6, 2024}.number()); });
+}
+
 TEST_F(Reports, PreviewAndProgress) {
   user.open([] { HC(demo::completePatient, true); }).expectWindow("Generating Report");
   picture("report-progress");
