@@ -46,7 +46,6 @@ void FORMCPD() { notBuiltYet("FORMCPD"); }
 // reports
 void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
 void DEM(const PatientKey&, int, int, DayNumber) { notBuiltYet("DEM"); }
-void DATOSCENTRO(int) { notBuiltYet("DATOSCENTRO"); }
 // end of reports
 
 // discharges

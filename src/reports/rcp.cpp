@@ -1,5 +1,6 @@
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
+#include "reports/association_heading.h"
 #include "reports/clinical_blocks.h"
 #include "reports/form_bands.h"
 #include "reports/report_frame.h"
@@ -16,20 +17,6 @@ struct Option {
   const char* caption;
   int value;
 };
-
-/// The header of the association's forms: its name, the form's title, the date and the page.
-Band associationHeading(std::string_view title, Date printed, int page) {
-  Band band;
-  band.text(formLeft, 0, formWidth, "Vorix",
-            {.family = "Bookman Old Style", .points = 14, .bold = true, .italic = true});
-  band.rule(formLeft, 7.5, formRight, 7.5, 0.4);
-  band.text(formLeft, 9, 120, title, {.points = 10, .bold = true, .underline = true});
-  band.field(formLeft + 127, 9.3, 36, "Impreso:", dateText(printed.number()));
-  band.field(formLeft + 164, 9.3, 22, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
-  band.rule(formLeft, 15, formRight, 15, 0.4);
-  band.reserve(18);
-  return band;
-}
 
 /// Options side by side in columns `step` apart, the one equal to `chosen` marked.
 double optionRow(Band& band, double x, double y, double step, std::initializer_list<Option> options, int chosen) {

@@ -109,6 +109,10 @@ TEST_F(Reports, FormsOfThePatient) {
   pdfOf("impcpd", [&] { IMPCPD(patient, Date{17, 6, 2024}.number()); });
 }
 
+TEST_F(Reports, CentreSheet) {
+  pdfOf("datoscentro", [] { DATOSCENTRO(demo::mainCentre); });
+}
+
 TEST_F(Reports, PreviewAndProgress) {
   user.open([] { HC(demo::completePatient, true); }).expectWindow("Generating Report");
   picture("report-progress");
