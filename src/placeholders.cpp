@@ -45,7 +45,6 @@ void FORMCPD() { notBuiltYet("FORMCPD"); }
 
 // reports
 void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
-void DEM(const PatientKey&, int, int, DayNumber) { notBuiltYet("DEM"); }
 // end of reports
 
 // discharges

@@ -109,6 +109,13 @@ TEST_F(Reports, FormsOfThePatient) {
   pdfOf("impcpd", [&] { IMPCPD(patient, Date{17, 6, 2024}.number()); });
 }
 
+TEST_F(Reports, ExitForm) {
+  given(Egresos, of(EGR.patient, demo::dischargedPatient) +
+                     Values{{EGR.TipoMovimiento, 1}, {EGR.FECHAMOVIMIENTO, Date{10, 5, 2024}}, {EGR.MotivoEgreso, 9}});
+  pdfOf("dem", [] { DEM(demo::dischargedPatient, 1, 0, 0); });
+  pdfOf("dem-transplant", [] { DEM(demo::dischargedPatient, 2, 7, Date{2, 5, 2024}.number()); });
+}
+
 TEST_F(Reports, CentreSheet) {
   pdfOf("datoscentro", [] { DATOSCENTRO(demo::mainCentre); });
 }
