@@ -44,7 +44,6 @@ void FORMCPD() { notBuiltYet("FORMCPD"); }
 // end of clinical
 
 // reports
-void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
 // end of reports
 
 // discharges

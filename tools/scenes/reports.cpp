@@ -109,6 +109,10 @@ TEST_F(Reports, FormsOfThePatient) {
   pdfOf("impcpd", [&] { IMPCPD(patient, Date{17, 6, 2024}.number()); });
 }
 
+TEST_F(Reports, RegistryEntryForm) {
+  pdfOf("dri", [] { DRI(demo::osecacPatient, true); });
+}
+
 TEST_F(Reports, ExitForm) {
   given(Egresos, of(EGR.patient, demo::dischargedPatient) +
                      Values{{EGR.TipoMovimiento, 1}, {EGR.FECHAMOVIMIENTO, Date{10, 5, 2024}}, {EGR.MotivoEgreso, 9}});
