@@ -33,7 +33,7 @@ Band headingBand(const ClinicalHeading& heading, int page) {
   Band band;
   band.text(formLeft, 0, formWidth, heading.conductor, {.family = "Arial", .points = 12, .bold = true}, Align::Centre);
   band.rule(formLeft, 7, formRight, 7, 0.4);
-  const Font title{.family = "Arial", .points = 11, .bold = true, .underline = true};
+  constexpr Font title{.family = "Arial", .points = 11, .bold = true, .underline = true};
   band.text(formLeft, 8.5, 95, heading.title, title);
   if (!heading.numberCaption.empty()) band.field(formLeft + 96, 9, 30, heading.numberCaption, heading.number);
   band.field(formLeft + 127, 9, 36, "Impreso:", dateText(heading.printed.number()));

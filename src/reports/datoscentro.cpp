@@ -10,8 +10,8 @@
 namespace cuvela {
 namespace {
 
-const Font label = formFont.sized(8);
-const Font boxCaption = label.asBold();
+constexpr Font label = formFont.sized(8);
+constexpr Font boxCaption = label.asBold();
 
 /// A door number, floor or flat written in letters counts as none.
 bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }

@@ -150,8 +150,8 @@ Exit chosenMovement(const PatientKey& patient, int reason, Date date) {
   return exit;
 }
 
-const Font label = formFont.sized(8);
-const Font bold = formFont.asBold();
+constexpr Font label = formFont.sized(8);
+constexpr Font bold = formFont.asBold();
 
 /// A check box with its caption, and the "X" over the box when marked.
 double box(Band& band, double x, double y, std::string_view caption, bool marked) {
@@ -168,7 +168,7 @@ Band formBand(const Exit& exit, const std::string& coverage, const std::string& 
   y += line + 1;
   const double top = y;
   const double half = 110;
-  const auto pair = [&](Cell first, Cell second) {
+  const auto pair = [&](LabelledValue first, LabelledValue second) {
     first.width = half;
     y += cells(band, y, {first, second}, label);
   };

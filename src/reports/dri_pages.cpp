@@ -8,9 +8,9 @@
 namespace cuvela {
 namespace {
 
-const Font label = formFont.sized(8);
-const Font small = formFont.sized(7);
-const Font bold = label.asBold();
+constexpr Font label = formFont.sized(8);
+constexpr Font small = formFont.sized(7);
+constexpr Font bold = label.asBold();
 const double line = 4.7;
 const double x = formLeft + 2;
 
@@ -72,7 +72,7 @@ Band entryHeading(Date printed, int page) {
 
 Band entryPage1(const EntryForm& form) {
   Band band;
-  const auto row = [&](double y, std::vector<Cell> cells_) { return cells(band, y, cells_, label); };
+  const auto row = [&](double y, std::vector<LabelledValue> cells_) { return cells(band, y, cells_, label); };
   double y = 0;
   band.text(formLeft, y, 20, "Cuenta:", {.points = 10, .bold = true, .underline = true});
   band.text(formLeft + 17, y + 0.3, 160, CEN.NOMBREEST.text(), formFont.asBold());

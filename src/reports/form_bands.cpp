@@ -5,9 +5,9 @@
 
 namespace cuvela {
 
-double cells(Band& band, double x, double y, const std::vector<Cell>& line, const Font& font) {
+double cells(Band& band, double x, double y, const std::vector<LabelledValue>& line, const Font& font) {
   const double end = formRight - 2;
-  for (const Cell& cell : line) {
+  for (const LabelledValue& cell : line) {
     const double width = cell.width > 0 ? std::min(cell.width, end - x) : end - x;
     if (cell.caption.empty()) {
       band.text(x, y, width - 1, cell.value, font);

@@ -15,20 +15,20 @@ constexpr double formLeft = 12;
 constexpr double formWidth = 186;
 constexpr double formRight = formLeft + formWidth;
 
-inline const Font formFont{.family = "Arial", .points = 9};
-inline const Font formSmall{.family = "Arial", .points = 7.5};
-inline const Font formTitle{.family = "Arial", .points = 10, .bold = true};
+inline constexpr Font formFont{.family = "Arial", .points = 9};
+inline constexpr Font formSmall{.family = "Arial", .points = 7.5};
+inline constexpr Font formTitle{.family = "Arial", .points = 10, .bold = true};
 
 /// A caption in bold and its value, taking `width` millimetres of a line; 0 takes what is left of it.
-struct Cell {
+struct LabelledValue {
   std::string_view caption;
   std::string value;
   double width = 0;
 };
 
 /// Places the cells side by side from `x`; returns the height of the line.
-double cells(Band& band, double x, double y, const std::vector<Cell>& line, const Font& font = formFont);
-inline double cells(Band& band, double y, const std::vector<Cell>& line, const Font& font = formFont) {
+double cells(Band& band, double x, double y, const std::vector<LabelledValue>& line, const Font& font = formFont);
+inline double cells(Band& band, double y, const std::vector<LabelledValue>& line, const Font& font = formFont) {
   return cells(band, formLeft + 2, y, line, font);
 }
 

@@ -11,7 +11,7 @@
 namespace cuvela {
 namespace {
 
-const Font bold = formFont.asBold();
+constexpr Font bold = formFont.asBold();
 
 std::string nationalityText(int code) {
   switch (code) {

@@ -11,7 +11,7 @@
 namespace cuvela {
 namespace {
 
-const Font label = formFont.sized(8);
+constexpr Font label = formFont.sized(8);
 
 struct Option {
   const char* caption;

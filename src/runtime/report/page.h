@@ -12,23 +12,22 @@ namespace cuvela {
 
 struct Font {
   /// Names that are not installed fall back to a close one that is.
-  std::string family = "Arial";
+  const char* family = "Arial";
   double points = 9;
   bool bold = false;
   bool italic = false;
   bool underline = false;
 
-  Font sized(double size) const {
+  constexpr Font sized(double size) const {
     Font font = *this;
     font.points = size;
     return font;
   }
-  Font asBold(bool on = true) const {
+  constexpr Font asBold(bool on = true) const {
     Font font = *this;
     font.bold = on;
     return font;
   }
-  bool operator==(const Font&) const = default;
 };
 
 struct Area {
