@@ -80,7 +80,7 @@ Band centreBand(const CentreLines& lines) {
   y += cells(band, y,
              {{"Nro. de Cuenta:", formatted(CEN.CodigoCentro.value(), "n_5b"), 44},
               {"Nro. INCUCAI:", formatted(CEN.NroINCUCAI.value(), "n_10"), 48},
-              {"Nro.CUIT:", formatted(CEN.CUIT.value(), "p##-########-#p"), 52},
+              {"Nro.CUIT:", cuitText(CEN.CUIT), 52},
               {"Nro.SAN:", formatted(CEN.NroSAN.value(), "n_5b")}});
   y += cells(band, y, {{"Dirección:", lines.address}});
   y += cells(band, y, {{"Localidad:", lines.locality}});

@@ -103,7 +103,7 @@ Band sheetBand() {
              {{"Dependencia:", dependencyText(), 110}, {"Tipo:", CEN.TipoCentro == 1 ? "Independiente" : "Empresa"}},
              label);
   y += cells(band, y,
-             {{"Nro.CUIT:", formatted(CEN.CUIT.value(), "p##-########-#p"), 50},
+             {{"Nro.CUIT:", cuitText(CEN.CUIT), 50},
               {"Nro. INCUCAI:", formatted(CEN.NroINCUCAI.value(), "n_10"), 45},
               {"Nro. Inscripción en la S.S.S.:", std::string{CEN.NroInscripcionSSS.text()}}},
              label);

@@ -172,8 +172,7 @@ Band formBand(const Exit& exit, const std::string& coverage, const std::string& 
     first.width = half;
     y += cells(band, y, {first, second}, label);
   };
-  pair({"Nro. de Cuenta:", formatted(CEN.CodigoCentro.value(), "n_5b")},
-       {"Nro.CUIT:", formatted(CEN.CUIT.value(), "p##-########-#p")});
+  pair({"Nro. de Cuenta:", formatted(CEN.CodigoCentro.value(), "n_5b")}, {"Nro.CUIT:", cuitText(CEN.CUIT)});
   pair({"Nro. de INCUCAI:", formatted(CEN.NroINCUCAI.value(), "n_10")},
        {"Nro.SAN:", formatted(CEN.NroSAN.value(), "n_5b")});
   const auto asNumber = [](const TextField& text) {

@@ -80,7 +80,7 @@ Band entryPage1(const EntryForm& form) {
   const double top = y;
   y += 1;
   y += row(y, {{"Nro. de Cuenta:", formatted(CEN.CodigoCentro.value(), "n_5b"), 50},
-               {"Nro.CUIT:", formatted(CEN.CUIT.value(), "p##-########-#p"), 60},
+               {"Nro.CUIT:", cuitText(CEN.CUIT), 60},
                {"Nro. de INCUCAI:", formatted(CEN.NroINCUCAI.value(), "n_10")}});
   const auto asNumber = [](const TextField& field) {
     const int number = std::atoi(std::string{clip(field.text())}.c_str());
@@ -126,7 +126,7 @@ Band entryPage1(const EntryForm& form) {
   const std::string letter{left(clip(PAC.Letra.text()), 2)};
   y += row(y, {{"Nro. Afiliado:",
                 concat(letter, letter.empty() ? "" : " ", formatted(PAC.NroAfiliado.value(), "p############-##p")), 62},
-               {"C.U.I.L.:", formatted(PAC.CUIL.value(), "p##-########-#p"), 48},
+               {"C.U.I.L.:", cuitText(PAC.CUIL), 48},
                {"Registro Nacional a Diálisis Nro:", formatted(PAC.RegistroNacionalDialisis.value(), "n_10")}});
   y += row(y, {{"Historia Clínica nro.:", text(HCL.NroHC), 82}, {"Tipo de Alta:", form.admissionType}});
   band.text(x, y, 30, "Domicilio:", bold.asBold());

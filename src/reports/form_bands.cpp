@@ -2,6 +2,7 @@
 
 #include "runtime/report/press.h"
 #include "runtime/values/date.h"
+#include "runtime/values/strings.h"
 
 namespace cuvela {
 
@@ -28,6 +29,11 @@ double sectionTitle(Band& band, double y, std::string_view title) {
 void frame(Band& band, double top, double bottom) { band.box({formLeft, top, formWidth, bottom - top}, 0.3); }
 
 std::string formatted(const Value& value, const Picture& picture) { return picture.format(value); }
+
+std::string cuitText(const TextField& cuit) {
+  const std::string_view digits = clip(cuit.text());
+  return digits.empty() || digits == "0" ? "" : Picture{"p##-########-#p"}.format(cuit.value());
+}
 
 std::string dateText(const Value& date) { return date.toInteger() == 0 ? "" : Picture{"d6"}.format(date); }
 

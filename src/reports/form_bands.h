@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/report/layout.h"
+#include "runtime/values/field.h"
 #include "runtime/values/picture.h"
 
 // The pieces that the printed forms are made of: captioned values in aligned cells, titled and framed sections.
@@ -39,6 +40,8 @@ void frame(Band& band, double top, double bottom);
 
 /// A value through its picture, blank for an empty one.
 std::string formatted(const Value& value, const Picture& picture);
+/// A CUIT with its dashes; blank when there is none.
+std::string cuitText(const TextField& cuit);
 /// A date as day/month/four-digit year, blank when there is none.
 std::string dateText(const Value& date);
 

@@ -132,8 +132,7 @@ Band certificateBand(Date printed) {
               {"Nro. de Cuenta:", formatted(CPD.CodigoCentro.value(), "n_5")}}) +
        0.6;
   y += cells(band, y,
-             {{"C.U.I.T.: ", formatted(CEN.CUIT.value(), "p##-########-#p"), 70},
-              {"Región Sanitaria:", std::string{CPD.RegionSanitaria.text()}}});
+             {{"C.U.I.T.: ", cuitText(CEN.CUIT), 70}, {"Región Sanitaria:", std::string{CPD.RegionSanitaria.text()}}});
   y = institutionTop + 2 * line + 10;
 
   const double situationTop = y;

@@ -1,5 +1,6 @@
 #include "support/pdf.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <stdexcept>
@@ -48,6 +49,15 @@ PdfText readPdf(const std::filesystem::path& file) {
     }
     const auto mm = [&](int group) { return std::stod((*match)[group].str()) * millimetresPerPoint; };
     result.pages.back().push_back({unescape((*match)[5].str()), mm(1), mm(2), mm(3), mm(4)});
+  }
+  // Reading order: line by line from the top, and from left to right within a line.
+  for (std::vector<PdfWord>& words : result.pages) {
+    std::ranges::stable_sort(words, {}, &PdfWord::y);
+    for (auto line = words.begin(); line != words.end();) {
+      const auto end = std::find_if(line, words.end(), [&](const PdfWord& word) { return word.y - line->y > 1.2; });
+      std::stable_sort(line, end, [](const PdfWord& a, const PdfWord& b) { return a.x < b.x; });
+      line = end;
+    }
   }
   return result;
 }
