@@ -13,7 +13,7 @@ class ReportTest : public Fixture {
   ReportTest();
 
   PdfText print(Handler report) { return printFromPreview(user, pdf, std::move(report)); }
-  /// Whether an "X" is printed on the box just before the caption.
+  /// Whether an "X" is printed on the box just before the caption, wherever it appears.
   static bool marked(const PdfText& text, int page, const std::string& caption);
   /// Whether every word of every page lies inside the sheet.
   static bool inside(const PdfText& text);
@@ -38,10 +38,12 @@ inline ReportTest::ReportTest() {
 }
 
 inline bool ReportTest::marked(const PdfText& text, int page, const std::string& caption) {
-  const PdfWord& words = text.find(page, caption);
-  for (const PdfWord& word : text.pages.at(page)) {
-    if (word.text == "X" && std::abs(word.y - words.y) < 2.5 && words.x - word.right > 0 && words.x - word.right < 4) {
-      return true;
+  for (const PdfWord* words : text.findAll(page, caption)) {
+    for (const PdfWord& word : text.pages.at(page)) {
+      if (word.text == "X" && std::abs(word.y - words->y) < 2.5 && words->x - word.right > 0 &&
+          words->x - word.right < 4) {
+        return true;
+      }
     }
   }
   return false;

@@ -1,6 +1,7 @@
 #include "support/pdf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <stdexcept>
@@ -74,15 +75,31 @@ std::string PdfText::all() const {
   return join(texts, "\n");
 }
 
-const PdfWord& PdfText::find(int page, const std::string& words) const {
+std::vector<const PdfWord*> PdfText::findAll(int page, const std::string& words) const {
   const std::vector<std::string_view> wanted = split(words, ' ');
   const std::vector<PdfWord>& on = pages.at(page);
+  std::vector<const PdfWord*> found;
   for (std::size_t start = 0; start + wanted.size() <= on.size(); ++start) {
     bool all = true;
     for (std::size_t each = 0; each < wanted.size() && all; ++each) all = on[start + each].text == wanted[each];
-    if (all) return on[start];
+    if (all) found.push_back(&on[start]);
   }
-  throw std::runtime_error(concat("page ", page + 1, " has no \"", words, "\": ", text(page)));
+  return found;
+}
+
+const PdfWord& PdfText::find(int page, const std::string& words) const {
+  const auto found = findAll(page, words);
+  if (found.empty()) throw std::runtime_error(concat("page ", page + 1, " has no \"", words, "\": ", text(page)));
+  return *found.front();
+}
+
+std::string PdfText::line(int page, const std::string& words) const {
+  const PdfWord& first = find(page, words);
+  std::vector<std::string> same;
+  for (const PdfWord& word : pages.at(page)) {
+    if (std::abs(word.y - first.y) < 1.2) same.push_back(word.text);
+  }
+  return join(same, " ");
 }
 
 bool PdfText::has(int page, const std::string& words) const {

@@ -30,6 +30,10 @@ struct PdfText {
   /// The first word of the page from which `words` follow one another; throws when there is none.
   const PdfWord& find(int page, const std::string& words) const;
   bool has(int page, const std::string& words) const;
+  /// Where `words` follow one another on the page, at each place.
+  std::vector<const PdfWord*> findAll(int page, const std::string& words) const;
+  /// The words of the line on which `words` first appear.
+  std::string line(int page, const std::string& words) const;
   /// Every word of the page lies inside the sheet's printable frame.
   bool insideMargins(int page, double margin = 5) const;
 };
