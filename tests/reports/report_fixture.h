@@ -16,7 +16,7 @@ class ReportTest : public Fixture {
   /// Whether an "X" is printed on the box just before the caption, wherever it appears.
   static bool marked(const PdfText& text, int page, const std::string& caption);
   /// Whether every word of every page lies inside the sheet.
-  static bool inside(const PdfText& text);
+  static testing::AssertionResult inside(const PdfText& text);
 
   const std::filesystem::path pdf = folder / "informe.pdf";
 };
@@ -49,11 +49,13 @@ inline bool ReportTest::marked(const PdfText& text, int page, const std::string&
   return false;
 }
 
-inline bool ReportTest::inside(const PdfText& text) {
+inline testing::AssertionResult ReportTest::inside(const PdfText& text) {
   for (int page = 0; page < text.pageCount(); ++page) {
-    if (!text.insideMargins(page)) return false;
+    if (!text.insideMargins(page)) {
+      return testing::AssertionFailure() << "page " << page + 1 << ": " << text.outsideMargins(page);
+    }
   }
-  return true;
+  return testing::AssertionSuccess();
 }
 
 }  // namespace cuvela::test

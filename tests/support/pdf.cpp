@@ -111,11 +111,14 @@ bool PdfText::has(int page, const std::string& words) const {
   }
 }
 
-bool PdfText::insideMargins(int page, double margin) const {
+std::string PdfText::outsideMargins(int page, double margin) const {
+  std::vector<std::string> outside;
   for (const PdfWord& word : pages.at(page)) {
-    if (word.x < margin || word.right > 210 - margin || word.y < margin || word.bottom > 297 - margin) return false;
+    if (word.x < margin || word.right > 210 - margin || word.y < margin || word.bottom > 297 - margin) {
+      outside.push_back(concat(word.text, " at ", word.x, ",", word.y));
+    }
   }
-  return true;
+  return join(outside, "; ");
 }
 
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report) {

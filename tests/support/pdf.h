@@ -35,7 +35,9 @@ struct PdfText {
   /// The words of the line on which `words` first appear.
   std::string line(int page, const std::string& words) const;
   /// Every word of the page lies inside the sheet's printable frame.
-  bool insideMargins(int page, double margin = 5) const;
+  bool insideMargins(int page, double margin = 5) const { return outsideMargins(page, margin).empty(); }
+  /// The words that do not.
+  std::string outsideMargins(int page, double margin = 5) const;
 };
 
 PdfText readPdf(const std::filesystem::path& file);

@@ -46,6 +46,7 @@ QFont qtFont(const Font& font) {
   result.setBold(font.bold);
   result.setItalic(font.italic);
   result.setUnderline(font.underline);
+  result.setStretch(static_cast<int>(font.stretch * 100 + 0.5));
   result.setHintingPreference(QFont::PreferNoHinting);
   result.setKerning(false);
   return result;

@@ -10,7 +10,9 @@ namespace cuvela {
 namespace {
 
 constexpr double boxSide = 3.6;
-constexpr double smallestPoints = 4.5;
+constexpr double smallPoints = 6;
+constexpr double narrowest = 0.6;
+constexpr double smallestPoints = 3;
 
 std::string_view firstCharacters(std::string_view text, int count) { return left(text, count); }
 
@@ -27,8 +29,12 @@ int charactersThatFit(std::string_view word, double width, const Font& font) {
 }  // namespace
 
 Font fitted(std::string_view text, double width, const Font& font) {
+  // Smaller first, then narrower, then smaller still: whatever it takes for the whole text to print.
   Font result = font;
-  while (result.points > smallestPoints && press().widthOf(text, result) > width) result.points -= 0.25;
+  const auto tooWide = [&] { return press().widthOf(text, result) > width; };
+  while (result.points > smallPoints && tooWide()) result.points -= 0.25;
+  while (result.stretch > narrowest && tooWide()) result.stretch -= 0.05;
+  while (result.points > smallestPoints && tooWide()) result.points -= 0.25;
   return result;
 }
 

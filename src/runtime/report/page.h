@@ -17,6 +17,8 @@ struct Font {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  /// Width of the letters, 1 being their own: a long text may be narrowed to fit its place.
+  double stretch = 1;
 
   constexpr Font sized(double size) const {
     Font font = *this;
