@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
 #include "reports/association_heading.h"
@@ -192,16 +194,17 @@ Band sheetBand() {
     band.text(x + 41, membrane, 5, "%", label);
     membrane += line;
   }
-  captionedBox(band, {formLeft, membranes, 60, membrane - membranes + 1}, "Membranas (Porcentajes)");
-
   const double germicides = formLeft + 64;
-  captionedBox(band, {germicides, membranes, formRight - germicides, membrane - membranes + 1}, "Germicidas");
   band.choice(germicides + 3, membranes + 3, "Formaldheído", ticked(CEN.Formaldehido), label);
   band.choice(germicides + 40, membranes + 3, "Acido Peracético", ticked(CEN.AcidoPeracetico), label);
   band.choice(germicides + 82, membranes + 3, "Otros", ticked(CEN.OtrosGermicidas), label);
-  band.paragraph(germicides + 3, membranes + 3 + line, formRight - germicides - 6,
-                 left(CEN.DetalleGermicidas.text(), 255), formSmall);
-  y = membrane + 6;
+  const double detail = band.paragraph(germicides + 3, membranes + 3 + line, formRight - germicides - 6,
+                                       left(CEN.DetalleGermicidas.text(), 255), formSmall);
+  // Both boxes are as tall as the longer of the two.
+  const double bottom = std::max(membrane + 1, membranes + 3 + line + detail + 1);
+  captionedBox(band, {formLeft, membranes, 60, bottom - membranes}, "Membranas (Porcentajes)");
+  captionedBox(band, {germicides, membranes, formRight - germicides, bottom - membranes}, "Germicidas");
+  y = bottom + 5;
 
   band.text(x, y, 20, "Reuso", boxCaption);
   double across = x + 20;

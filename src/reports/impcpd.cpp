@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
 #include "reports/clinical_blocks.h"
@@ -60,13 +62,12 @@ void readRelated() {
   getOrClear(Centros, CEN.KeyCodigo);
 }
 
-/// A box with its title standing on its top edge.
-double block(Band& band, double top, double bottom, std::string_view title) {
+/// A box with its title standing on its top edge, drawn once what it holds is laid out.
+void block(Band& band, double top, double bottom, std::string_view title) {
   band.box({formLeft, top, formWidth, bottom - top}, 0.3);
   const double width = press().widthOf(title, bold) + 4;
   band.box({formLeft + 4, top - 2.4, width, 4.8}, 0.3, 0.0001);
   band.text(formLeft + 6, top - 2.2, width - 4, title, bold);
-  return top + 3.5;
 }
 
 /// A one-digit code in its little box, and the legend of the codes after it.
@@ -83,7 +84,7 @@ Band certificateBand(Date printed) {
 
   double y = 4;
   const double patientTop = y;
-  y = block(band, patientTop, patientTop + 12.5 * line + 4, "PACIENTE");
+  y = patientTop + 3.5;
   y += cells(band, y, {{"Apellido y Nombre:", std::string{PAC.NOMBRE.text()}}}) + 0.6;
   band.text(x, y, 20, "Tipo Doc: ", bold);
   codeBox(band, x + 18, y - 0.4, CPD.TipoDoc.value(), "1-LE  2-LC  3-CE  4-DNI  5-PAS  6-LM  7-LF");
@@ -122,11 +123,15 @@ Band certificateBand(Date printed) {
               {"Nro.Inscripción:", std::string{CPD.NroInscripcion.text()}}}) +
        0.6;
   band.text(x, y, 45, "Motivos (No Inscripto):", bold);
-  band.paragraph(x + 42, y, formRight - x - 44, CPD.MotivoNoTrasplante.text(), formSmall);
-  y = patientTop + 12.5 * line + 10;
+  // The reasons take what room they need, and the box grows with them.
+  const double reasons = band.paragraph(x + 42, y, formRight - x - 44, CPD.MotivoNoTrasplante.text(), formSmall);
+  const double patientBottom = y + std::max(reasons, 2 * line) + 1;
+  block(band, patientTop, patientBottom, "PACIENTE");
+  y = patientBottom + 6;
 
   const double institutionTop = y;
-  y = block(band, institutionTop, institutionTop + 2 * line + 4.5, "INSTITUCIÓN");
+  block(band, institutionTop, institutionTop + 2 * line + 4.5, "INSTITUCIÓN");
+  y = institutionTop + 3.5;
   y += cells(band, y,
              {{"Nombre:", std::string{CEN.NOMBREEST.text()}, 126},
               {"Nro. de Cuenta:", formatted(CPD.CodigoCentro.value(), "n_5")}}) +
@@ -136,7 +141,8 @@ Band certificateBand(Date printed) {
   y = institutionTop + 2 * line + 10;
 
   const double situationTop = y;
-  y = block(band, situationTop, situationTop + 3 * line + 4.5, "SITUACIÓN ACTUAL DEL PACIENTE");
+  block(band, situationTop, situationTop + 3 * line + 4.5, "SITUACIÓN ACTUAL DEL PACIENTE");
+  y = situationTop + 3.5;
   band.text(x, y, 76, "Continúa en Hemodiálisis en este Centro:", bold);
   band.choice(x + 76, y, "1", CPD.Situacion == 1);
   y += line;
@@ -151,7 +157,8 @@ Band certificateBand(Date printed) {
   y = situationTop + 3 * line + 10;
 
   const double doctorTop = y;
-  y = block(band, doctorTop, doctorTop + 3 * line + 4.5, "MÉDICO NEFRÓLOGO RESPONSABLE");
+  block(band, doctorTop, doctorTop + 3 * line + 4.5, "MÉDICO NEFRÓLOGO RESPONSABLE");
+  y = doctorTop + 3.5;
   y += cells(band, y, {{"Apellido y Nombre:", std::string{PRO1.Nombre.text()}}}) + 0.6;
   y += cells(band, y,
              {{"Doc. Nro:", std::string{left(PRO1.NroDoc.text(), 8)}, 60},
@@ -173,7 +180,7 @@ Band certificateBand(Date printed) {
             formFont);
   y += line;
   band.text(formRight - 40, y, 36, concat(formatted(PAC.SESIONES.value(), "n_2b"), " diálisis "), bold, Align::Right);
-  y += 30;
+  y = std::max(y + 12, 205.0);
   band.field(x, y, 70, "Fecha del Informe:", dateText(printed.number()));
   band.rule(formRight - 75, y, formRight - 3, y, 0.3);
   band.text(formRight - 75, y + 1, 72, "Firma y sello del Médico Nefrólogo", formFont.sized(8), Align::Centre);
