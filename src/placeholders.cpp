@@ -15,33 +15,7 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // clang-format off
 
 // centres
-void CENTROS() { notBuiltYet("CENTROS"); }
-void UPDATECENTROS() { notBuiltYet("UPDATECENTROS"); }
-void EMPRESAS() { notBuiltYet("EMPRESAS"); }
-void CATEGORIAS(int) { notBuiltYet("CATEGORIAS"); }
-void UPDATECATEGORIA() { notBuiltYet("UPDATECATEGORIA"); }
-void MUTHISTORICOS() { notBuiltYet("MUTHISTORICOS"); }
-void UPMUTUALESHIST() { notBuiltYet("UPMUTUALESHIST"); }
-void ABMMODULOS(int, int) { notBuiltYet("ABMMODULOS"); }
-void UPDMODULOS() { notBuiltYet("UPDMODULOS"); }
 // end of centres
-
-// clinical
-void LABORATORIO(const PatientKey&) { notBuiltYet("LABORATORIO"); }
-void UPDATELABORATORIO() { notBuiltYet("UPDATELABORATORIO"); }
-void RELEVAMIENTO(const PatientKey&) { notBuiltYet("RELEVAMIENTO"); }
-void UPDATERELEVAMIENTOS() { notBuiltYet("UPDATERELEVAMIENTOS"); }
-void WINHC(const PatientKey&) { notBuiltYet("WINHC"); }
-void UPDATEHC() { notBuiltYet("UPDATEHC"); }
-void INFORMEPSICOLOGICO(const PatientKey&) { notBuiltYet("INFORMEPSICOLOGICO"); }
-void UPDATEINFPSICOLOGICO() { notBuiltYet("UPDATEINFPSICOLOGICO"); }
-void INFORMEAMBIENTAL(const PatientKey&) { notBuiltYet("INFORMEAMBIENTAL"); }
-void UPDATEINFAMBIENTAL() { notBuiltYet("UPDATEINFAMBIENTAL"); }
-void BROWSEECORENAL(const PatientKey&) { notBuiltYet("BROWSEECORENAL"); }
-void UPDATEECORENAL() { notBuiltYet("UPDATEECORENAL"); }
-void BROWSECPD(const PatientKey&) { notBuiltYet("BROWSECPD"); }
-void FORMCPD() { notBuiltYet("FORMCPD"); }
-// end of clinical
 
 // reports
 // end of reports
@@ -58,24 +32,7 @@ void UPDATEOPT() { notBuiltYet("UPDATEOPT"); }
 void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
-// billing
-void FACTESPECIAL(const PatientKey&, int, int) { notBuiltYet("FACTESPECIAL"); }
-void UPDMODESPCIAL() { notBuiltYet("UPDMODESPCIAL"); }
-void WINMONTOSAMBULANCIA() { notBuiltYet("WINMONTOSAMBULANCIA"); }
-void BROWSESVIS(const PatientKey&) { notBuiltYet("BROWSESVIS"); }
-void WINPERIODOSVI() { notBuiltYet("WINPERIODOSVI"); }
-void UPSVISTRADITUM() { notBuiltYet("UPSVISTRADITUM"); }
-void WINEXPORESPECIAL() { notBuiltYet("WINEXPORESPECIAL"); }
-// end of billing
-
 // orders
-void PAMIOPPACIENTES(const PatientKey&, int, int) { notBuiltYet("PAMIOPPACIENTES"); }
-void UPPAUTPOROP() { notBuiltYet("UPPAUTPOROP"); }
-void WINNOOLVIDAR() { notBuiltYet("WINNOOLVIDAR"); }
-void PACIENTESAGUDOS() { notBuiltYet("PACIENTESAGUDOS"); }
-void UPPTESAGUDOS() { notBuiltYet("UPPTESAGUDOS"); }
-void CONSULTASIOSFA() { notBuiltYet("CONSULTASIOSFA"); }
-void UPCONSULTASIOSFA() { notBuiltYet("UPCONSULTASIOSFA"); }
 // end of orders
 
 // clang-format on
