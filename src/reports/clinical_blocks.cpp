@@ -50,6 +50,21 @@ std::optional<std::string> conductorOfCentre() {
   return cut(CON.DESCRIPCION.text(), 100);
 }
 
+std::optional<CentrePlace> centrePlace() {
+  Ciudad.clear();
+  CIU.ORDEN = CEN.OrdenCodPostal;
+  CIU.CODPOSTAL = CEN.CodPostal;
+  if (!Ciudad.get(CIU.KeyOrdenCodPostal)) return std::nullopt;
+  Provincias.clear();
+  PRO.CodProvincia = CIU.CodProvincia;
+  if (!Provincias.get(PRO.KeyCodProvincia)) return std::nullopt;
+  return CentrePlace{std::string{clip(CIU.LOCALIDAD.text())}, std::string{clip(PRO.Provincia.text())}};
+}
+
+void getOrClear(DataFile& file, const Key& key) {
+  if (!file.get(key, Memos::Skip)) file.clear();
+}
+
 CentreLines centreLines() {
   CentreLines lines;
   std::string address{clip(CEN.Direccion.text())};
@@ -57,16 +72,8 @@ CentreLines centreLines() {
   if (numberNotZero(CEN.Depto.text())) address += concat(" Depto:", CEN.Depto);
   lines.address = cut(address, 80);
   lines.telephone = cut(CEN.Telefonos.text(), 80);
-  Ciudad.clear();
-  CIU.ORDEN = CEN.OrdenCodPostal;
-  CIU.CODPOSTAL = CEN.CodPostal;
-  if (Ciudad.get(CIU.KeyOrdenCodPostal)) {
-    Provincias.clear();
-    PRO.CodProvincia = CIU.CodProvincia;
-    if (Provincias.get(PRO.KeyCodProvincia)) {
-      lines.locality =
-          cut(concat(CEN.CodPostal, "-", clip(CIU.LOCALIDAD.text()), " (", clip(PRO.Provincia.text()), ")"), 70);
-    }
+  if (const auto place = centrePlace()) {
+    lines.locality = cut(concat(CEN.CodPostal, "-", place->locality, " (", place->province, ")"), 70);
   }
   return lines;
 }

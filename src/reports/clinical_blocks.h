@@ -32,6 +32,16 @@ Band headingBand(const ClinicalHeading& heading, int page);
 /// `CON.DESCRIPCION` of the centre in the buffer; nothing when it is not found.
 std::optional<std::string> conductorOfCentre();
 
+/// The locality of the centre in the buffer, and its province; nothing unless both are found.
+struct CentrePlace {
+  std::string locality;
+  std::string province;
+};
+std::optional<CentrePlace> centrePlace();
+
+/// Reads the record of the key's values, or blanks the buffer when there is none, so that it prints blank.
+void getOrClear(DataFile& file, const Key& key);
+
 /// The centre's lines that the reports work out once, from the first row.
 struct CentreLines {
   std::string address;

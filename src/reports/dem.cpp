@@ -287,18 +287,8 @@ void DEM(const PatientKey& patient, int mode, int dischargeReason, DayNumber mov
        .printRow =
            [&](Paper& paper) {
              if (!place) {
-               place.emplace();
-               Ciudad.clear();
-               CIU.ORDEN = CEN.OrdenCodPostal;
-               CIU.CODPOSTAL = CEN.CodPostal;
-               if (Ciudad.get(CIU.KeyOrdenCodPostal)) {
-                 Provincias.clear();
-                 PRO.CodProvincia = CIU.CodProvincia;
-                 if (Provincias.get(PRO.KeyCodProvincia)) {
-                   *place = {std::string{left(clip(CIU.LOCALIDAD.text()), 70)},
-                             std::string{left(PRO.Provincia.text(), 20)}};
-                 }
-               }
+               const auto found = centrePlace().value_or(CentrePlace{});
+               place.emplace(std::string{left(found.locality, 70)}, std::string{left(found.province, 20)});
              }
              const Exit exit =
                  mode == 1 ? latestDischarge(patient) : chosenMovement(patient, dischargeReason, Date{movementDate});

@@ -88,16 +88,9 @@ void readRow(EntryForm& form, const PatientKey& patient, bool first) {
   form.centreLocality = locality;
   form.centreProvince = province;
   if (first) {
-    Ciudad.clear();
-    CIU.ORDEN = CEN.OrdenCodPostal;
-    CIU.CODPOSTAL = CEN.CodPostal;
-    if (Ciudad.get(CIU.KeyOrdenCodPostal)) {
-      Provincias.clear();
-      PRO.CodProvincia = CIU.CodProvincia;
-      if (Provincias.get(PRO.KeyCodProvincia)) {
-        form.centreProvince = std::string{left(PRO.Provincia.text(), 20)};
-        form.centreLocality = std::string{left(clip(CIU.LOCALIDAD.text()), 70)};
-      }
+    if (const auto place = centrePlace()) {
+      form.centreProvince = std::string{left(place->province, 20)};
+      form.centreLocality = std::string{left(place->locality, 70)};
     }
   }
   form.responsible = signatory();

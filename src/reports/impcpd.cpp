@@ -26,11 +26,6 @@ std::string nationalityText(int code) {
 
 std::string dialysisText(int code) { return code == 1 ? "DPCA" : code == 2 ? "Hemodiálisis" : ""; }
 
-/// A record of a look-up that finds none prints blank.
-void getOrClear(DataFile& file, const Key& key) {
-  if (!file.get(key, Memos::Skip)) file.clear();
-}
-
 /// The records around the month's one, each by its key.
 void readRelated() {
   Pacientes.clear();

@@ -16,11 +16,6 @@ std::function<void(Paper&)> bodyOf(WrittenReportRecord& record) {
   };
 }
 
-/// A record missing from a look-up prints blank.
-void getOrClear(DataFile& file, const Key& key) {
-  if (!file.get(key)) file.clear();
-}
-
 }  // namespace
 
 void printWrittenReport(const std::string& title, DataFile& file, WrittenReportRecord& record,

@@ -5,7 +5,7 @@ namespace {
 
 constexpr const char* historyReminder = "NO OLVIDE Ingresar la HISTORIA CLÍNICA|del Paciente...gracias";
 
-class EntryForm : public ReportTest {
+class RegistryEntryForm : public ReportTest {
  protected:
   void movement(const PatientKey& patient, Date date, int kind, int readmissionReason = 0) {
     given(Egresos, of(EGR.patient, patient) + Values{{EGR.FECHAMOVIMIENTO, date},
@@ -14,7 +14,7 @@ class EntryForm : public ReportTest {
   }
 };
 
-TEST_F(EntryForm, RemindsAChronicPamiPatientOfWhatIsMissingAndPrintsAllTheSame) {
+TEST_F(RegistryEntryForm, RemindsAChronicPamiPatientOfWhatIsMissingAndPrintsAllTheSame) {
   givenPatient({{PAC.SerologiaHBsAg, 1}});
   Pacientes.clear();
   PAC.Tipo = PatientType::Chronic;
@@ -26,7 +26,7 @@ TEST_F(EntryForm, RemindsAChronicPamiPatientOfWhatIsMissingAndPrintsAllTheSame) 
   user.leave();
 }
 
-TEST_F(EntryForm, RemindsNoAcutePatientAndNoOtherCoverage) {
+TEST_F(RegistryEntryForm, RemindsNoAcutePatientAndNoOtherCoverage) {
   int number = 0;
   for (const auto& [coverage, type] : {std::pair{coverage::Pami, PatientType::Acute},
                                        {coverage::Pami, PatientType::AcuteInHospital},
@@ -40,7 +40,7 @@ TEST_F(EntryForm, RemindsNoAcutePatientAndNoOtherCoverage) {
   }
 }
 
-TEST_F(EntryForm, IsThreePagesOfThreeWithTheCauseAsTheAetiologyLessOne) {
+TEST_F(RegistryEntryForm, IsThreePagesOfThreeWithTheCauseAsTheAetiologyLessOne) {
   givenPatient({{PAC.Tipo, PatientType::Acute},
                 {PAC.Etiologia, 2},
                 {PAC.Sexo, 0},
@@ -64,7 +64,7 @@ TEST_F(EntryForm, IsThreePagesOfThreeWithTheCauseAsTheAetiologyLessOne) {
   EXPECT_TRUE(print([] { DRI(aPatient, true); }).has(0, "Causa -1"));
 }
 
-TEST_F(EntryForm, TakesTheReadmissionOfThePatientItselfLetterIncluded) {
+TEST_F(RegistryEntryForm, TakesTheReadmissionOfThePatientItselfLetterIncluded) {
   givenPatient({{PAC.Tipo, PatientType::Acute}});
   PAC.Tipo = PatientType::Acute;
   movement(aPatient, Date{1, 3, 2024}, 2, 13);
