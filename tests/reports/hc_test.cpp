@@ -1,4 +1,7 @@
+#include <QImage>
+
 #include "report_fixture.h"
+#include "runtime/system/paths.h"
 
 namespace cuvela::test {
 namespace {
@@ -48,6 +51,10 @@ TEST_F(ClinicalReports, ShareTheCentrePatientAndSignatureBlocks) {
   // A licence of no known type prints its number alone.
   EXPECT_TRUE(text.has(0, "DRA. GOMEZ Documento Tipo: DNI Nro.: 20111222 Nro.: 4455"));
   EXPECT_TRUE(text.has(0, "DR. RESPONSABLE M.P.: 3021"));
+
+  // A signature that cannot be read leaves its place empty.
+  sql("UPDATE Parametros SET ArchivoImagen = 'no existe.png'");
+  EXPECT_EQ(print([] { HC(aPatient, true); }).images, 0);
 
   sql("UPDATE Parametros SET ImprimeResponsable = 0; UPDATE Mutuales SET TipoFacturacion = 7");
   const PdfText unsigned_ = print([] { HC(aPatient, true); });

@@ -51,6 +51,8 @@ PdfText readPdf(const std::filesystem::path& file) {
     const auto mm = [&](int group) { return std::stod((*match)[group].str()) * millimetresPerPoint; };
     result.pages.back().push_back({unescape((*match)[5].str()), mm(1), mm(2), mm(3), mm(4)});
   }
+  const std::string list = run("pdfimages -list " + quoted + " 2>/dev/null");
+  result.images = std::max(0, static_cast<int>(std::ranges::count(list, '\n')) - 2);
   // Reading order: line by line from the top, and from left to right within a line.
   for (std::vector<PdfWord>& words : result.pages) {
     std::ranges::stable_sort(words, {}, &PdfWord::y);

@@ -22,6 +22,8 @@ struct PdfWord {
 /// The text of a PDF file as `pdftotext` reads it back.
 struct PdfText {
   std::vector<std::vector<PdfWord>> pages;
+  /// The pictures of all pages.
+  int images = 0;
 
   int pageCount() const { return static_cast<int>(pages.size()); }
   /// The words of a page, one blank between them, in reading order.

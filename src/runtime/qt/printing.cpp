@@ -31,7 +31,8 @@ QString familyOf(const std::string& family) {
     if (lower.contains("courier") || lower.contains("mono") || lower.contains("consol")) {
       result = "Liberation Mono";
     } else if (lower.contains("times") || lower.contains("roman") || lower.contains("serif") ||
-               lower.contains("georgia") || lower.contains("garamond")) {
+               lower.contains("georgia") || lower.contains("garamond") || lower.contains("bookman") ||
+               lower.contains("century") || lower.contains("palatino")) {
       result = lower.contains("sans") ? "Liberation Sans" : "Liberation Serif";
     } else {
       result = "Liberation Sans";
