@@ -54,6 +54,15 @@ TEST_F(ReportFrame, PreviewsEveryRowAndPrintsFromThePreview) {
   EXPECT_EQ(GlobalResponse, Response::Completed);
 }
 
+TEST_F(ReportFrame, PrintsDirectlyWithoutAPreview) {
+  qt::printInto(pdf);
+  user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
+  qt::printInto(std::nullopt);
+  EXPECT_EQ(user.window(), "");
+  EXPECT_EQ(readPdf(pdf).pageCount(), patients / 2);
+  EXPECT_EQ(GlobalResponse, Response::Completed);
+}
+
 TEST_F(ReportFrame, CancelAsksFirstAndCanPreviewThePagesMadeSoFar) {
   user.open(run(Destination::Preview)).expectWindow(progress);
   user.press("Cancel").expectMessage(areYouSure, Answer::No);
