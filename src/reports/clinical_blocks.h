@@ -71,6 +71,9 @@ std::string affiliateText(const Value& number, bool dashed);
 Band patientBand(bool dashedAffiliate);
 Band professionalBand(const ProfessionalLines& lines, std::string_view title = "Responsable");
 
+/// Room for the professional to sign, over their name and licence.
+Band professionalSignatureBand(const ProfessionalLines& lines);
+
 /// The current centre's person responsible, when its parameter record asks for the block to be printed.
 struct Signatory {
   std::string picture;

@@ -74,8 +74,10 @@ void LAB(const PatientKey& patient, bool preview) {
        .number = [] { return formatted(PAC1.NroInforme.value(), "n_10"); },
        .body =
            [](Paper& paper) {
-             paper.add(professionalBand(professional(PAC1.CodBioquimico), "Responsable "));
+             const ProfessionalLines biochemist = professional(PAC1.CodBioquimico);
+             paper.add(professionalBand(biochemist, "Responsable "));
              paper.add(resultsBand());
+             paper.add(professionalSignatureBand(biochemist));
            }},
       preview);
 }

@@ -10,9 +10,11 @@ namespace {
 
 std::function<void(Paper&)> bodyOf(WrittenReportRecord& record) {
   return [&record](Paper& paper) {
-    paper.add(professionalBand(professional(record.CodProfesional)));
+    const ProfessionalLines author = professional(record.CodProfesional);
+    paper.add(professionalBand(author));
     paper.add(writtenReportBand(record.FechaInforme.value()));
     paper.flow(record.Informe.text(), formLeft + 2, formWidth - 4, formFont.sized(10));
+    paper.add(professionalSignatureBand(author));
   };
 }
 
