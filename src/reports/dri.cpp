@@ -71,8 +71,8 @@ void readRow(EntryForm& form, const PatientKey& patient, bool first) {
   Provincias.clear();
   PRO.CodProvincia = PAC.Provincia;
   if (Provincias.get(PRO.KeyCodProvincia)) form.province = std::string{clip(PRO.Provincia.text())};
-  // The registry's codes start at 0, the patient's at 1.
-  form.aetiology = PAC.Etiologia - 1;
+  // The registry's codes start at 0, the patient's at 1; 0 is none.
+  if (PAC.Etiologia != 0) form.aetiology = PAC.Etiologia - 1;
 
   if (latestMovement(patient, today()) && EGR.TipoMovimiento == MovementKind::Readmission) {
     form.readmission = EGR.FECHAMOVIMIENTO;

@@ -155,7 +155,7 @@ Band entryPage1(const EntryForm& form) {
 
   y = title(band, y, "3.- ETIOLOGÍA DE IRC (Códigos de la SAN)");
   band.text(x, y, 14, "Causa", bold);
-  numberBox(band, x + 12, y, std::to_string(form.aetiology), 9);
+  numberBox(band, x + 12, y, form.aetiology ? std::to_string(*form.aetiology) : "", 9);
   band.text(x + 70, y, 45, "Confirmado con Biopsia ?", bold);
   captionedCircles(band, x + 112, y, PAC.ConfirmadoBiopsia, {{"Si", 1}, {"No", 2}});
   y += line + 1;

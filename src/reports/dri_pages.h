@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "reports/clinical_blocks.h"
@@ -12,7 +13,8 @@ namespace cuvela {
 /// What the form works out for its row, besides what it prints straight from the records.
 struct EntryForm {
   std::string province;
-  int aetiology = 0;
+  /// The registry's code, which is the patient's less one; none when the patient has no aetiology.
+  std::optional<int> aetiology;
   Date readmission;
   int readmissionCause = 0;
   ProfessionalLines nephrologist;

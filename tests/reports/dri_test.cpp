@@ -16,8 +16,15 @@ class RegistryEntryForm : public ReportTest {
 
 TEST_F(RegistryEntryForm, RemindsAChronicPamiPatientOfWhatIsMissingAndPrintsAllTheSame) {
   givenPatient({{PAC.SerologiaHBsAg, 1}});
+  // What the buffer holds is another patient's: the reminders read the one of the key.
   Pacientes.clear();
   PAC.Tipo = PatientType::Chronic;
+  PAC.FechaSerologia = Date{1, 1, 2024};
+  for (Field* result :
+       {&PAC.SerologiaHBsAg, &PAC.SerologiaAnticore, &PAC.SerologiaAntiHBsAg, &PAC.SerologiaHVC, &PAC.SerologiaHIV,
+        &PAC.SerologiaChagas, &PAC.SerologiaCMV, &PAC.SerologiaToxoplasmosis, &PAC.SerologiaVDRL}) {
+    result->assign(2);
+  }
   user.open([] { DRI(aPatient, true); }).expectMessage(historyReminder);
   user.expectMessage("NO OLVIDE CARGAR DATOS DEL LABORATORIO");
   user.expectMessage("NO OLVIDE CARGAR FECHA DEL ESTUDIO: SEROLOGIA");
@@ -61,7 +68,7 @@ TEST_F(RegistryEntryForm, IsThreePagesOfThreeWithTheCauseAsTheAetiologyLessOne) 
   EXPECT_TRUE(inside(text));
 
   sql("UPDATE Pacientes SET Etiologia = 0");
-  EXPECT_TRUE(print([] { DRI(aPatient, true); }).has(0, "Causa -1"));
+  EXPECT_TRUE(print([] { DRI(aPatient, true); }).has(0, "Causa Confirmado con Biopsia ?"));
 }
 
 TEST_F(RegistryEntryForm, TakesTheReadmissionOfThePatientItselfLetterIncluded) {

@@ -41,7 +41,8 @@ class ReportFrame : public Fixture {
   User& wait() { return user.wait(20ms); }
 
   static constexpr int patients = 30;
-  const std::filesystem::path ini = folder / "Prevista.ini";
+  // Deeper than the 62 characters that a shorter buffer would keep of its path.
+  const std::filesystem::path ini = folder / std::string(70, 'c') / "Prevista.ini";
   const std::filesystem::path pdf = folder / "informe.pdf";
 };
 
@@ -109,6 +110,7 @@ TEST_F(ReportFrame, AViewThatCannotBeReadGivesAReportWithoutRows) {
 }
 
 TEST_F(ReportFrame, TakesItsTextsFromTheIniFileAndAsksWhetherToPreview) {
+  std::filesystem::create_directories(ini.parent_path());
   ASSERT_TRUE(writeFile(ini, concat("[DISPLAY STRINGS 2.0]\nNothingToPrvwText=Nada para mostrar.\nProgWinTitlePrvw=",
                                     std::string(80, 'x'), "\n")));
   user.open(run(Destination::Ask)).expectMessage("Desea una vista previa del reporte ?", Answer::Cancel);
