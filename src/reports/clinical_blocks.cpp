@@ -119,11 +119,9 @@ std::string ageText(Date birth) {
   return concat(age.count, " ", unit);
 }
 
-std::string affiliateText(const Value& number, bool dashed) {
-  return formatted(number, dashed ? "p############-##p" : "n_17");
-}
+std::string affiliateText(const Value& number, const Picture& picture) { return formatted(number, picture); }
 
-Band patientBand(bool dashedAffiliate) {
+Band patientBand(const Picture& affiliate) {
   Band band;
   double y = sectionTitle(band, 0, "Datos del Paciente");
   const double top = y;
@@ -134,7 +132,7 @@ Band patientBand(bool dashedAffiliate) {
   y += cells(band, y,
              {{"Edad:", ageText(PAC.FechaNacimiento), 40},
               {"Sexo:", sexText(PAC.Sexo), 40},
-              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), dashedAffiliate)}});
+              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), affiliate)}});
   y += cells(band, y, {{"Obra Social:", std::string{MUT.NOMBRE.text()}}});
   frame(band, top, y + 0.5);
   band.reserve(y + 3);
@@ -190,7 +188,7 @@ namespace cuvela {
 void runClinicalReport(const ClinicalReport& report, bool preview) {
   ClinicalHeading heading{.title = report.title, .numberCaption = report.numberCaption, .printed = today()};
   std::optional<CentreLines> centre;
-  bool dashed = true;
+  Picture affiliate = dashedAffiliate;
   runReport({.title = report.title,
              .files = report.files,
              .primary = report.primary,
@@ -203,10 +201,12 @@ void runClinicalReport(const ClinicalReport& report, bool preview) {
                    heading.number = report.number ? report.number() : "";
                    if (!centre) {
                      centre = centreLines();
-                     dashed = !report.dashByBillingType || MUT.TipoFacturacion == 7 || MUT.TipoFacturacion == 9;
+                     if (!report.undashedAffiliate.empty() && !oneOf(MUT.TipoFacturacion, 7, 9)) {
+                       affiliate = report.undashedAffiliate;
+                     }
                    }
                    paper.add(centreBand(*centre));
-                   paper.add(patientBand(dashed));
+                   paper.add(patientBand(affiliate));
                    report.body(paper);
                  },
              .header = [&](int page) { return headingBand(heading, page); }},
