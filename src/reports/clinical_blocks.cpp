@@ -37,7 +37,7 @@ Band headingBand(const ClinicalHeading& heading, int page) {
   band.text(formLeft, 8.5, 95, heading.title, title);
   if (!heading.numberCaption.empty()) band.field(formLeft + 96, 9, 30, heading.numberCaption, heading.number);
   band.field(formLeft + 127, 9, 36, "Impreso:", dateText(heading.printed.number()));
-  band.field(formLeft + 164, 9, 22, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
+  band.field(formLeft + 160, 9, 26, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
   band.rule(formLeft, 15, formRight, 15, 0.4);
   band.reserve(band.height() + 2);
   return band;
