@@ -31,7 +31,7 @@ Join joinToPatient(DataFile& file, const Key& key) {
 
 Band headingBand(const ClinicalHeading& heading, int page) {
   Band band;
-  band.text(formLeft, 0, formWidth, heading.conductor, {.family = "Arial", .points = 12, .bold = true}, Align::Centre);
+  band.text(formLeft, 0, formWidth, heading.conductor, heading.conductorFont, Align::Centre);
   band.rule(formLeft, 7, formRight, 7, 0.4);
   constexpr Font title{.family = "Arial", .points = 11, .bold = true, .underline = true};
   band.text(formLeft, 8.5, 95, heading.title, title);
@@ -186,7 +186,10 @@ Band signatoryBand(const Signatory& signatory) {
 namespace cuvela {
 
 void runClinicalReport(const ClinicalReport& report, bool preview) {
-  ClinicalHeading heading{.title = report.title, .numberCaption = report.numberCaption, .printed = today()};
+  ClinicalHeading heading{.conductorFont = report.conductorFont,
+                          .title = report.title,
+                          .numberCaption = report.numberCaption,
+                          .printed = today()};
   std::optional<CentreLines> centre;
   Picture affiliate = dashedAffiliate;
   runReport({.title = report.title,

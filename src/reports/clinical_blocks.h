@@ -22,6 +22,7 @@ Join joinToPatient(DataFile& file, const Key& key);
 /// The top of every page: the billing conductor across it, the report's title, and the date and page number.
 struct ClinicalHeading {
   std::string conductor;
+  Font conductorFont = {.family = "Arial", .points = 12, .bold = true};
   std::string title;
   /// After the title, as "Nro:" and the report's number; nothing when it is empty.
   std::string numberCaption;
@@ -101,6 +102,7 @@ struct ClinicalReport {
   /// The report's number beside the title, of the row at the top of the page.
   std::string numberCaption = {};
   std::function<std::string()> number = {};
+  Font conductorFont = ClinicalHeading{}.conductorFont;
   /// Unless empty, the affiliate number's picture for coverages that do not bill with types 7 and 9, which always
   /// take the dash.
   std::string undashedAffiliate = {};
