@@ -374,6 +374,18 @@ TEST_F(PatientDeletion, IsAllOrNothing) {
   deleteFirst().expectMessage(" Error al loguear Tablas...").expectMessage("Error de Transacción - ").expectWindow("");
 }
 
+TEST_F(PatientDeletion, ThroughTheFormIsRefusedWhileThePatientHasRecords) {
+  givenPatient();
+  given(Egresos, of(EGR.patient));
+  user.open(PACIENTES).tool(Tool::Delete).expectMessage("¿Está seguro", Answer::Ok);
+  user.expectMessage("referenciado desde el archivo Egresos").expectMessage("Desea intentar", Answer::No);
+  EXPECT_EQ(count(Pacientes), 1);
+
+  sql("DELETE FROM Egresos");
+  user.tool(Tool::Delete).expectMessage("¿Está seguro", Answer::Ok);
+  EXPECT_EQ(count(Pacientes) + count(CPDMov), 0);
+}
+
 class FirstDialysisPeriod : public Fixture {};
 
 TEST_F(FirstDialysisPeriod, IsKeptOnlyByContinuing) {
