@@ -97,6 +97,22 @@ TEST_F(PatientForm, AnUntouchedOrRefusedInsertLeavesNothing) {
   EXPECT_EQ(count(CPDMov) + count(DRIFile), 0);
 }
 
+TEST_F(PatientForm, NamesTheKeyOfAPatientWhoIsThereAlreadyAndStays) {
+  given(Ayuda, {{AYU.Orden, 13}, {AYU.Titulo, "ALTA DE PACIENTES"}});
+  givenPatient({{PAC.CUIL, "20000000001"}});
+  EXPECT_TRUE(
+      insert(answers() + Values{{PAC.NroAfiliado, aPatient.affiliate}}).press("Ayuda").sees("ALTA DE PACIENTES"));
+  user.press("Salir");
+  user.press("Aceptar").press("SI").expectMessage("duplicación para la clave: Clave Mutual Afiliado Centro");
+  EXPECT_TRUE(user.isOn("Nro Afiliado:"));
+  EXPECT_EQ(count(Pacientes) + count(DRIFile), 1);
+  user.leave();
+  EXPECT_EQ(count(CPDMov), 0);
+
+  change().press("Ayuda");
+  EXPECT_EQ(user.window(), "Modificando Datos del Paciente");
+}
+
 TEST_F(PatientForm, StopsAtTheFirstFaultWithTheFocusOnIt) {
   const Date tomorrow = today() + 1;
   const struct {
