@@ -128,13 +128,14 @@ class PatientListAtScale : public Fixture {
     for (const int code : {27, 28, 29}) given(Mutuales, {{MUT.CODIGO, code}});
   }
 
-  /// Patients of the current centre up to `total`, of three coverages, one in ten discharged, one in fifty acute.
+  /// Patients of the current centre up to `total`, of three coverages, one in ten discharged, one in five acute, so
+  /// that every page of the gestures below is full already at a thousand.
   static void givenPatientsUpTo(int total) {
     sql(concat("WITH RECURSIVE n(i) AS (SELECT ", count(Pacientes) + 1, " UNION ALL SELECT i + 1 FROM n WHERE i < ",
                total,
                ") INSERT INTO Pacientes (CodigoMutual, NroAfiliado, CodigoCentro, NOMBRE, NOMBRE_sort, CUIL, Estado, "
                "Tipo, Facturar) SELECT 27 + i % 3, i, 1, printf('PACIENTE %06d', i), printf('PACIENTE %06d', i), "
-               "printf('20%09d', i), 1 + (i % 10 = 5), 1 + 2 * (i % 50 = 0), 1 - i % 2 FROM n"));
+               "printf('20%09d', i), 1 + (i % 10 = 5), 1 + 2 * (i % 5 = 0), 1 - i % 2 FROM n"));
   }
 
   /// What each gesture takes at its quickest over two rounds.
