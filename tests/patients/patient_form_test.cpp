@@ -92,6 +92,9 @@ TEST_F(PatientForm, AnUntouchedOrRefusedInsertLeavesNothing) {
   insert({}).press("Cancelar").expectWindow("");
   givenPatient({{PAC.CUIL, "20123456786"}, {PAC.Estado, PatientState::Discharged}}, {52, 5, "", 2});
   insert().tool(Tool::Insert).expectMessage("Existe otro Paciente: PRUEBA ANA ESTADO: DE BAJA").leave();
+  // No CUIL at all is a CUIL that another patient may have already.
+  givenPatient({{PAC.CUIL, ""}}, {52, 6, "", 2});
+  insert(answers() + Values{{PAC.CUIL, ""}}).press("Aceptar").expectMessage("ESTADO: DE ALTA, que posee").leave();
   settings().set("Denegado", "2", "agregar");
   insert().expectMessage("No posee permisos").expectWindow("");
   EXPECT_EQ(count(CPDMov) + count(DRIFile), 0);
