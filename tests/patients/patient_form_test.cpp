@@ -88,6 +88,21 @@ TEST_F(PatientForm, AddsAPatientWithOneRegistryCopyAndAContinuityRecord) {
   EXPECT_EQ(continuity("NOMBRE, Situacion, TipoMovimiento"), "NÚÑEZ ANA|1|3");
 }
 
+TEST_F(PatientForm, ShowsTheAffiliateNumberWithTheDigitsOfItsCoverage) {
+  for (const auto& [code, digits] : {std::pair{5002, 8}, {20, 20}, {5, 5}}) {
+    given(Mutuales, {{MUT.CODIGO, code}, {MUT.DigitosAfiliado, digits}});
+  }
+  for (const auto& [coverage, shown] : {std::pair{5002, "0000000000001234"},
+                                        {27, "00001234"},
+                                        {20, "00000000000000001234"},
+                                        {5, "1234"},
+                                        {404, "1234"}}) {
+    EXPECT_TRUE(user.open([coverage] { WINNROAFI("1234", coverage); }).sees(shown)) << coverage;
+    user.press("SI");
+    EXPECT_TRUE(ConfirmaNroAfiliado == 1 && GlobalResponse == Response::Cancelled);
+  }
+}
+
 TEST_F(PatientForm, AnUntouchedOrRefusedInsertLeavesNothing) {
   insert({}).press("Cancelar").expectWindow("");
   givenPatient({{PAC.CUIL, "20123456786"}, {PAC.Estado, PatientState::Discharged}}, {52, 5, "", 2});
