@@ -31,7 +31,7 @@ struct Globals {
   // The patient whose list is calling its form.
   Numeric<11> NroMutual;
   Numeric<17> NroAfiliado;
-  Text<2> Letra;
+  Text<3> Letra;  // as wide as the letter of a key, so that a new record is never filed under a cut one
   Numeric<9> NroCentro;
 
   DateField periodoSVI;  ///< the validation month; 0 when its window was cancelled
