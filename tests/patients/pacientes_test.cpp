@@ -138,10 +138,10 @@ class PatientListAtScale : public Fixture {
                "printf('20%09d', i), 1 + (i % 10 = 5), 1 + 2 * (i % 5 = 0), 1 - i % 2 FROM n"));
   }
 
-  /// What each gesture takes at its quickest over two rounds.
+  /// What each gesture takes at its quickest over three rounds, so that a busy machine does not count.
   std::vector<Milliseconds> timings(const std::vector<Gesture>& gestures) {
     std::vector<Milliseconds> quickest(gestures.size(), Milliseconds::max());
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
       for (std::size_t i = 0; i < gestures.size(); ++i) {
         const auto start = std::chrono::steady_clock::now();
         gestures[i].second();
