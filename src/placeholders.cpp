@@ -60,12 +60,6 @@ void DATOSCENTRO(int) { notBuiltYet("DATOSCENTRO"); }
 // end of reports
 
 // discharges
-void EGRESOS(const PatientKey&, int) { notBuiltYet("EGRESOS"); }
-void UPDATEEGRESOS() { notBuiltYet("UPDATEEGRESOS"); }
-void WINAYUDA() { notBuiltYet("WINAYUDA"); }
-void WINAYUDACOBER() { notBuiltYet("WINAYUDACOBER"); }
-void WINAYUDASESION() { notBuiltYet("WINAYUDASESION"); }
-void WIN9_10() { notBuiltYet("WIN9_10"); }
 void BROWSEOPT() { notBuiltYet("BROWSEOPT"); }
 void UPDATEOPT() { notBuiltYet("UPDATEOPT"); }
 void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }

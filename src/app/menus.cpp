@@ -31,48 +31,48 @@ void printOldEnvironmentalReport() {
 
 MenuItem tablesMenu() {
   return menu("&Tablas", {
-                            {"&Coberturas", ABMMUTUALES},
-                            {"P&rofesionales", [] { PROFESIONALES(); }},
-                            {"Rangos de La&boratorio", ABMRANGOSLAB},
-                            line,
-                            menu("&Pacientes",
-                                 {
-                                     {"Tipos de &Documento", ABMTIPODOC},
-                                     {"Estados &Civiles", ABMESTADOCIVIL},
-                                     {"&Etiologías", ETIOLOGIAS},
-                                     {"Capacitación &Laboral", ABMCAPACITACION},
-                                 }),
-                            menu("M&otivos",
-                                 {
-                                     {"De &Alta", MOTIVOSALTA},
-                                     {"De &Egreso", MOTIVOSEGRESOS},
-                                     {"De &Reingreso", MOTIVOSREINGRESO},
-                                     {"De &No Inscripción en Lista de Espera", ABMMOTIVOSNOINCUCAI},
-                                 }),
-                            menu("&Lugares",
-                                 {
-                                     {"&Provincias", PROVINCIA},
-                                     {"&Localidades", CIUDAD},
-                                     {"&Departamentos de San Juan", SELECTDEPARTAMENTOS},
-                                     {"&Ciudades del Registro Nacional", ABMCIUDADESSINTRA},
-                                 }),
-                            menu("C&entros",
-                                 {
-                                     {"&Responsables", inCurrentCentre(ABMPARAMETROS)},
-                                     {"&Empresas", ABMEMPRESAS},
-                                     {"&Conductores", ABMCONDUCTORES},
-                                     {"&Dependencias", ABMDEPENDENCIAS},
-                                 }),
-                            menu("PA&MI",
-                                 {
-                                     {"&Sucursales", PAMISUCURSALES},
-                                     {"&Motivos de Emisión", PAMIMOTEMISION},
-                                     {"&Prácticas a Transmitir", PAMIPRACTICAS},
-                                     {"&Unidades de Gestión Local", UGLS},
-                                 }),
-                            line,
-                            {"Temas de &Ayuda", ABMAYUDA},
-                        });
+                             {"&Coberturas", ABMMUTUALES},
+                             {"P&rofesionales", [] { PROFESIONALES(); }},
+                             {"Rangos de La&boratorio", ABMRANGOSLAB},
+                             line,
+                             menu("&Pacientes",
+                                  {
+                                      {"Tipos de &Documento", ABMTIPODOC},
+                                      {"Estados &Civiles", ABMESTADOCIVIL},
+                                      {"&Etiologías", ETIOLOGIAS},
+                                      {"Capacitación &Laboral", ABMCAPACITACION},
+                                  }),
+                             menu("M&otivos",
+                                  {
+                                      {"De &Alta", MOTIVOSALTA},
+                                      {"De &Egreso", MOTIVOSEGRESOS},
+                                      {"De &Reingreso", MOTIVOSREINGRESO},
+                                      {"De &No Inscripción en Lista de Espera", ABMMOTIVOSNOINCUCAI},
+                                  }),
+                             menu("&Lugares",
+                                  {
+                                      {"&Provincias", PROVINCIA},
+                                      {"&Localidades", CIUDAD},
+                                      {"&Departamentos de San Juan", SELECTDEPARTAMENTOS},
+                                      {"&Ciudades del Registro Nacional", ABMCIUDADESSINTRA},
+                                  }),
+                             menu("C&entros",
+                                  {
+                                      {"&Responsables", inCurrentCentre(ABMPARAMETROS)},
+                                      {"&Empresas", ABMEMPRESAS},
+                                      {"&Conductores", ABMCONDUCTORES},
+                                      {"&Dependencias", ABMDEPENDENCIAS},
+                                  }),
+                             menu("PA&MI",
+                                  {
+                                      {"&Sucursales", PAMISUCURSALES},
+                                      {"&Motivos de Emisión", PAMIMOTEMISION},
+                                      {"&Prácticas a Transmitir", PAMIPRACTICAS},
+                                      {"&Unidades de Gestión Local", UGLS},
+                                  }),
+                             line,
+                             {"Temas de &Ayuda", ABMAYUDA},
+                         });
 }
 
 }  // namespace
