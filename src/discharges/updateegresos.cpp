@@ -82,8 +82,16 @@ class MovementWindow {
         entry("Fecha última Diálisis (COMO PACIENTE AMBULATORIO):", EGR.OTROSTRING2, "d17b")
             .tip("Fecha última diálisis")
             .shownWhen([this] { return discharge() && asksLastDialysis(EGR.CodigoMutual); }),
-        mark_,
+        markFor(Transfer, "El Centro al cual se traslada el Paciente PERTENECE a esta administración"),
+        markFor(CoverageChange, "La cobertura a la cual se traslada el Paciente FACTURA A TRAVÉS DE Quimbo"),
     };
+  }
+
+  /// The one check box, whose meaning is the reason's.
+  Control markFor(ReasonLayout reason, std::string caption) {
+    return check(std::move(caption), state_.marcaDestino).onEdit([this] { markToggled(); }).shownWhen([this, reason] {
+      return inserting() && shows(reason);
+    });
   }
 
   Control numberAndBilling() {
@@ -201,12 +209,10 @@ class MovementWindow {
       case Transplant: form_.focus(form_[EGR.FechaTrasplante]); break;
       case Transfer:
         state_.marcaDestino = 1;
-        mark_.caption("El Centro al cual se traslada el Paciente PERTENECE a esta administración");
         EGR.NuevoCentro = 0;
         break;
       case CoverageChange:
         state_.marcaDestino = 1;
-        mark_.caption("La cobertura a la cual se traslada el Paciente FACTURA A TRAVÉS DE Quimbo");
         EGR.CoberturaAnterior = coverageText(PAC.CodigoMutual);
         form_.focus(coverage_.code);
         break;

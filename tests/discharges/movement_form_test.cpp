@@ -143,5 +143,215 @@ TEST_F(MovementForm, TheListTellsUnbilledDischargesAndOffersTheExitFormOnlyForIt
   user.press("Salir");
 }
 
+/// How each reason that opens a new patient record is entered, up to the end of the questions.
+struct NewRecordReason {
+  const char* name;
+  std::function<void(User&)> enter;
+};
+
+void answerTransfer(User& user) {
+  user.type("Motivo de la baja:", "14");
+  EXPECT_TRUE(user.ticked("El Centro al cual se traslada el Paciente PERTENECE a esta administración"));
+  user.type("Código Nuevo Centro:", "2").press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("CENTRO CODIGO: 2-CENTRO DOS|PERTENECIENTE", Answer::Yes).expectMessage("REVISE los registros");
+  user.expectMessage("NO FACTURARÁ", Answer::Yes);
+}
+
+void answerCoverageChange(User& user) {
+  user.type("Motivo de la baja:", "15");
+  EXPECT_EQ(user.text("Cobertura Anterior:"), "(52)  APROSS");
+  user.type("Código de la Nueva Cobertura:", "99").type("Nuevo Nro. Afiliado:", "A0123456").press("SI");
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("es una letra : A|y el nro es el siguiente: 123456", Answer::Yes);
+  user.expectMessage("ha ingresado el CODIGO", Answer::Yes).expectMessage("NO FACTURARÁ", Answer::Yes);
+}
+
+void answerCorrection(User& user) {
+  user.type("Motivo de la baja:", "16").type("Nuevo Nro. Afiliado:", "777").press("SI");
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("rectificado es el siguiente:  777", Answer::Yes);
+}
+
+void answerBothModalities(User& user) {
+  user.type("Motivo de la baja:", "9").press("Aceptar").expectMessage("ambas modalidades ?", Answer::Yes);
+  user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("NO FACTURARÁ", Answer::Yes);
+}
+
+const NewRecordReason newRecordReasons[] = {
+    {"transfer", answerTransfer},
+    {"change of coverage", answerCoverageChange},
+    {"correction of the number", answerCorrection},
+    {"both modalities", answerBothModalities},
+};
+
+class MovementWithNewRecord : public MovementForm {
+ protected:
+  MovementWithNewRecord() {
+    given(PractIndicadasOP, of(PRA.patient, ana) + Values{{PRA.NROOP, 5}});
+    given(PractIndicadasOP, of(PRA.patient, {52, 1001, "1", 1}) + Values{{PRA.NROOP, 6}});
+  }
+
+  /// The texts of the messages on the screen, each answered with its first button.
+  std::vector<std::string> messages() {
+    std::vector<std::string> texts;
+    while (!user.message().text.empty()) {
+      texts.push_back(user.message().text);
+      user.expectMessage(texts.back());
+    }
+    return texts;
+  }
+
+  /// Where each patient record is now: key, state, CUIL, admission reason, dialysis type.
+  static std::vector<std::string> patients() {
+    return sql(
+        "SELECT CodigoMutual, NroAfiliado, Letra, CodigoCentro, Estado, CUIL, MotivoAlta, TipoDialisis FROM "
+        "Pacientes ORDER BY _id");
+  }
+
+  /// The patient keys under which each clinical file has a record.
+  static std::vector<std::string> clinicalKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [file, link] : clinicalFiles()) {
+      for (const std::string& key :
+           sql(concat("SELECT '", file->label(), "', ", link->coverage.name(), ", ", link->affiliate.name(), ", ",
+                      link->letter.name(), ", ", link->centre.name(), " FROM ", file->label(), " ORDER BY _id"))) {
+        keys.push_back(key);
+      }
+    }
+    return keys;
+  }
+};
+
+TEST_F(MovementWithNewRecord, ATransferOpensTheRecordInTheNewCentreWithTheClinicalRecords) {
+  given(HClinicas, of(HCL.patient, {52, 1001, "", 2}) + Values{{HCL.Informe[0], "YA ESTABA"}});
+  movements();
+  answerTransfer(user);
+  user.expectWindow("");
+  EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2", "52|1001||2|1|27111111117|1|2"));
+  EXPECT_EQ(count(HClinicas, "CodCentro = 2"), 1) << "the history already there wins";
+  EXPECT_EQ(stored("SELECT Informe1 FROM HClinicas WHERE CodCentro = 2"), "YA ESTABA");
+  for (DataFile* file : {&InfAmb, &InfSico, &PacLab, &PacRelevamientos, &Ecografia}) {
+    EXPECT_EQ(count(*file), 2) << file->label();
+  }
+  EXPECT_EQ(count(PacModul), 1) << "only a correction of the number takes the special billing";
+  EXPECT_EQ(stored("SELECT NombreNuevoCentro, FechaCambioCentro = FECHAMOVIMIENTO, TipoCambio FROM Egresos"),
+            "2 - CENTRO DOS|1|2");
+  EXPECT_EQ(count(PractIndicadasOP), 2);
+}
+
+TEST_F(MovementWithNewRecord, ATransferOutsideTheAdministrationOnlyDischarges) {
+  movements()
+      .type("Motivo de la baja:", "14")
+      .press("El Centro al cual se traslada el Paciente PERTENECE a esta administración");
+  EXPECT_FALSE(user.sees("Código Nuevo Centro:"));
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("NO ha especificado los datos del Centro Destino");
+  EXPECT_TRUE(user.isOn(EGR.NombreNuevoCentro));
+  user.type(EGR.NombreNuevoCentro, "CLINICA 123").press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("solo ha especificado el NOMBRE", Answer::No);
+  user.type(EGR.NombreNuevoCentro, "CLINICA 1234").press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("al Centro: CLINICA 1234|NO PERTENECIENTE", Answer::Yes);
+  user.expectMessage("NO FACTURARÁ", Answer::Yes).expectWindow("");
+  EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2"));
+}
+
+TEST_F(MovementWithNewRecord, AChangeOfCoverageMovesThePatientAndTheNameIsWrittenOnlyAtTheEnd) {
+  // The first try stops at the last question, which must not leave the coverage's name behind to refuse the next.
+  movements();
+  user.type("Motivo de la baja:", "15").type("Código de la Nueva Cobertura:", "99");
+  user.type("Nuevo Nro. Afiliado:", "1234567890123456").press("SI");
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("Solo se permiten números|NO INGRESE GUIONES NI ESPACIOS...");
+  EXPECT_TRUE(user.isOn(EGR.NuevoNroAfiliado)) << "sixteen digits do not fit a key";
+  user.type("Nuevo Nro. Afiliado:", "A0123456").press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("es una letra : A", Answer::Yes).expectMessage("ha ingresado el CODIGO", Answer::Yes);
+  user.expectMessage("NO FACTURARÁ", Answer::No);
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("es una letra : A", Answer::Yes).expectMessage("ha ingresado el CODIGO", Answer::Yes);
+  user.expectMessage("NO FACTURARÁ", Answer::Yes).expectWindow("");
+
+  EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2", "99|123456|A|1|1|27111111117|5|2"));
+  EXPECT_EQ(count(HClinicas, "CodigoMutual = 99 AND NroAfiliado = 123456 AND Letra = 'A'"), 1);
+  EXPECT_EQ(stored("SELECT CoberturaAnterior, NuevaCobertura, NombreNuevaCobertura, NuevoNroAfiliado FROM Egresos"),
+            "(52)  APROSS|99|OTRA|A0123456");
+}
+
+TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilling) {
+  for (const auto& [coverage, typed, number, letter] :
+       {std::tuple{52, "A0123456", "123456", "A"}, {5002, "12345678901234AB", "12345678901234", "AB"}}) {
+    sql("DELETE FROM Pacientes; DELETE FROM Egresos; DELETE FROM Numerador");
+    for (const auto& [file, link] : clinicalFiles()) {
+      sql(concat("DELETE FROM ", file->label()));
+      given(*file, of(*link, {coverage, 1001, "", 1}));
+    }
+    givenPatient({{PAC.CUIL, "27111111117"}}, {coverage, 1001, "", 1});
+    movements({coverage, 1001, "", 1}).type("Motivo de la baja:", "16");
+    user.type("Nuevo Nro. Afiliado:", "12-34").press("SI").press("Aceptar");
+    user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("Solo se permiten números");
+    user.type("Nuevo Nro. Afiliado:", typed).press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+    user.expectMessage("|Está Ud. de Acuerdo ?", Answer::Yes).expectWindow("");
+    EXPECT_EQ(patients().at(1), concat(coverage, "|", number, "|", letter, "|1|1|27111111117|7|2"));
+    for (const auto& [file, link] : clinicalFiles()) {
+      EXPECT_EQ(count(*file,
+                      concat(link->affiliate.name(), " = ", number, " AND ", link->letter.name(), " = '", letter, "'")),
+                1)
+          << file->label();
+      EXPECT_EQ(count(*file), 2) << file->label();
+    }
+  }
+}
+
+TEST_F(MovementWithNewRecord, BothModalitiesLeaveTheDischargeUnderLetterOneAndTheRecordsWithThePatient) {
+  movements();
+  answerBothModalities(user);
+  user.expectMessage("POR RAZONES TÉCNICAS SE ELIMINARAN LAS OPs.").expectWindow("");
+  EXPECT_THAT(patients(), ElementsAre("52|1001|1|1|2|12000|0|2", "52|1001||1|1|27111111117|6|1"));
+  EXPECT_EQ(stored("SELECT Letra, TipoCambio, NuevaModalidad FROM Egresos"), "1|3|1");
+  EXPECT_EQ(count(PractIndicadasOP), 0);
+  EXPECT_EQ(count(HClinicas), 1) << "the clinical records stay where the continuing record finds them";
+  EXPECT_EQ(EstadoModificado, 1);
+}
+
+TEST_F(MovementWithNewRecord, AChangeOfModalityWithoutBothKeepsTheKeyAndShowsTheNotice) {
+  movements().type("Motivo de la baja:", "10").press("Aceptar");
+  user.expectMessage("modalidad HEMODIALISIS e intenta cambiarlo a HEMODIALISIS");
+  user.type("Motivo de la baja:", "9").press("Aceptar").expectMessage("ambas modalidades ?", Answer::No);
+  user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("NO FACTURARÁ", Answer::Yes);
+  user.expectMessage("POR RAZONES TÉCNICAS").expectWindow("");
+  user.wait(std::chrono::seconds{60}).expectWindow("");
+  EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2"));
+  EXPECT_EQ(count(PractIndicadasOP), 1) << "only those under the patient's own key";
+}
+
+TEST_F(MovementWithNewRecord, AFailedWriteLeavesEverythingAsItWas) {
+  for (const auto& [name, enter] : newRecordReasons) {
+    const auto before = everything();
+    for (int write = 1;; ++write) {
+      failAt(Operation::Write, write);
+      movements();
+      enter(user);
+      const std::vector<std::string> said = messages();
+      if (!faultHappened()) {
+        injectFaults({});
+        EXPECT_NE(everything(), before) << name;
+        user.leave();
+        sql("DELETE FROM Pacientes; DELETE FROM Egresos; DELETE FROM Numerador");
+        givenPatient({{PAC.CUIL, "27111111117"}, {PAC.SESIONES, 13}}, ana);
+        break;
+      }
+      injectFaults({});
+      if (user.window() == "ALTAS Y BAJAS") {
+        EXPECT_THAT(said, Contains(HasSubstr("durante la actualización  del registro"))) << name << " write " << write;
+        user.press("Cancelar");
+      } else {
+        EXPECT_THAT(said, Contains(HasSubstr("Error de Transacción - "))) << name << " write " << write;
+      }
+      user.leave();
+      EXPECT_EQ(everything(), before) << name << " write " << write;
+      ASSERT_LT(write, 30);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cuvela::test
