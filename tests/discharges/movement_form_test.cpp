@@ -89,6 +89,43 @@ TEST_F(MovementForm, AReadmissionPutsThePatientBackAndRemindsOfTheCuil) {
             "2|23|A DPA");
 }
 
+TEST_F(MovementForm, WhatTheUserEnteredSurvivesTheSaveAndTheToolbarSavesAsAceptarDoes) {
+  movements().type("Motivo de la baja:", "7").choose("Tipo Donante:", "Cadavérico");
+  user.tool(Tool::Insert).expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("NO FACTURARÁ", Answer::Yes);
+  user.expectWindow("");
+  EXPECT_EQ(VCRRequest, Tool::None);
+  EXPECT_EQ(stored("SELECT TipoMovimiento, TipoCambio, TipoDonante, FechaTrasplante = FECHAMOVIMIENTO FROM Egresos"),
+            "1|1|2|1");
+}
+
+TEST_F(MovementForm, PamiAsksForTheLastDialysisOnEveryPress) {
+  givenPatient({{PAC.CUIL, "20222222223"}}, {27, 5, "", 1});
+  movements({27, 5, "", 1}).type("Motivo de la baja:", "13");
+  for (int press = 0; press < 2; ++press) {
+    user.press("Aceptar").expectMessage("NO OLVIDAR INDICAR LA FECHA DE LA ÚLTIMA DIÁLISIS");
+    user.expectMessage("NO HA INGRESADO LA FECHA DE LA ÚLTIMA DIÁLISIS ....");
+  }
+  user.type("Fecha última Diálisis (COMO PACIENTE AMBULATORIO):", "16/06/2024").press("Aceptar");
+  user.expectMessage("EVITE DÉBITOS").expectMessage("difieren", Answer::Yes);
+  user.expectMessage("no puede ser inferior que la fecha de la última diálisis");
+  user.type("Fecha última Diálisis (COMO PACIENTE AMBULATORIO):", "14/06/2024").press("Aceptar");
+  user.expectMessage("EVITE DÉBITOS").expectMessage("difieren", Answer::Yes);
+  user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("NO FACTURARÁ", Answer::Yes).expectWindow("");
+  EXPECT_EQ(stored("SELECT OTROSTRING2 FROM Egresos"), concat(Date{14, 6, 2024}.number()));
+}
+
+TEST_F(MovementForm, TwoOrdersMoveTheDischargeToLetterOneUnderThePatientsOwnNumber) {
+  movements().type("Motivo de la baja:", "22");
+  EXPECT_TRUE(user.ticked(" El Paciente factura durante el periodo de baja"));
+  EXPECT_FALSE(user.sees("Nuevo Nro. Afiliado:"));
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("FACTURARÁ durante", Answer::Yes);
+  user.expectMessage("POR RAZONES TÉCNICAS").expectWindow("");
+  EXPECT_THAT(sql("SELECT Letra, Estado, CUIL, MotivoAlta FROM Pacientes ORDER BY _id"),
+              ElementsAre("1|2|12000|0", "|1|27111111117|6"));
+  EXPECT_EQ(stored("SELECT Letra, NuevoNroAfiliado, TipoCambio FROM Egresos"), "1|1001|6");
+  EXPECT_EQ(EstadoModificado, 1) << "the discharged record was found under the patient's own number";
+}
+
 TEST_F(MovementForm, RefusesADateNotAfterTheLatestMovementAndOneAfterToday) {
   given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
                                                {EGR.FECHAMOVIMIENTO, today()},
