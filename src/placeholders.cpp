@@ -60,8 +60,6 @@ void DATOSCENTRO(int) { notBuiltYet("DATOSCENTRO"); }
 // end of reports
 
 // discharges
-void BROWSEOPT() { notBuiltYet("BROWSEOPT"); }
-void UPDATEOPT() { notBuiltYet("UPDATEOPT"); }
 void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
