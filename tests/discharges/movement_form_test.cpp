@@ -1,4 +1,5 @@
 #include "support/fixture.h"
+#include "support/station.h"
 
 namespace cuvela::test {
 namespace {
@@ -70,6 +71,30 @@ TEST_F(MovementForm, EachDischargeOfTheCentreTakesTheNextProvisionalCuil) {
   confirmDischarge().expectWindow("");
   EXPECT_EQ(patient("CUIL", "Estado = 2 ORDER BY NroAfiliado"), "(2 rows)");
   EXPECT_THAT(sql("SELECT CUIL FROM Pacientes ORDER BY NroAfiliado"), ElementsAre("12000", "12001"));
+}
+
+const Station::Part discharger{"discharger", [](const auto&) {
+                                 StoppedClock clock{Date{15, 6, 2024}};
+                                 GLO.Cuenta = 1;
+                                 User user{clock};
+                                 user.open([] { EGRESOS({52, 1002, "", 1}, 1); }).type("Motivo de la baja:", "13");
+                                 user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+                                 Station::say("ready");
+                                 Station::listen();
+                                 user.expectMessage("NO FACTURARÁ", Answer::Yes);
+                                 Station::say(user.window().empty() ? "done" : "failed");
+                               }};
+
+TEST_F(MovementForm, TwoStationsDischargingAtOnceTakeDifferentCuils) {
+  givenPatient({{PAC.CUIL, "20222222223"}}, {52, 1002, "", 1});
+  Station other{discharger};
+  ASSERT_EQ(other.hear(), "ready");
+  movements().type("Motivo de la baja:", "13").press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  other.tell("go");
+  user.expectMessage("NO FACTURARÁ", Answer::Yes).expectWindow("");
+  EXPECT_EQ(other.hear(), "done");
+  EXPECT_THAT(sql("SELECT CUIL FROM Pacientes"), testing::UnorderedElementsAre("12000", "12001"));
+  EXPECT_EQ(stored("SELECT Valor FROM Numerador"), "2001");
 }
 
 TEST_F(MovementForm, AReadmissionPutsThePatientBackAndRemindsOfTheCuil) {
