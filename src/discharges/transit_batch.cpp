@@ -23,7 +23,8 @@ Status restorePermanentType() {
     if (!found) return found.missing() ? Status{} : found;
     // Only a patient in transit, and only once no other order still covers the transit.
     if (PAC.Tipo != PatientType::InTransit) return {};
-    const Status covered = running.file.exists(belongsTo(running.patient, patient) && atLeast(running.FechaHasta, today()));
+    const Status covered =
+        running.file.exists(belongsTo(running.patient, patient) && atLeast(running.FechaHasta, today()));
     if (!covered.missing()) return covered.failed() ? covered : Status{};
     PAC.Tipo = PatientType::Chronic;
     return Pacientes.put();

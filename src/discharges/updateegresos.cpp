@@ -28,6 +28,10 @@ std::string coverageText(int code) {
   return tables::coverages().read(code) ? concat("(", code, ")", "  ", clip(MUT.NOMBRE)) : std::string{};
 }
 
+void showLookUpWhen(const LookUp& lookUp, const Condition& shown) {
+  for (const Control& part : {lookUp.code, lookUp.chooser, lookUp.name}) part.shownWhen(shown);
+}
+
 class MovementWindow {
  public:
   void run() {
@@ -68,13 +72,11 @@ class MovementWindow {
   }
 
   Control reasonControls() {
-    reason_.code.shownWhen([this] { return discharge(); }).enabledWhen([this] {
-      return inserting() && !reasonLocked_;
-    });
-    reason_.chooser.shownWhen([this] { return discharge() && inserting() && !reasonLocked_; });
-    readmission_.code.shownWhen([this] { return state_.kind == MovementForm::Readmission; }).enabledWhen([this] {
-      return inserting();
-    });
+    showLookUpWhen(reason_, [this] { return discharge(); });
+    reason_.code.enabledWhen([this] { return inserting() && !reasonLocked_; });
+    reason_.chooser.shownWhen([this] { return inserting() && !reasonLocked_; });
+    showLookUpWhen(readmission_, [this] { return state_.kind == MovementForm::Readmission; });
+    readmission_.code.enabledWhen([this] { return inserting(); });
     readmission_.chooser.shownWhen([this] { return inserting(); });
     return Rows{
         reason_,
@@ -134,8 +136,9 @@ class MovementWindow {
   }
 
   Control centreControls() {
-    centre_.code.shownWhen([this] { return inserting() && ((shows(Transfer) && marked()) || shows(CompanyChange)); })
-        .enabledWhen([this] { return !shows(CompanyChange); });
+    showLookUpWhen(centre_, [this] { return inserting() && ((shows(Transfer) && marked()) || shows(CompanyChange)); });
+    // After a change of company name the centre is only chosen from the list.
+    centre_.code.enabledWhen([this] { return !shows(CompanyChange); });
     return Rows{
         entry("Fecha:", EGR.FechaCambioCentro, "d6b").shownWhen([this] { return !inserting() && shows(Transfer); }),
         centre_,
@@ -146,7 +149,6 @@ class MovementWindow {
   }
 
   Control coverageControls() {
-    coverage_.code.shownWhen([this] { return inserting() && shows(CoverageChange) && marked(); });
     return Rows{
         entry("Cobertura Anterior:", EGR.CoberturaAnterior, "s50")
             .tip("Cobertura anterior")

@@ -58,7 +58,9 @@ class TransitOrderForm {
         entry("Cantidad de Sesiones autorizadas:", OPT.Sesiones, "n2b")
             .tip("Cantidad de sesiones que se autorizan a descontar"),
         entry("Valor Unitario (Sesión) :", OPT.ValorUnitario, "n-9.2b").onAccept(total),
-        entry("Valor Traslado(Sesión)", OPT.ValorTraslado, "n-11.2b").tip("Vlaor del Traslado por Sesión").onAccept(total),
+        entry("Valor Traslado(Sesión)", OPT.ValorTraslado, "n-11.2b")
+            .tip("Vlaor del Traslado por Sesión")
+            .onAccept(total),
         entry("Total:", OPT.Total, "n-11.2b").tip("Importe Total autorizado"),
         LookUp{"Profesional Responsable:", OPT.CodProfesional, "n_10b", tables::professionals(), {.nameWidth = 40}},
     };

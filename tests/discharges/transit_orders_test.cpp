@@ -111,7 +111,8 @@ TEST_F(TransitOrders, TheBatchEndsOnlyTransitsThatNoOrderStillCovers) {
   user.open(BROWSEOPT).press("Actualización  Estado Pacientes").expectMessage("Desea Continuar ?", Answer::No);
   EXPECT_EQ(count(Pacientes, "Tipo = 1"), 0);
   user.press("Actualización  Estado Pacientes").expectMessage("Desea Continuar ?", Answer::Yes);
-  EXPECT_THAT(sql("SELECT NroAfiliado FROM Pacientes WHERE Tipo = 1 ORDER BY NroAfiliado"), testing::UnorderedElementsAre("1001", "4"));
+  EXPECT_THAT(sql("SELECT NroAfiliado FROM Pacientes WHERE Tipo = 1 ORDER BY NroAfiliado"),
+              testing::UnorderedElementsAre("1001", "4"));
 
   failAt(Operation::Write, 1, &Pacientes);
   sql("UPDATE Pacientes SET Tipo = 2 WHERE NroAfiliado IN (1001, 4)");
