@@ -138,7 +138,9 @@ class MovementWindow {
   Control centreControls() {
     showLookUpWhen(centre_, [this] { return inserting() && ((shows(Transfer) && marked()) || shows(CompanyChange)); });
     // After a change of company name the centre is only chosen from the list.
-    centre_.code.enabledWhen([this] { return !shows(CompanyChange); });
+    centre_.code.enabledWhen([this] { return !shows(CompanyChange); })
+        .tip("Lo Uso para determinar el Codigo del nuevo Centro cuando hace transferencias de pacientes entre Centros");
+    coverage_.code.tip("Codigo de la Nueva Cobertura");
     return Rows{
         entry("Fecha:", EGR.FechaCambioCentro, "d6b").shownWhen([this] { return !inserting() && shows(Transfer); }),
         centre_,

@@ -182,6 +182,22 @@ TEST_F(MovementForm, ADeletedOrDeadPatientsMovementIsNeverRemovedNorFollowed) {
   EXPECT_EQ(count(Egresos), 2);
 }
 
+TEST_F(MovementForm, ThePatientListFollowsTheMovements) {
+  user.open(PACIENTES).press("Egresos Reingresos").type("Motivo de la baja:", "13");
+  confirmDischarge().expectWindow("ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES");
+  EXPECT_THAT(user.rows(), IsEmpty()) << "the discharged patient has left the list of active ones";
+
+  // A state that the movements no longer bear out is worked out again after the question of "Borrar".
+  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
+                                              {EGR.FECHAMOVIMIENTO, Date{16, 6, 2024}},
+                                              {EGR.MotivoReingreso, 23}});
+  user.choose("Estado:", "Todos").press("Egresos Reingresos").highlight("15/06/2024").press("Borrar");
+  user.expectMessage("puede que altere el ESTADO", Answer::Yes).expectMessage("no tiene permitido hacerlo");
+  user.choose("Estado:", "Activos");
+  EXPECT_THAT(user.column(1), ElementsAre("PRUEBA ANA"));
+  user.press("Salir");
+}
+
 TEST_F(MovementForm, TheListTellsUnbilledDischargesAndOffersTheExitFormOnlyForItsReasons) {
   given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Discharge},
                                                {EGR.FECHAMOVIMIENTO, Date{1, 5, 2024}},
