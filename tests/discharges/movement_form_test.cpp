@@ -1,3 +1,4 @@
+#include "runtime/ui/window.h"
 #include "support/fixture.h"
 #include "support/station.h"
 
@@ -182,6 +183,64 @@ TEST_F(MovementForm, ADeletedOrDeadPatientsMovementIsNeverRemovedNorFollowed) {
   EXPECT_EQ(count(Egresos), 2);
 }
 
+TEST_F(MovementForm, AMovementStoredMeanwhileForTheSameDayLeavesThePatientAndTheFormAsTheyWere) {
+  movements().type("Motivo de la baja:", "16").type("Nuevo Nro. Afiliado:", "777").press("SI");
+  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
+                                               {EGR.FECHAMOVIMIENTO, today()},
+                                               {EGR.MotivoReingreso, 23}});
+  const auto before = everything();
+  const auto accept = [this] {
+    user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+    return user.expectMessage("rectificado es el siguiente:  777", Answer::Yes);
+  };
+  accept().expectMessage("Para que no se cargue en el mismo día dos movimientos sobre el mismo paciente");
+  EXPECT_EQ(everything(), before);
+  EXPECT_EQ(user.window(), "ALTAS Y BAJAS");
+  user.type(EGR.FECHAMOVIMIENTO, "14/06/2024");
+  accept().expectWindow("");
+  EXPECT_THAT(sql("SELECT NroAfiliado, Estado, CUIL FROM Pacientes ORDER BY _id"),
+              ElementsAre("1001|2|12000", "777|1|27111111117"))
+      << "the real CUIL survives the second press";
+}
+
+TEST_F(MovementForm, AChangeAsksAboutANewDateAndBringsTheSessionsToThePatient) {
+  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Discharge},
+                                               {EGR.FECHAMOVIMIENTO, Date{1, 6, 2024}},
+                                               {EGR.MotivoEgreso, 15},
+                                               {EGR.NuevaCobertura, 99},
+                                               {EGR.DIALISISPERIODO, 5}});
+  given(Egresos, of(EGR.patient, ana) + Values{{EGR.FECHAMOVIMIENTO, Date{2, 6, 2024}}});
+  movements().highlight("01/06/2024").press("Cambiar");
+  EXPECT_TRUE(user.ticked(" El Paciente factura durante el periodo de baja"));
+  EXPECT_EQ(user.text("Nombre Nueva Cobertura:"), "(99)  OTRA");
+  EXPECT_FALSE(user.canUse("Nombre Nueva Cobertura:") || user.canUse("Motivo de la baja:"));
+  user.type(EGR.FECHAMOVIMIENTO, "03/06/2024").type("Cantidad de sesiones a facturar:", "8").press("Aceptar");
+  user.expectMessage("Ha modificado la fecha del movimiento", Answer::No);
+  EXPECT_EQ(RecalcularEstado, 0);
+  user.press("Aceptar").expectMessage("Ha modificado la fecha del movimiento", Answer::Yes).expectWindow("");
+  EXPECT_EQ(RecalcularEstado, 1);
+  EXPECT_EQ(patient("SESIONES"), "8");
+  EXPECT_EQ(stored("SELECT FECHAMOVIMIENTO, NombreNuevaCobertura, SesionesFacturar FROM Egresos WHERE _id = 1"),
+            concat(Date{3, 6, 2024}.number(), "||8.00"));
+
+  movements().highlight("02/06/2024").press("Cambiar");
+  EXPECT_FALSE(user.canUse("Aceptar")) << "a movement of no kind cannot be saved";
+  user.press("Cancelar");
+}
+
+TEST_F(MovementForm, TheNoticesCloseByThemselvesOrOnAClick) {
+  for (const auto& [window, seconds] :
+       {std::pair{&WINAYUDA, 30}, {&WINAYUDACOBER, 20}, {&WINAYUDASESION, 20}, {&WIN9_10, 60}}) {
+    user.open(window).wait(std::chrono::seconds{seconds - 1});
+    EXPECT_NE(Window::top(), nullptr) << seconds;
+    user.wait(std::chrono::seconds{1});
+    EXPECT_EQ(Window::top(), nullptr) << seconds;
+    user.open(window).click();
+    EXPECT_EQ(Window::top(), nullptr) << seconds;
+    EXPECT_EQ(GlobalResponse, Response::Cancelled);
+  }
+}
+
 TEST_F(MovementForm, ThePatientListFollowsTheMovements) {
   user.open(PACIENTES).press("Egresos Reingresos").type("Motivo de la baja:", "13");
   confirmDischarge().expectWindow("ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES");
@@ -189,8 +248,8 @@ TEST_F(MovementForm, ThePatientListFollowsTheMovements) {
 
   // A state that the movements no longer bear out is worked out again after the question of "Borrar".
   given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
-                                              {EGR.FECHAMOVIMIENTO, Date{16, 6, 2024}},
-                                              {EGR.MotivoReingreso, 23}});
+                                               {EGR.FECHAMOVIMIENTO, Date{16, 6, 2024}},
+                                               {EGR.MotivoReingreso, 23}});
   user.choose("Estado:", "Todos").press("Egresos Reingresos").highlight("15/06/2024").press("Borrar");
   user.expectMessage("puede que altere el ESTADO", Answer::Yes).expectMessage("no tiene permitido hacerlo");
   user.choose("Estado:", "Activos");
