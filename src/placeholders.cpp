@@ -15,15 +15,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // clang-format off
 
 // centres
-void CENTROS() { notBuiltYet("CENTROS"); }
-void UPDATECENTROS() { notBuiltYet("UPDATECENTROS"); }
-void EMPRESAS() { notBuiltYet("EMPRESAS"); }
-void CATEGORIAS(int) { notBuiltYet("CATEGORIAS"); }
-void UPDATECATEGORIA() { notBuiltYet("UPDATECATEGORIA"); }
-void MUTHISTORICOS() { notBuiltYet("MUTHISTORICOS"); }
-void UPMUTUALESHIST() { notBuiltYet("UPMUTUALESHIST"); }
-void ABMMODULOS(int, int) { notBuiltYet("ABMMODULOS"); }
-void UPDMODULOS() { notBuiltYet("UPDMODULOS"); }
 // end of centres
 
 // clinical
@@ -74,13 +65,6 @@ void WINEXPORESPECIAL() { notBuiltYet("WINEXPORESPECIAL"); }
 // end of billing
 
 // orders
-void PAMIOPPACIENTES(const PatientKey&, int, int) { notBuiltYet("PAMIOPPACIENTES"); }
-void UPPAUTPOROP() { notBuiltYet("UPPAUTPOROP"); }
-void WINNOOLVIDAR() { notBuiltYet("WINNOOLVIDAR"); }
-void PACIENTESAGUDOS() { notBuiltYet("PACIENTESAGUDOS"); }
-void UPPTESAGUDOS() { notBuiltYet("UPPTESAGUDOS"); }
-void CONSULTASIOSFA() { notBuiltYet("CONSULTASIOSFA"); }
-void UPCONSULTASIOSFA() { notBuiltYet("UPCONSULTASIOSFA"); }
 // end of orders
 
 // clang-format on

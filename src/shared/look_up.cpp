@@ -38,7 +38,8 @@ class CodedField {
     changed();
   }
 
-  const std::string& name() {
+  std::string name() {
+    if (options_.name) return options_.name();
     if (namedCode_ != field_.value()) {
       namedCode_ = field_.value();
       name_ = field_.blank() ? "" : table_.nameOf(field_);

@@ -29,6 +29,8 @@ struct LookUpOptions {
   bool buttonOnly = false;
   /// Room for the name, in characters.
   int nameWidth = 30;
+  /// What the name shows, where the table's first name for the code is not the one meant.
+  TextSource name;
   /// After the code has been accepted or the button's list has closed. The table's buffer holds the code's record, or
   /// is blank. It runs in the accept-all pass too.
   Handler onChange;

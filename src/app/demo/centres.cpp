@@ -80,9 +80,62 @@ void fillInWhatBothShare() {
           {CEN.ClavePNC, 22222}});
 }
 
+void addCategories() {
+  const struct {
+    int coverage;
+    int number;
+    const char* name;
+    int postalCode;
+    int order;
+    Decimal amount;
+  } categories[] = {
+      {coverage::Apross, 1, "AFILIADO OBLIGATORIO TITULAR", 5000, 1, 0_dec},
+      {coverage::Apross, 2, "AFILIADO OBLIGATORIO ADHERENTE", 5000, 2, 1500_dec},
+      {coverage::Osecac, 1, "CATEGORÍA ÚNICA", 2000, 1, 0_dec},
+  };
+  for (const auto& [coverage, number, name, postalCode, order, amount] : categories) {
+    add(CateAfi, {{CAT.Cobertura, coverage},
+                  {CAT.CATEGORIA, number},
+                  {CAT.DESCRIPCION, name},
+                  {CAT.LOCALIDAD, postalCode},
+                  {CAT.OrdenCodPostal, order},
+                  {CAT.MONTO, amount}});
+  }
+}
+
+/// Two periods of one coverage, and one of a coverage that pays a temporary vascular access.
+void addBillingValues() {
+  const struct {
+    int coverage;
+    const char* name;
+    Date from;
+    Date to;
+    double session;
+  } periods[] = {
+      {coverage::Osecac, "OSECAC", Date{1, 1, 2024}, Date{30, 6, 2024}, 91000},
+      {coverage::Osecac, "OSECAC", Date{1, 7, 2024}, Date{}, 98000},
+      {5701, "PROFE", Date{1, 3, 2024}, Date{}, 87500},
+  };
+  for (const auto& [coverage, name, from, to, session] : periods) {
+    add(MutHistoricos, {{MTV.CODIGO, coverage},
+                        {MTV.NOMBRE, name},
+                        {MTV.FECHAVIGDESDE, from},
+                        {MTV.FECHAVIGHASTA, to},
+                        {MTV.VALORSESIONH, session},
+                        {MTV.IMPORTECAPITA, session * 12},
+                        {MTV.VALORSESIOND, session * 0.9},
+                        {MTV.COLOCACATETER, 45000.0},
+                        {MTV.EXTRECATETER, 15000.0},
+                        {MTV.ValorHDF, 52000.0},
+                        {MTV.KMVALOR, 350}});
+  }
+}
+
 }  // namespace
 
 void addCentres() {
+  addCategories();
+  addBillingValues();
   addMainCentre();
   addOtherCentre();
   fillInWhatBothShare();

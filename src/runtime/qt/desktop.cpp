@@ -109,6 +109,7 @@ void Desktop::setMenus(const std::vector<MenuItem>& menus) {
     auto* menu = new QMenu{toQt(item.caption), this};
     addItems(*menu, item.items);
     menus_.push_back(menuBar()->insertMenu(toolMenu_->menuAction(), menu));
+    menus_.back()->setProperty("caption", menu->title());
   }
 }
 
@@ -121,6 +122,15 @@ void Desktop::addItems(QMenu& menu, const std::vector<MenuItem>& items) {
     } else {
       menu.addAction(toQt(item.caption), [this, procedure = item.action] { post(procedure); });
     }
+  }
+}
+
+void Desktop::enableMenus(bool enabled) {
+  for (QAction* menu : menus_) {
+    menu->setEnabled(enabled);
+    // A disabled menu would still take its Alt key from the buttons of the window on top.
+    const QString caption = menu->property("caption").toString();
+    menu->setText(enabled ? caption : QString{caption}.remove('&'));
   }
 }
 
@@ -138,9 +148,9 @@ void Desktop::run() {
     const Handler procedure = std::move(procedures_.front());
     procedures_.pop_front();
     // Procedures share their record buffers, so only one runs at a time.
-    for (QAction* menu : menus_) menu->setEnabled(false);
+    enableMenus(false);
     procedure();
-    for (QAction* menu : menus_) menu->setEnabled(true);
+    enableMenus(true);
   }
   closingDown_ = false;
 }

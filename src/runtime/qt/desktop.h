@@ -51,6 +51,7 @@ class Desktop : public QMainWindow, public Screen {
  private:
   void addTools();
   void addItems(QMenu& menu, const std::vector<MenuItem>& items);
+  void enableMenus(bool enabled);
   bool continueClosingDown();
   int exec(QDialog& dialog);
 

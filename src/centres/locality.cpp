@@ -1,0 +1,87 @@
+#include "centres/locality.h"
+
+#include <memory>
+#include <optional>
+
+#include "dorvane/reference.h"
+#include "peltrix/peltrix.h"
+#include "shared/dialog.h"
+#include "shared/open_files.h"
+
+namespace cuvela {
+namespace {
+
+class Locality {
+ public:
+  Locality(Field& postalCode, Field& order) : postalCode_{postalCode}, order_{order} {}
+
+  void open() {
+    file_.emplace(FileList{Ciudad});
+    orderBelongsTo_ = postalCode_.value();
+  }
+
+  /// False when the code is unknown and the user chose no other.
+  bool accept() {
+    if (postalCode_.blank()) return true;
+    if (postalCode_.value() == orderBelongsTo_ && Ciudad.exists(pair())) return true;
+    if (Ciudad.first({.order = CIU.KeyOrdenCodPostal, .where = is(CIU.CODPOSTAL, postalCode_), .memos = Memos::Skip})) {
+      take();
+      return true;
+    }
+    return choose();
+  }
+
+  void pressed() {
+    if (!choose()) postalCode_.clear();
+  }
+
+  const std::string& name() {
+    const std::pair shown{postalCode_.value(), order_.value()};
+    if (named_ != shown) {
+      named_ = shown;
+      Value found;
+      name_ = !postalCode_.blank() && Ciudad.peek(CIU.LOCALIDAD, pair(), found) ? found.toText() : "";
+    }
+    return name_;
+  }
+
+ private:
+  Filter pair() const { return is(CIU.CODPOSTAL, postalCode_) && is(CIU.ORDEN, order_); }
+
+  bool choose() {
+    Ciudad.clear();
+    CIU.CODPOSTAL.assign(postalCode_);
+    if (!call(Request::Select, CIUDAD)) return false;
+    take();
+    return true;
+  }
+
+  void take() {
+    postalCode_.assign(CIU.CODPOSTAL);
+    order_.assign(CIU.ORDEN);
+    orderBelongsTo_ = postalCode_.value();
+    named_.reset();  // the list may have renamed it
+  }
+
+  Field& postalCode_;
+  Field& order_;
+  std::optional<OpenFiles> file_;
+  Value orderBelongsTo_;
+  std::optional<std::pair<Value, Value>> named_;
+  std::string name_;
+};
+
+}  // namespace
+
+LocalityLookUp::LocalityLookUp(std::string prompt, Field& postalCode, Field& order, Picture picture) {
+  const auto locality = std::make_shared<Locality>(postalCode, order);
+  code = entry(std::move(prompt), postalCode, std::move(picture)).onOpen([locality] { locality->open(); });
+  code.onAccept([locality, code = code] {
+    if (!locality->accept()) code.focus();
+  });
+  chooser = button("", Icon::Search, [locality] { locality->pressed(); }).tip("Buscar");
+  name = display("", [locality] { return locality->name(); }).width(40);
+  for (const Control& part : {code, chooser, name}) add(part);
+}
+
+}  // namespace cuvela

@@ -1,0 +1,52 @@
+#include "centres/locality.h"
+#include "cuvela/cuvela.h"
+#include "dorvane/centres.h"
+#include "peltrix/tables.h"
+#include "shared/form.h"
+
+namespace cuvela {
+namespace {
+
+/// A new category of a coverage follows its highest one. A number typed before the coverage stays.
+void NUMBERCATEGORY() {
+  if (CAT.CATEGORIA != 0 || CAT.Cobertura == 0) return;
+  AliasCategorias.clear();
+  const Status last = AliasCategorias.last(
+      {.order = ALI10.CodCobertura, .where = is(ALI10.Cobertura, CAT.Cobertura), .only = {ALI10.CATEGORIA}});
+  CAT.CATEGORIA = (last ? int{ALI10.CATEGORIA} : 0) + 1;
+}
+
+class CategoryForm {
+ public:
+  void run() {
+    coverage_.code.tip("Codigo de Mutuales");
+    form_.run(Rows{
+        coverage_,
+        Row{entry("Código Categoría:", CAT.CATEGORIA, "n4b"), entry("Descripcion:", CAT.DESCRIPCION, "s60")},
+        LocalityLookUp{"Localidad:", CAT.LOCALIDAD, CAT.OrdenCodPostal, "n_4b"},
+        entry("Monto:", CAT.MONTO, "n-13.2b"),
+    });
+  }
+
+ private:
+  bool checks() {
+    if (CAT.MONTO != 0) return true;
+    return confirm("No ha Ingresado Monto alguno..|Desea Continuar ?", "ATENCION !!", Answer::Yes) ||
+           form_.refuse(CAT.MONTO);
+  }
+
+  const LookUp coverage_{
+      "Cobertura:", CAT.Cobertura, "n_5b", tables::coverages(), {.nameWidth = 40, .onChange = NUMBERCATEGORY}};
+  Form form_{CateAfi,
+             {.files = {AliasCategorias, Ciudad, Mutuales},
+              .keys = {{{CAT.KeyCateCober, "Por Categoría-Mutual"}}},
+              .reopens = Reopens::WhereFirstOpened,
+              .prime = [] { CAT.OrdenCodPostal = 1; },
+              .checks = [this] { return checks(); }}};
+};
+
+}  // namespace
+
+void UPDATECATEGORIA() { CategoryForm{}.run(); }
+
+}  // namespace cuvela

@@ -1,0 +1,19 @@
+#include "gallery.h"
+
+namespace cuvela::test {
+
+TEST_F(Gallery, BillingTables) {
+  user.open([] { CATEGORIAS(); });
+  picture("categorias");
+  user.press("Cambiar");
+  picture("updatecategoria");
+  user.leave();
+
+  user.open(MUTHISTORICOS);
+  picture("muthistoricos");
+  user.highlight("PROFE").press("Change");
+  picture("upmutualeshist");
+  user.leave();
+}
+
+}  // namespace cuvela::test

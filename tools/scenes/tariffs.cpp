@@ -1,0 +1,14 @@
+#include "gallery.h"
+
+namespace cuvela::test {
+
+TEST_F(Gallery, Tariffs) {
+  user.open([] { ABMMODULOS(); });
+  user.type("Cobertura:", "26").press("Filtrar");
+  picture("abmmodulos");
+  user.press("Cambiar").press("Importes Históricos / Provisorios");
+  picture("updmodulos");
+  user.leave();
+}
+
+}  // namespace cuvela::test
