@@ -376,6 +376,17 @@ TEST_F(MovementWithNewRecord, ATransferOpensTheRecordInTheNewCentreWithTheClinic
   EXPECT_EQ(count(PractIndicadasOP), 2);
 }
 
+TEST_F(MovementWithNewRecord, AChangeOfCompanyNameTakesTheCentreOnlyFromTheList) {
+  movements().type("Motivo de la baja:", "19");
+  EXPECT_FALSE(user.canUse("Código Nuevo Centro:") || user.canUse("Nuevo Código y nombre del  Centro:"));
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("por CAMBIO DE RAZÓN SOCIAL");
+  user.pressBeside("Código Nuevo Centro:").doubleClick("CENTRO DOS");
+  EXPECT_EQ(user.text("Nuevo Código y nombre del  Centro:"), "2 - CENTRO DOS");
+  confirmDischarge().expectWindow("");
+  EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2", "52|1001||2|1|27111111117|9|2"));
+  EXPECT_EQ(count(Ecografia, "CodCentro = 2"), 1);
+}
+
 TEST_F(MovementWithNewRecord, ATransferOutsideTheAdministrationOnlyDischarges) {
   movements()
       .type("Motivo de la baja:", "14")
