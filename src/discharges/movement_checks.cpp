@@ -218,7 +218,9 @@ bool checkByReason(Form& form, const MovementState& state) {
   switch (EGR.MotivoEgreso) {
     case reason::Transfer: return checkTransfer(form, state);
     case reason::NumberCorrection:
-      return confirmNewNumber(form, EGR.CodigoMutual == 5002, "El nro de Afiliado rectificado es el siguiente:  ");
+      // A blank number is asked for once the discharge's own checks are reached.
+      return EGR.NuevoNroAfiliado.blank() ||
+             confirmNewNumber(form, EGR.CodigoMutual == 5002, "El nro de Afiliado rectificado es el siguiente:  ");
     case reason::CoverageChange: return checkCoverageChange(form, state);
     case reason::CompanyChange:
       return checkOwnCentre(form,
@@ -301,7 +303,7 @@ NewNumber splitNewNumber(std::string_view typed, bool correctionOf5002) {
     digits = dropLeft(typed, 1);
   }
   if (!allDigits(digits)) return split;
-  const Decimal number = digits.empty() ? Decimal{} : *Decimal::parse(digits);
+  const Decimal number = *Decimal::parse(digits);
   // A key holds fifteen digits; more would be cut.
   split.valid = number.wholeDigits() <= 15 && !(correctionOf5002 && number == 0);
   if (split.valid) split.number = number.toInteger();

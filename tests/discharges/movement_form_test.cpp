@@ -433,7 +433,8 @@ TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilli
       given(*file, of(*link, {coverage, 1001, "", 1}));
     }
     givenPatient({{PAC.CUIL, "27111111117"}}, {coverage, 1001, "", 1});
-    movements({coverage, 1001, "", 1}).type("Motivo de la baja:", "16");
+    movements({coverage, 1001, "", 1}).type("Motivo de la baja:", "16").press("Aceptar");
+    user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("Ingrese el nuevo Nro de afiliado....");
     user.type("Nuevo Nro. Afiliado:", "12-34").press("SI").press("Aceptar");
     user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("Solo se permiten números");
     user.type("Nuevo Nro. Afiliado:", typed).press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
