@@ -26,6 +26,20 @@ class MovementForm : public Fixture {
     for (const auto& [file, link] : clinicalFiles()) given(*file, of(*link, ana));
   }
 
+  static void givenDischarge(Date date, int reason, const Values& more = {}) {
+    given(Egresos, of(EGR.patient, ana) +
+                       Values{{EGR.TipoMovimiento, MovementKind::Discharge},
+                              {EGR.FECHAMOVIMIENTO, date},
+                              {EGR.MotivoEgreso, reason}} +
+                       more);
+  }
+
+  static void givenReadmission(Date date) {
+    given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
+                                                 {EGR.FECHAMOVIMIENTO, date},
+                                                 {EGR.MotivoReingreso, 23}});
+  }
+
   static std::vector<std::pair<DataFile*, const PatientLink*>> clinicalFiles() {
     return {{&HClinicas, &HCL.patient},         {&InfAmb, &AMB.patient},
             {&InfSico, &INF.patient},           {&PacLab, &PAC1.patient},
@@ -100,9 +114,7 @@ TEST_F(MovementForm, TwoStationsDischargingAtOnceTakeDifferentCuils) {
 
 TEST_F(MovementForm, AReadmissionPutsThePatientBackAndRemindsOfTheCuil) {
   sql("UPDATE Pacientes SET Estado = 2, Facturar = 2");
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Discharge},
-                                               {EGR.FECHAMOVIMIENTO, Date{1, 6, 2024}},
-                                               {EGR.MotivoEgreso, 13}});
+  givenDischarge(Date{1, 6, 2024}, 13);
   movements(ana, Discharged).press("Agregar").expectWindow("ALTAS Y BAJAS");
   EXPECT_TRUE(user.sees("RE-INGRESO"));
   EXPECT_FALSE(user.sees("Motivo de la baja:"));
@@ -153,9 +165,7 @@ TEST_F(MovementForm, TwoOrdersMoveTheDischargeToLetterOneUnderThePatientsOwnNumb
 }
 
 TEST_F(MovementForm, RefusesADateNotAfterTheLatestMovementAndOneAfterToday) {
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
-                                               {EGR.FECHAMOVIMIENTO, today()},
-                                               {EGR.MotivoReingreso, 23}});
+  givenReadmission(today());
   movements().press("Agregar").type("Motivo de la baja:", "13").press("Aceptar");
   user.expectMessage("NO puede ser MENOR O IGUAL a la fecha del último registro");
   clock.date = {16, 6, 2024};
@@ -167,12 +177,8 @@ TEST_F(MovementForm, RefusesADateNotAfterTheLatestMovementAndOneAfterToday) {
 }
 
 TEST_F(MovementForm, ADeletedOrDeadPatientsMovementIsNeverRemovedNorFollowed) {
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Discharge},
-                                               {EGR.FECHAMOVIMIENTO, Date{1, 6, 2023}},
-                                               {EGR.MotivoEgreso, 3}});
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
-                                               {EGR.FECHAMOVIMIENTO, Date{1, 6, 2024}},
-                                               {EGR.MotivoReingreso, 23}});
+  givenDischarge(Date{1, 6, 2023}, 3);
+  givenReadmission(Date{1, 6, 2024});
   movements().press("Agregar").expectMessage("La Causa de Baja fue por fallecimiento");
   user.highlight("01/06/2023").press("Cambiar").expectMessage("FUE POR MUERTE", Answer::No);
   EXPECT_EQ(user.window(), "Movimientos de Altas y Bajas");
@@ -185,9 +191,7 @@ TEST_F(MovementForm, ADeletedOrDeadPatientsMovementIsNeverRemovedNorFollowed) {
 
 TEST_F(MovementForm, AMovementStoredMeanwhileForTheSameDayLeavesThePatientAndTheFormAsTheyWere) {
   movements().type("Motivo de la baja:", "16").type("Nuevo Nro. Afiliado:", "777").press("SI");
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
-                                               {EGR.FECHAMOVIMIENTO, today()},
-                                               {EGR.MotivoReingreso, 23}});
+  givenReadmission(today());
   const auto before = everything();
   const auto accept = [this] {
     user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
@@ -204,11 +208,7 @@ TEST_F(MovementForm, AMovementStoredMeanwhileForTheSameDayLeavesThePatientAndThe
 }
 
 TEST_F(MovementForm, AChangeAsksAboutANewDateAndBringsTheSessionsToThePatient) {
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Discharge},
-                                               {EGR.FECHAMOVIMIENTO, Date{1, 6, 2024}},
-                                               {EGR.MotivoEgreso, 15},
-                                               {EGR.NuevaCobertura, 99},
-                                               {EGR.DIALISISPERIODO, 5}});
+  givenDischarge(Date{1, 6, 2024}, 15, {{EGR.NuevaCobertura, 99}, {EGR.DIALISISPERIODO, 5}});
   given(Egresos, of(EGR.patient, ana) + Values{{EGR.FECHAMOVIMIENTO, Date{2, 6, 2024}}});
   movements().highlight("01/06/2024").press("Cambiar");
   EXPECT_TRUE(user.ticked(" El Paciente factura durante el periodo de baja"));
@@ -247,9 +247,7 @@ TEST_F(MovementForm, ThePatientListFollowsTheMovements) {
   EXPECT_THAT(user.rows(), IsEmpty()) << "the discharged patient has left the list of active ones";
 
   // A state that the movements no longer bear out is worked out again after the question of "Borrar".
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
-                                               {EGR.FECHAMOVIMIENTO, Date{16, 6, 2024}},
-                                               {EGR.MotivoReingreso, 23}});
+  givenReadmission(Date{16, 6, 2024});
   user.choose("Estado:", "Todos").press("Egresos Reingresos").highlight("15/06/2024").press("Borrar");
   user.expectMessage("puede que altere el ESTADO", Answer::Yes).expectMessage("no tiene permitido hacerlo");
   user.choose("Estado:", "Activos");
@@ -258,16 +256,9 @@ TEST_F(MovementForm, ThePatientListFollowsTheMovements) {
 }
 
 TEST_F(MovementForm, TheListTellsUnbilledDischargesAndOffersTheExitFormOnlyForItsReasons) {
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Discharge},
-                                               {EGR.FECHAMOVIMIENTO, Date{1, 5, 2024}},
-                                               {EGR.MotivoEgreso, 9}});
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Readmission},
-                                               {EGR.FECHAMOVIMIENTO, Date{2, 5, 2024}},
-                                               {EGR.MotivoReingreso, 23}});
-  given(Egresos, of(EGR.patient, ana) + Values{{EGR.TipoMovimiento, MovementKind::Discharge},
-                                               {EGR.FECHAMOVIMIENTO, Date{3, 5, 2024}},
-                                               {EGR.MotivoEgreso, 14},
-                                               {EGR.DIALISISPERIODO, 1}});
+  givenDischarge(Date{1, 5, 2024}, 9);
+  givenReadmission(Date{2, 5, 2024});
+  givenDischarge(Date{3, 5, 2024}, 14, {{EGR.DIALISISPERIODO, 1}});
   movements();
   EXPECT_THAT(user.column(3), ElementsAre("Baja", "Reingreso", "Baja"));
   EXPECT_THAT(user.column(4), ElementsAre("MOTIVO 9", "A DPA", "MOTIVO 14"));
