@@ -172,9 +172,7 @@ class MovementWindow {
 
   void open() {
     state_.patient = handedOverPatient();
-    state_.kind = !inserting() ? MovementForm(EGR.TipoMovimiento.code() <= 2 ? EGR.TipoMovimiento.code() : 0)
-                  : EstadoPacienteEgreso == PatientState::Active ? MovementForm::Discharge
-                                                                 : MovementForm::Readmission;
+    state_.kind = kindOfMovement();
     state_.lastMovement = latestMovement();
     setKey(EGR.patient, state_.patient);
     Pacientes.clear();
@@ -191,6 +189,18 @@ class MovementWindow {
     }
     form_.okButton.enabledWhen([this] { return state_.kind != MovementForm::Undecided; });
     form_.markUnchanged();
+  }
+
+  /// A new movement is a discharge of an active patient; a stored one of no known kind cannot be saved.
+  MovementForm kindOfMovement() const {
+    if (inserting()) {
+      return EstadoPacienteEgreso == PatientState::Active ? MovementForm::Discharge : MovementForm::Readmission;
+    }
+    switch (EGR.TipoMovimiento) {
+      case MovementKind::Discharge: return MovementForm::Discharge;
+      case MovementKind::Readmission: return MovementForm::Readmission;
+      default: return MovementForm::Undecided;
+    }
   }
 
   Date latestMovement() const {
