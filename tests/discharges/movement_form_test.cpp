@@ -415,6 +415,20 @@ TEST_F(MovementWithNewRecord, AChangeOfCoverageMovesThePatientAndTheNameIsWritte
             "(52)  APROSS|99|OTRA|A0123456");
 }
 
+TEST_F(MovementWithNewRecord, ACoverageGivenOnlyByNameOnlyDischarges) {
+  movements()
+      .type("Motivo de la baja:", "15")
+      .press("La cobertura a la cual se traslada el Paciente FACTURA A TRAVÉS DE Quimbo");
+  EXPECT_FALSE(user.sees("Código de la Nueva Cobertura:"));
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("Debe especificar por lo menos el nombre o el código de la Nueva Cobertura");
+  user.type("Nombre Nueva Cobertura:", "MUTUAL DEL SUR").press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("ha ingresado el NOMBRE", Answer::Yes).expectMessage("NO FACTURARÁ", Answer::Yes);
+  user.expectWindow("");
+  EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2"));
+  EXPECT_EQ(stored("SELECT NuevaCobertura, NombreNuevaCobertura FROM Egresos"), "0|MUTUAL DEL SUR");
+}
+
 TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilling) {
   for (const auto& [coverage, typed, number, letter] :
        {std::tuple{52, "A0123456", "123456", "A"}, {5002, "12345678901234AB", "12345678901234", "AB"}}) {
