@@ -164,6 +164,16 @@ TEST_F(MovementForm, TwoOrdersMoveTheDischargeToLetterOneUnderThePatientsOwnNumb
   EXPECT_EQ(EstadoModificado, 1) << "the discharged record was found under the patient's own number";
 }
 
+TEST_F(MovementForm, HelpFollowsTheReason) {
+  given(Ayuda, {{AYU.Orden, 1}, {AYU.Titulo, "EL NUEVO NUMERO"}});
+  given(Ayuda, {{AYU.Orden, 19}, {AYU.Titulo, "LAS BAJAS"}});
+  movements().press("Ayuda");
+  EXPECT_TRUE(user.sees("LAS BAJAS"));
+  user.press("Salir").type("Motivo de la baja:", "16").press("Ayuda");
+  EXPECT_TRUE(user.sees("EL NUEVO NUMERO"));
+  user.press("Salir").press("Cancelar");
+}
+
 TEST_F(MovementForm, RefusesADateNotAfterTheLatestMovementAndOneAfterToday) {
   givenReadmission(today());
   movements().press("Agregar").type("Motivo de la baja:", "13").press("Aceptar");

@@ -75,6 +75,16 @@ TEST_F(TransitOrders, ChecksTheDatesTheCuitThePatientAndTheLocality) {
             "52|1001|1|20123456786|1|7");
 }
 
+TEST_F(TransitOrders, CancellingThePatientsListFromTheButtonForgetsThePatient) {
+  insert().type("Afiliado:", "1001").doubleClick("ANA");
+  user.pressBeside("Afiliado:").key("Esc");
+  EXPECT_EQ(user.text("Afiliado:"), "");
+  EXPECT_FALSE(user.sees("ANA"));
+  user.type("Afiliado:", "77").key("Esc");
+  EXPECT_TRUE(user.isOn("Afiliado:")) << "the typed number stays to be mended";
+  user.press("Cancelar");
+}
+
 TEST_F(TransitOrders, TheListShowsTheCentresOrdersAndDeletesAfterAsking) {
   givenOrder(1, {1, 6, 2024}, {});
   givenOrder(2, {2, 6, 2024}, {}, ana, 2);
