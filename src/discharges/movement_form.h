@@ -24,9 +24,8 @@ struct MovementState {
   bool affiliateConfirmed = false;
   Date lastMovement;
   Date originalDate;
+  /// Billed under both modalities in the discharge period.
   bool bothModalities = false;
-  /// The toolbar saves as "Aceptar" does; this tells the save that no toolbar move is to follow a new movement.
-  bool inserting = false;
 };
 
 /// A typed new affiliate number, split into the number and the letter of a patient key.
