@@ -17,23 +17,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // centres
 // end of centres
 
-// clinical
-void LABORATORIO(const PatientKey&) { notBuiltYet("LABORATORIO"); }
-void UPDATELABORATORIO() { notBuiltYet("UPDATELABORATORIO"); }
-void RELEVAMIENTO(const PatientKey&) { notBuiltYet("RELEVAMIENTO"); }
-void UPDATERELEVAMIENTOS() { notBuiltYet("UPDATERELEVAMIENTOS"); }
-void WINHC(const PatientKey&) { notBuiltYet("WINHC"); }
-void UPDATEHC() { notBuiltYet("UPDATEHC"); }
-void INFORMEPSICOLOGICO(const PatientKey&) { notBuiltYet("INFORMEPSICOLOGICO"); }
-void UPDATEINFPSICOLOGICO() { notBuiltYet("UPDATEINFPSICOLOGICO"); }
-void INFORMEAMBIENTAL(const PatientKey&) { notBuiltYet("INFORMEAMBIENTAL"); }
-void UPDATEINFAMBIENTAL() { notBuiltYet("UPDATEINFAMBIENTAL"); }
-void BROWSEECORENAL(const PatientKey&) { notBuiltYet("BROWSEECORENAL"); }
-void UPDATEECORENAL() { notBuiltYet("UPDATEECORENAL"); }
-void BROWSECPD(const PatientKey&) { notBuiltYet("BROWSECPD"); }
-void FORMCPD() { notBuiltYet("FORMCPD"); }
-// end of clinical
-
 // reports
 void MENUIMP(const PatientKey&, DayNumber, int) { notBuiltYet("MENUIMP"); }
 void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
@@ -53,16 +36,6 @@ void DATOSCENTRO(int) { notBuiltYet("DATOSCENTRO"); }
 // discharges
 void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
-
-// billing
-void FACTESPECIAL(const PatientKey&, int, int) { notBuiltYet("FACTESPECIAL"); }
-void UPDMODESPCIAL() { notBuiltYet("UPDMODESPCIAL"); }
-void WINMONTOSAMBULANCIA() { notBuiltYet("WINMONTOSAMBULANCIA"); }
-void BROWSESVIS(const PatientKey&) { notBuiltYet("BROWSESVIS"); }
-void WINPERIODOSVI() { notBuiltYet("WINPERIODOSVI"); }
-void UPSVISTRADITUM() { notBuiltYet("UPSVISTRADITUM"); }
-void WINEXPORESPECIAL() { notBuiltYet("WINEXPORESPECIAL"); }
-// end of billing
 
 // orders
 // end of orders

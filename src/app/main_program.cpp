@@ -50,6 +50,17 @@ void MainProgram::followEach(std::vector<MenuItem>& items) {
   }
 }
 
+namespace {
+
+/// Where the centre's export for the association is made and left for mailing.
+void makeExportFolders() {
+  std::error_code ignored;  // the export itself reports a folder that is missing
+  std::filesystem::create_directories(GLO.PathArchivos / concat("Exp", GLO.Cuenta), ignored);
+  std::filesystem::create_directories(GLO.PathArchivos / "Mails", ignored);
+}
+
+}  // namespace
+
 void MainProgram::followCurrentCentre() {
   const OpenFiles files{Centros};
   Status centre = Centros.get(is(CEN.CodigoCentro, GLO.Cuenta));
@@ -58,6 +69,7 @@ void MainProgram::followCurrentCentre() {
   if (centre.missing()) Centros.clear();
 
   GLO.Cuenta = CEN.CodigoCentro;
+  if (centre) makeExportFolders();
   desktop_.setWindowTitle(qt::toQt(centre ? concat("cuvela - ", CEN.CodigoCentro, " - ", CEN.NOMBREEST) : "cuvela"));
   if (settings().get("Sistema", "Centro") == concat(GLO.Cuenta)) return;
   settings().set("Sistema", "Centro", concat(GLO.Cuenta));

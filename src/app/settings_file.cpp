@@ -25,6 +25,12 @@ Centro=
 [Informes]
 ; Los textos de las ventanas de impresión.
 Configuracion=Prevista.ini
+
+[Exportación]
+; El programa que arma el archivo para la asociación, con su ruta completa. Vacío: el programa arma un ZIP.
+Compresor=
+; La carpeta que hace de unidad A:.
+UnidadA=A:\
 )";
 
 }  // namespace

@@ -31,10 +31,10 @@ class TariffList {
         Line{typeOptions_.onEdit([this] { applyFilter(); })},
         Line{coverageLookUp_, button("Filtrar", Icon::Search, [this] { applyFilter(); }),
              button("Ver Todos", Icon::Search, [this] { showAll(); })},
-        Line{check("Actualizar Importes Paciente Voluntario", ActualizarImportesVoluntario),
-             check("Actualizar Módulos Apross-Cosppra", ActualizarModulosApross),
-             check("Actualizar Módulos Ministerio de Salud ", ActualizarModulosMinisterio),
-             check("Actualiza Inluir Salud ", ActualizarIncluirSalud)}
+        Line{check("Actualizar Importes Paciente Voluntario", ActualizaVoluntario),
+             check("Actualizar Módulos Apross-Cosppra", ActualizaCosppra),
+             check("Actualizar Módulos Ministerio de Salud ", ActualizaMinisterio),
+             check("Actualiza Inluir Salud ", ActualizaIncluirSalud)}
             .shownWhen([this] { return propagationShown_; }),
         Line{button("Actualizar Módulos Osecac (26)", Icon::Change, [this] { complement(); }),
              check("Historiar Valores al Agregar / Modificar", HistoriarValores).onEdit(explainHistory)}
@@ -82,8 +82,7 @@ class TariffList {
   void showOptions() {
     propagationShown_ = coverage_ == coverage::Apross && type_ == 1;
     if (!propagationShown_) {
-      for (Byte* flag : {&ActualizarImportesVoluntario, &ActualizarModulosApross, &ActualizarModulosMinisterio,
-                         &ActualizarIncluirSalud}) {
+      for (Byte* flag : {&ActualizaVoluntario, &ActualizaCosppra, &ActualizaMinisterio, &ActualizaIncluirSalud}) {
         *flag = 0;
       }
     }

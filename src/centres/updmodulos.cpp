@@ -22,14 +22,13 @@ const Byte always{1};
 const Twin twins[] = {
     {always, coverage::Apross, 2, 1.105_dec, "MODULO OBLIGATORIO APROSS NO HALLADO...",
      "Error al actualizar Módulo Voluntario....", "MÓDULO VOLUNTARIO ACTUALIZADO"},
-    {ActualizarModulosApross, coverage::AprossCosppra, 1, 1_dec, "MODULO OBLIGATORIO APROSS-COSPPRA NO HALLADO...",
+    {ActualizaCosppra, coverage::AprossCosppra, 1, 1_dec, "MODULO OBLIGATORIO APROSS-COSPPRA NO HALLADO...",
      "Error al actualizar Módulo OBLIGATORIO Apross Cosppra....", "MÓDULO APROSS COSPPRA (OBLIGATORIO) ACTUALIZADO"},
-    {ActualizarModulosApross, coverage::AprossCosppra, 2, 1.105_dec, "MODULO VOLUNTARIO APROSS-COSPPRA NO HALLADO...",
+    {ActualizaCosppra, coverage::AprossCosppra, 2, 1.105_dec, "MODULO VOLUNTARIO APROSS-COSPPRA NO HALLADO...",
      "Error al actualizar Módulo VOLUNTARIO Apross Cosppra....", "MÓDULO APROSS COSPPRA (VOLUNTARIO) ACTUALIZADO"},
-    {ActualizarModulosMinisterio, coverage::MinisterioDeSalud, 1, 1_dec,
-     "MODULO OBLIGATORIO MINISTERIO DE SALUD NO HALLADO...", "Error al actualizar Módulo Ministerio de Salud....",
-     "MÓDULO MINISTERIO DE SALUD ACTUALIZADO"},
-    {ActualizarIncluirSalud, coverage::IncluirSalud, 1, 1_dec, "MODULO OBLIGATORIO INCLUIR SALUD NO HALLADO...",
+    {ActualizaMinisterio, coverage::MinisterioDeSalud, 1, 1_dec, "MODULO OBLIGATORIO MINISTERIO DE SALUD NO HALLADO...",
+     "Error al actualizar Módulo Ministerio de Salud....", "MÓDULO MINISTERIO DE SALUD ACTUALIZADO"},
+    {ActualizaIncluirSalud, coverage::IncluirSalud, 1, 1_dec, "MODULO OBLIGATORIO INCLUIR SALUD NO HALLADO...",
      "Error al actualizar Módulo Incluir Salud....", "MÓDULO INCLUIR SALUD ACTUALIZADO"},
 };
 
@@ -52,7 +51,7 @@ void updateTwin(const Twin& twin) {
 
 /// Only once the module itself is saved, so that a failed save leaves the twins as they were.
 void PROPAGATE() {
-  if (ActualizarImportesVoluntario != 1 || MOD.Cobertura != coverage::Apross || MOD.TipoPac != 1) return;
+  if (ActualizaVoluntario != 1 || MOD.Cobertura != coverage::Apross || MOD.TipoPac != 1) return;
   for (const Twin& twin : twins) {
     if (twin.wanted == 1) updateTwin(twin);
   }

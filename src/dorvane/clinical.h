@@ -74,7 +74,7 @@ struct HClinicasRecord : PatientChildRecord {
   DateField FechaInforme{this, "FechaInforme"};
   Text<20> NroHC{this, "NroHC"};
   Long CodProfesional{this, "CodProfesional"};
-  Repeated<Memo, 15> Informe{this, "Informe"};  // the pages
+  Repeated<Memo, 15> Informe{this, "Informe", Numbering::FromSecond};  // the pages
 
   UniqueKey KeyCodigo{this, "KeyCodigo", {CodigoMutual, NroAfiliado, Letra, CodCentro}};
 };

@@ -31,7 +31,7 @@ struct Globals {
   // The patient whose list is calling its form.
   Numeric<11> NroMutual;
   Numeric<17> NroAfiliado;
-  Text<2> Letra;
+  Text<3> Letra;  // as wide as the letter of a key, so that a new record is never filed under a cut one
   Numeric<9> NroCentro;
 
   DateField periodoSVI;  ///< the validation month; 0 when its window was cancelled
@@ -58,10 +58,10 @@ inline Coded<PatientType> TipoPacienteActual;
 inline Short SesionesPrescriptasActual;
 
 // Check boxes of the tariff list, which its form obeys when it saves.
-inline Byte ActualizarImportesVoluntario;
-inline Byte ActualizarModulosApross;
-inline Byte ActualizarModulosMinisterio;
-inline Byte ActualizarIncluirSalud;
+inline Byte ActualizaVoluntario;
+inline Byte ActualizaCosppra;
+inline Byte ActualizaMinisterio;
+inline Byte ActualizaIncluirSalud;
 inline Byte HistoriarValores;
 
 }  // namespace cuvela

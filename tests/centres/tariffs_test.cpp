@@ -10,8 +10,8 @@ class Tariffs : public Fixture {
   Tariffs() {
     for (const int code : {26, 27, 43, 52, 54})
       given(Mutuales, {{MUT.CODIGO, code}, {MUT.NOMBRE, concat("COB ", code)}});
-    for (Byte* flag : {&ActualizarImportesVoluntario, &ActualizarModulosApross, &ActualizarModulosMinisterio,
-                       &ActualizarIncluirSalud, &HistoriarValores}) {
+    for (Byte* flag :
+         {&ActualizaVoluntario, &ActualizaCosppra, &ActualizaMinisterio, &ActualizaIncluirSalud, &HistoriarValores}) {
       *flag = 0;
     }
   }
@@ -54,10 +54,10 @@ TEST_F(Tariffs, TheOptionsShowForTheirCoverage) {
   EXPECT_EQ(user.rows().size(), 1U);
 
   user.press("Obligatorio").press("Actualizar Importes Paciente Voluntario").press("Actualiza Inluir Salud ");
-  EXPECT_EQ(ActualizarIncluirSalud, 1);
+  EXPECT_EQ(ActualizaIncluirSalud, 1);
   user.press("Voluntario");
   EXPECT_FALSE(user.sees("Actualizar Importes Paciente Voluntario"));
-  EXPECT_EQ(ActualizarImportesVoluntario + ActualizarIncluirSalud, 0);
+  EXPECT_EQ(ActualizaVoluntario + ActualizaIncluirSalud, 0);
   EXPECT_TRUE(user.rows().empty());
 
   user.press("Todos").type("Cobertura:", "26");
@@ -86,7 +86,7 @@ TEST_F(Tariffs, CarriesTheAmountsToTheTwinsOnceSaved) {
   givenModule(52, 2, {{MOD.IMPORTE, 1}, {MOD.CONCEPTO, "VOLUNTARIO"}});
   givenModule(43, 1);
   givenModule(54, 2, {{MOD.CODIGO, 999}});
-  ActualizarImportesVoluntario = ActualizarModulosApross = ActualizarModulosMinisterio = 1;
+  ActualizaVoluntario = ActualizaCosppra = ActualizaMinisterio = 1;
 
   // An unchanged module counts as saved.
   changeFirst(52).press("Aceptar").expectMessage("MÓDULO VOLUNTARIO ACTUALIZADO");

@@ -3,6 +3,7 @@
 #include "shared/browse.h"
 #include "shared/cuit.h"
 #include "shared/look_up.h"
+#include "shared/patient_key.h"
 #include "support/fixture.h"
 
 namespace cuvela::test {
@@ -131,6 +132,12 @@ TEST_F(FormTest, ALookUpsAnswerIsNotTheForms) {
   EXPECT_EQ(user.pressBeside("Sucursal:").press("Salir").text("Sucursal:"), "");
   user.pressBeside("Sucursal:").press("Seleccionar").press("Cancelar");
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
+}
+
+TEST(PatientKey, AHandedOverKeyArrivesWhole) {
+  const PatientKey patient{5002, 123456789012345, "ABC", 9999};
+  handOver(patient);
+  EXPECT_EQ(handedOverPatient(), patient);
 }
 
 TEST(Cuit, NeedsElevenDigitsAndItsCheckDigit) {

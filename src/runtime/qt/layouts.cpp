@@ -16,6 +16,7 @@ using Kind = ControlKind;
 
 constexpr int gap = 6;
 constexpr int rowGap = 4;
+constexpr std::size_t mostTabsInSight = 10;
 
 bool isBlock(const Peer& peer) {
   return oneOf(peer.control().kind, Kind::Rows, Kind::Columns, Kind::Group, Kind::Tabs);
@@ -244,7 +245,8 @@ class TabsPeer : public Peer {
  public:
   TabsPeer(ControlState& control, QWidget* parent) : Peer{control}, tabs_{*new QTabWidget{parent}} {
     setWidget(&tabs_);
-    tabs_.setUsesScrollButtons(false);
+    // Every tab stays in sight, unless there are more than a screen can hold.
+    tabs_.setUsesScrollButtons(control.children.size() > mostTabsInSight);
     for (const Control& tab : control.children) addChild(tab, &tabs_);
   }
 

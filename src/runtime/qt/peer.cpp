@@ -49,6 +49,10 @@ void Peer::refreshLook() {
   if (control_.style != style_ || control_.colour != colour_) {
     applyStyle(*widget_, style_ = control_.style, colour_ = control_.colour);
   }
+  if (prompt_ && control_.promptColour != promptColour_) {
+    promptColour_ = control_.promptColour;
+    applyStyle(*prompt_, promptColour_ == Colour::Default ? Style::Plain : Style::Heading, promptColour_);
+  }
 }
 
 void Peer::setCaption(const QString& caption) {

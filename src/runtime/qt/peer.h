@@ -66,6 +66,7 @@ class Peer {
   Icon icon_ = Icon::None;
   Style style_ = Style::Plain;
   Colour colour_ = Colour::Default;
+  Colour promptColour_ = Colour::Default;
 };
 
 /// Makes the widgets of a control, and of all inside it, as children of `parent`.

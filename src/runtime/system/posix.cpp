@@ -1,11 +1,15 @@
 // Everything that only POSIX has. Another system needs its own version of this one file.
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "runtime/system/file_lock.h"
+#include "runtime/system/programs.h"
 
 namespace cuvela {
 
@@ -23,6 +27,52 @@ FileLock::FileLock(const std::filesystem::path& file, std::int64_t byte)
   } else if (errno == EAGAIN || errno == EACCES) {
     state_ = State::Taken;
   }
+}
+
+namespace {
+
+/// The child's side: nothing but system calls between fork and exec. Its status is 127 when it cannot run.
+[[noreturn]] void become(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                         const std::filesystem::path* folder) {
+  std::vector<char*> argv;
+  std::string name = program.string();
+  argv.push_back(name.data());
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  if (folder && ::chdir(folder->c_str()) != 0) ::_exit(127);
+  ::execv(program.c_str(), argv.data());
+  ::_exit(127);
+}
+
+}  // namespace
+
+std::optional<int> runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                              const std::filesystem::path& folder) {
+  if (!program.is_absolute() || ::access(program.c_str(), X_OK) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) become(program, arguments, &folder);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return std::nullopt;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+  if (!program.is_absolute() || ::access(program.c_str(), X_OK) != 0) return false;
+  // A grandchild, so that no zombie waits for this process to reap it.
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (::fork() == 0) become(program, arguments, nullptr);
+    ::_exit(0);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return true;
 }
 
 FileLock::~FileLock() {

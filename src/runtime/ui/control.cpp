@@ -63,6 +63,7 @@ Control Control::iconFrom(std::function<Icon()> source) const { return set(*this
 Control Control::tip(std::string tip) const { return set(*this, &ControlState::tip, tip); }
 Control Control::style(Style style) const { return set(*this, &ControlState::style, style); }
 Control Control::colour(Colour colour) const { return set(*this, &ControlState::colour, colour); }
+Control Control::promptColour(Colour colour) const { return set(*this, &ControlState::promptColour, colour); }
 Control Control::align(Align align) const { return set(*this, &ControlState::align, align); }
 Control Control::width(int characters) const { return set(*this, &ControlState::width, characters); }
 Control Control::lines(int lines) const { return set(*this, &ControlState::lines, lines); }

@@ -54,6 +54,8 @@ class Control {
   Control tip(std::string tip) const;
   Control style(Style style) const;
   Control colour(Colour colour) const;
+  /// A bold prompt of that colour, for a value that must not be missed.
+  Control promptColour(Colour colour) const;
   Control align(Align align) const;
   /// In characters. A label or a button wraps at this width.
   Control width(int characters) const;

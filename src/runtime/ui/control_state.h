@@ -31,6 +31,7 @@ struct ControlState {
   std::function<Icon()> icon;
   Style style = Style::Plain;
   Colour colour = Colour::Default;
+  Colour promptColour = Colour::Default;
   Align align = Align::Left;
   int width = 0;
   int lines = 0;

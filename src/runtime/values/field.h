@@ -224,16 +224,24 @@ using Name = Text<Width, Field::Kind::Name>;
 /// A long text that lists and existence checks do not read.
 using Memo = Text<64'000, Field::Kind::Memo>;
 
-/// `Count` fields of one type, named Name1 to NameN.
+/// How the fields of a `Repeated` are named: Name1 to NameN, or Name, Name2 to NameN.
+enum class Numbering { FromFirst, FromSecond };
+
+/// `Count` fields of one type.
 template <class Element, std::size_t Count>
 class Repeated : public std::array<Element, Count> {
  public:
-  Repeated(Record* record, const std::string& name) : Repeated{record, name, std::make_index_sequence<Count>{}} {}
+  Repeated(Record* record, const std::string& name, Numbering numbering = Numbering::FromFirst)
+      : Repeated{record, name, numbering, std::make_index_sequence<Count>{}} {}
 
  private:
   template <std::size_t... Index>
-  Repeated(Record* record, const std::string& name, std::index_sequence<Index...>)
-      : std::array<Element, Count>{Element{record, name + std::to_string(Index + 1)}...} {}
+  Repeated(Record* record, const std::string& name, Numbering numbering, std::index_sequence<Index...>)
+      : std::array<Element, Count>{Element{record, nameOf(name, numbering, Index)}...} {}
+
+  static std::string nameOf(const std::string& name, Numbering numbering, std::size_t index) {
+    return index == 0 && numbering == Numbering::FromSecond ? name : name + std::to_string(index + 1);
+  }
 };
 
 /// Whether a field or value equals one of the others: `oneOf(PAC.CodigoMutual, 52, 54)`.

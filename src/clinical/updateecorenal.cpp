@@ -1,0 +1,25 @@
+#include "clinical/patient_records.h"
+#include "dorvane/clinical.h"
+#include "dorvane/patients.h"
+#include "dorvane/reference.h"
+#include "shared/form.h"
+
+namespace cuvela {
+
+void UPDATEECORENAL() {
+  // A second report of the patient is refused as any other failed add.
+  Form form{Ecografia, {.files = {Pacientes, Profesionales}, .keys = std::vector<KeyLabel>{}, .patient = &ECO.patient}};
+  form.run(Rows{
+      heading("ECOGRAFIA RENAL").style(Style::Title),
+      Line{professional("Profesional Efector:", ECO.CodProfesional), stretch(),
+           entry("Fecha Informe:", ECO.FechaInforme, "d6b").focusedFirst(),
+           entry("Informe Nro:", ECO.NroInforme, "n_4b")},
+      Line{Group{"Tamaño Renal",
+                 options("", ECO.TamanioRenal, {{"Normal", 1}, {"Reducido", 2}, {"Aumentado", 3}}).tip("Tamaño renal")},
+           Group{"Ecogenicidad", options("", ECO.Ecogenicidad, {{"Normal", 1}, {"Aumentada", 2}})}},
+      display("", [] { return concat("Paciente: ", PAC.NOMBRE); }).style(Style::Data),
+      textBox("Informe", ECO.Informe).lines(14).width(110),
+  });
+}
+
+}  // namespace cuvela

@@ -1,0 +1,25 @@
+#include "dorvane/export.h"
+
+namespace cuvela {
+
+Database& exportedPatientsDatabase() {
+  static Database database;
+  return database;
+}
+
+Database& exportedSurveysDatabase() {
+  static Database database;
+  return database;
+}
+
+void useExportFiles(const std::filesystem::path& dataFolder) {
+  exportedPatientsDatabase().use(dataFolder / "TEMPAC.TPS");
+  exportedSurveysDatabase().use(dataFolder / "TEMPRL.TPS");
+}
+
+PacientesRecord TPC;
+DataFile TEMPacientes{"TEMPacientes", "TPC", TPC, exportedPatientsDatabase()};
+PacRelevamientosRecord TRL;
+DataFile TEMPReleva{"TEMPReleva", "TRL", TRL, exportedSurveysDatabase()};
+
+}  // namespace cuvela

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dorvane/clinical.h"
+#include "dorvane/patients.h"
+
+namespace cuvela {
+
+/// What a centre sends the association: its patients of one coverage and their surveys, each file a database of its
+/// own in the data folder, so that it can be sent as it is.
+Database& exportedPatientsDatabase();
+Database& exportedSurveysDatabase();
+/// Points both at their files in the data folder.
+void useExportFiles(const std::filesystem::path& dataFolder);
+
+extern PacientesRecord TPC;
+extern DataFile TEMPacientes;  ///< "TEMPAC.TPS"
+extern PacRelevamientosRecord TRL;
+extern DataFile TEMPReleva;  ///< "TEMPRL.TPS"
+
+}  // namespace cuvela

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dorvane/clinical.h"
+#include "dorvane/reference.h"
+#include "shared/patient_key.h"
+#include "support/fixture.h"
+
+namespace cuvela::test {
+
+/// A patient chosen in the patient list, as the clinical windows find the patient's buffer, and two professionals.
+class ClinicalFixture : public Fixture {
+ protected:
+  static constexpr int doctor = 10001;
+  static constexpr int biochemist = 10002;
+
+  ClinicalFixture() {
+    givenPatient({{PAC.NOMBRE, "PRUEBA ANA"}});
+    given(Profesionales, {{PRO1.CodigoInterno, doctor}, {PRO1.Nombre, "DRA. IRENE"}});
+    given(Profesionales, {{PRO1.CodigoInterno, biochemist}, {PRO1.Nombre, "BIOQ. TOMÁS"}});
+    user.open([] { (void)Pacientes.get(belongsTo(PAC.patient, aPatient)); });
+  }
+
+  /// Opens a patient's list, as the patient windows do.
+  User& openRecords(void (*list)(const PatientKey&), const PatientKey& patient = aPatient) {
+    return user.open([list, patient] { list(patient); });
+  }
+
+  /// Closes what a report shows, be it a preview or a notice, until the window that called it is on top again.
+  void closeReport(const std::string& caller) {
+    for (int step = 0; step < 6 && (user.window() != caller || !user.message().text.empty()); ++step) {
+      if (const Message shown = user.message(); !shown.text.empty()) {
+        user.expectMessage("", shown.buttons.front().answer);
+      } else {
+        user.key("Esc");
+      }
+    }
+    ASSERT_EQ(user.window(), caller);
+  }
+};
+
+}  // namespace cuvela::test

@@ -1,0 +1,78 @@
+#include "clinical_fixture.h"
+
+namespace cuvela::test {
+namespace {
+
+struct Kind {
+  void (*list)(const PatientKey&);
+  DataFile& file;
+  WrittenReportRecord& record;
+  const char* caption;
+};
+
+const Kind kinds[] = {
+    {INFORMEPSICOLOGICO, InfSico, INF, "Informe Psicológico"},
+    {INFORMEAMBIENTAL, InfAmb, AMB, "Informe Ambiental"},
+};
+
+class WrittenReports : public ClinicalFixture {
+ protected:
+  static std::string version(const DataFile& file) { return stored("SELECT _version FROM " + file.label()); }
+};
+
+TEST_F(WrittenReports, CountAChangeOfTheTextAloneAndNeverRestoreIt) {
+  for (const auto& [list, file, record, caption] : kinds) {
+    given(file, of(record.patient) + Values{{record.CodProfesional, doctor}, {record.Informe, "Primera visita."}});
+    openRecords(list);
+    EXPECT_TRUE(user.sees("DRA. IRENE") && user.sees("PRUEBA ANA")) << caption;
+    user.press("Aceptar").expectWindow(caption);
+    EXPECT_EQ(version(file), "0") << caption;
+
+    user.press("Cambiar").type(record.Informe, "Primera visita.\nSegunda visita.").press("Aceptar");
+    EXPECT_EQ(stored("SELECT Informe FROM " + file.label()), "Primera visita.\nSegunda visita.");
+
+    user.press("Cambiar").type(record.Informe, "Borrador").focus(record.Informe).key("Ctrl+'");
+    EXPECT_EQ(user.text(record.Informe), "Borrador") << caption;
+    user.press("Cancelar").expectWindow(caption);
+    EXPECT_EQ(version(file), "1") << caption;
+    user.press("Salir");
+  }
+}
+
+TEST_F(WrittenReports, RefuseASecondReportOfThePatient) {
+  for (const auto& [list, file, record, caption] : kinds) {
+    openRecords(list).type(record.Informe, "Uno").tool(Tool::Insert).expectWindow("Agregando Registro");
+    user.press("Aceptar").expectMessage("duplicación para la clave: Clave Mutual Afiliado Centro");
+    user.press("Cancelar").expectWindow("");
+    EXPECT_EQ(count(file), 1) << caption;
+  }
+}
+
+TEST_F(WrittenReports, KeepTheDateWhenTheCalendarIsCancelledAndDropTheProfessionalWhenItsListIs) {
+  for (const auto& [list, file, record, caption] : kinds) {
+    given(file, of(record.patient) + Values{{record.FechaInforme, Date{3, 2, 2024}}, {record.CodProfesional, doctor}});
+    openRecords(list).press("Calendario").expectWindow("Calendar").key("Esc");
+    user.press("Buscar").expectWindow("Profesionales").key("Esc").press("Aceptar").expectWindow(caption);
+    EXPECT_EQ(stored("SELECT FechaInforme, CodProfesional FROM " + file.label()),
+              concat(Date{3, 2, 2024}.number(), "|0"));
+    user.press("Salir");
+  }
+}
+
+class UltrasoundForm : public ClinicalFixture {};
+
+TEST_F(UltrasoundForm, StoresNoFindingAsNoneAndReportsASecondReportAsAFailedAdd) {
+  openRecords(BROWSEECORENAL).type("Informe Nro:", "12").tool(Tool::Insert).expectWindow("Agregando Registro");
+  user.press("Aceptar").expectMessage("Un error se ha experimentado durante la actualización").press("Cancelar");
+  EXPECT_EQ(stored("SELECT NroInforme, TamanioRenal, Ecogenicidad FROM Ecografia"), "12|0|0");
+
+  openRecords(BROWSEECORENAL).expectWindow("Modificando Registro");
+  EXPECT_EQ(user.text(ECO.TamanioRenal), "");
+  user.choose(ECO.TamanioRenal, "Reducido").type(ECO.Informe, "Riñones pequeños").press("Aceptar");
+  EXPECT_EQ(user.window(), "Ecografía Renal");
+  EXPECT_TRUE(user.sees("   Salir"));
+  EXPECT_EQ(stored("SELECT TamanioRenal, Ecogenicidad, Informe FROM Ecografia"), "2|0|Riñones pequeños");
+}
+
+}  // namespace
+}  // namespace cuvela::test
