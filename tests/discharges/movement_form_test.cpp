@@ -367,7 +367,7 @@ TEST_F(MovementWithNewRecord, ATransferOpensTheRecordInTheNewCentreWithTheClinic
   user.expectWindow("");
   EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2", "52|1001||2|1|27111111117|1|2"));
   EXPECT_EQ(count(HClinicas, "CodCentro = 2"), 1) << "the history already there wins";
-  EXPECT_EQ(stored("SELECT Informe1 FROM HClinicas WHERE CodCentro = 2"), "YA ESTABA");
+  EXPECT_EQ(stored("SELECT Informe FROM HClinicas WHERE CodCentro = 2"), "YA ESTABA");
   for (DataFile* file : {&InfAmb, &InfSico, &PacLab, &PacRelevamientos, &Ecografia}) {
     EXPECT_EQ(count(*file), 2) << file->label();
   }
