@@ -18,19 +18,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // end of centres
 
 // reports
-void MENUIMP(const PatientKey&, DayNumber, int) { notBuiltYet("MENUIMP"); }
-void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
-void DEM(const PatientKey&, int, int, DayNumber) { notBuiltYet("DEM"); }
-void RCP(const PatientKey&, bool) { notBuiltYet("RCP"); }
-void HC(const PatientKey&, bool) { notBuiltYet("HC"); }
-void HC_SELEC(const PatientKey&, bool) { notBuiltYet("HC_SELEC"); }
-void LAB(const PatientKey&, bool) { notBuiltYet("LAB"); }
-void ECORENAL(const PatientKey&, bool) { notBuiltYet("ECORENAL"); }
-void REPINFPSICO(const PatientKey&, bool) { notBuiltYet("REPINFPSICO"); }
-void REPINFAMBIENTAL(const PatientKey&, bool) { notBuiltYet("REPINFAMBIENTAL"); }
-void REPINFAMBIENTALOLD(const PatientKey&, bool) { notBuiltYet("REPINFAMBIENTALOLD"); }
-void IMPCPD(const PatientKey&, DayNumber) { notBuiltYet("IMPCPD"); }
-void DATOSCENTRO(int) { notBuiltYet("DATOSCENTRO"); }
 // end of reports
 
 // discharges
