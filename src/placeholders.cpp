@@ -8,7 +8,9 @@
 namespace cuvela {
 namespace {
 
-void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía no está disponible."); }
+[[maybe_unused]] void notBuiltYet(std::string_view name) {
+  notice(std::string{name} + ": todavía no está disponible.");
+}
 
 }  // namespace
 
@@ -21,7 +23,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // end of reports
 
 // discharges
-void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
 // orders
