@@ -274,6 +274,7 @@ TEST_F(MovementForm, TheListTellsUnbilledDischargesAndOffersTheExitFormOnlyForIt
   EXPECT_THAT(user.column(4), ElementsAre("MOTIVO 9", "A DPA", "MOTIVO 14"));
   user.highlight("01/05/2024");
   EXPECT_TRUE(user.sees("EL PACIENTE NO FACTURA DURANTE EL PERIODO DE BAJA") && user.sees("Imprimir DEM"));
+  user.press("Imprimir DEM").expectMessage("vista previa", Answer::Cancel);
   user.highlight("02/05/2024");
   EXPECT_FALSE(user.sees("EL PACIENTE NO FACTURA DURANTE EL PERIODO DE BAJA") || user.sees("Imprimir DEM"));
   user.highlight("03/05/2024");

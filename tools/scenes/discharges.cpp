@@ -1,5 +1,6 @@
 #include "app/demo/records.h"
 #include "gallery.h"
+#include "support/pdf.h"
 
 namespace cuvela::test {
 
@@ -44,6 +45,10 @@ TEST_F(Gallery, TransitOrders) {
   picture("browseopt");
   user.press("Cambiar");
   picture("updateopt");
+  user.leave();
+
+  const PdfText text = printFromPreview(user, outputFile("optransito.pdf"), [] { OPTRANSITO(1); });
+  EXPECT_EQ(text.pageCount(), 1);
 }
 
 }  // namespace cuvela::test
