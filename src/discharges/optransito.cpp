@@ -86,9 +86,10 @@ std::string transitLocality() {
 }
 
 std::string patientDocument() {
-  static const char* const kinds[] = {"LE", "LC", "CE", "DNI", "PAS", "LM", "LF"};
+  static const char* const kinds[] = {
+      "LE nro.: ", "LC nro.: ", "CE nro.: ", "DNI nro.: ", "PAS nro.: ", "LM nro.: ", "LF nro.: "};
   if (PAC.TipoDoc < 1 || PAC.TipoDoc > 7) return {};
-  return concat(kinds[PAC.TipoDoc - 1], " nro.: ", PAC.NroDoc);
+  return concat(kinds[PAC.TipoDoc - 1], PAC.NroDoc);
 }
 
 std::string patientAddress() {
