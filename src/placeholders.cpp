@@ -8,7 +8,9 @@
 namespace cuvela {
 namespace {
 
-void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía no está disponible."); }
+[[maybe_unused]] void notBuiltYet(std::string_view name) {
+  notice(std::string{name} + ": todavía no está disponible.");
+}
 
 }  // namespace
 
@@ -21,15 +23,6 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // end of reports
 
 // discharges
-void EGRESOS(const PatientKey&, int) { notBuiltYet("EGRESOS"); }
-void UPDATEEGRESOS() { notBuiltYet("UPDATEEGRESOS"); }
-void WINAYUDA() { notBuiltYet("WINAYUDA"); }
-void WINAYUDACOBER() { notBuiltYet("WINAYUDACOBER"); }
-void WINAYUDASESION() { notBuiltYet("WINAYUDASESION"); }
-void WIN9_10() { notBuiltYet("WIN9_10"); }
-void BROWSEOPT() { notBuiltYet("BROWSEOPT"); }
-void UPDATEOPT() { notBuiltYet("UPDATEOPT"); }
-void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
 // orders
