@@ -18,7 +18,8 @@ void UPDATEECORENAL() {
                  options("", ECO.TamanioRenal, {{"Normal", 1}, {"Reducido", 2}, {"Aumentado", 3}}).tip("Tamaño renal")},
            Group{"Ecogenicidad", options("", ECO.Ecogenicidad, {{"Normal", 1}, {"Aumentada", 2}})}},
       display("", [] { return concat("Paciente: ", PAC.NOMBRE); }).style(Style::Data),
-      textBox("Informe", ECO.Informe).lines(14).width(110),
+      label("Informe"),
+      textBox("", ECO.Informe).lines(14).width(110),
   });
 }
 

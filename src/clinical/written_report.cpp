@@ -23,7 +23,7 @@ void runWrittenReportForm(const WrittenReport& report) {
     form.run(Rows{
         Row{signer},
         Row{date},
-        Line{title, stretch(), label("Paciente:"), patientName()},
+        Line{title, stretch(), label("Paciente:"), patientName(), stretch()},
         text,
     });
   } else {
