@@ -235,6 +235,24 @@ const Station::Part importer{"importer", [](const Station::Arguments&) {
                                }
                              }};
 
+/// A patient with records in the clinical files that a transfer copies, and the two centres.
+const PatientKey transferred{52, 1001, "", 1};
+const std::vector<DataFile*> copiedFiles{&HClinicas, &InfAmb, &InfSico, &PacLab, &PacRelevamientos, &Ecografia};
+
+// It transfers the patient once, and waits.
+const Station::Part discharger{"discharger", [](const Station::Arguments&) {
+                                 GLO.Cuenta = 1;
+                                 StoppedClock clock{Date{15, 6, 2024}};
+                                 User user{clock};
+                                 user.open([] { EGRESOS(transferred, int(PatientState::Active)); });
+                                 user.type("Motivo de la baja:", "14").type("Código Nuevo Centro:", "2");
+                                 user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+                                 user.expectMessage("PERTENECIENTE", Answer::Yes).expectMessage("REVISE los registros");
+                                 Station::say("ready");
+                                 user.expectMessage("NO FACTURARÁ", Answer::Yes);
+                                 Station::listen();
+                               }};
+
 struct Interrupted {
   const char* name;
   const Station::Part& part;
@@ -242,6 +260,8 @@ struct Interrupted {
   std::function<void()> prepare;
   /// Checks that the operation is whole or absent.
   std::function<void()> check;
+  /// Each kill starts from what `prepare` left, rather than from what the last one did.
+  bool fromTheStart = false;
 };
 
 void PrintTo(const Interrupted& interrupted, std::ostream* out) { *out << interrupted.name; }
@@ -273,6 +293,29 @@ const Interrupted interruptions[] = {
        EXPECT_EQ(Records::count(PacLab), patients);
        EXPECT_EQ(Records::count(PacRelevamientos), patients);
      }},
+    {"TransferDischarge", discharger,
+     [] {
+       Records::given(Mutuales, {{MUT.CODIGO, 52}, {MUT.NOMBRE, "APROSS"}});
+       Records::given(MotivosEgresos, {{MOT.CODIGO, 14}, {MOT.DESCRIPCION, "TRASLADO"}});
+       Records::given(Centros, {{CEN.CodigoCentro, 1}, {CEN.NOMBREEST, "CENTRO UNO"}});
+       Records::given(Centros, {{CEN.CodigoCentro, 2}, {CEN.NOMBREEST, "CENTRO DOS"}});
+       Records::givenPatient({{PAC.CUIL, "27111111117"}, {PAC.SESIONES, 13}}, transferred);
+       Records::given(HClinicas, of(HCL.patient, transferred));
+       Records::given(InfAmb, of(AMB.patient, transferred));
+       Records::given(InfSico, of(INF.patient, transferred));
+       Records::given(PacLab, of(PAC1.patient, transferred));
+       Records::given(PacRelevamientos, of(PAC2.patient, transferred));
+       Records::given(Ecografia, of(ECO.patient, transferred));
+     },
+     [] {
+       const int records = Records::count(Pacientes);
+       ASSERT_THAT(records, testing::AnyOf(1, 2));
+       const bool done = records == 2;
+       EXPECT_EQ(Records::stored("SELECT Estado FROM Pacientes WHERE CodigoCentro = 1"), done ? "2" : "1");
+       EXPECT_EQ(Records::count(Egresos), done ? 1 : 0);
+       for (const DataFile* file : copiedFiles) EXPECT_EQ(Records::count(*file), records) << file->label();
+     },
+     true},
 };
 
 class KilledStation : public NothingLost, public testing::WithParamInterface<Interrupted> {};
@@ -280,8 +323,16 @@ class KilledStation : public NothingLost, public testing::WithParamInterface<Int
 TEST_P(KilledStation, LeavesEachOperationWholeOrAbsent) {
   constexpr int kills = 50;
   GetParam().prepare();
+  const std::filesystem::path database = folder / "cuvela.db";
+  const std::filesystem::path start = folder / "start.db";
+  std::filesystem::copy_file(database, start);
   std::mt19937 random{7};
   for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    if (GetParam().fromTheStart) {
+      mainDatabase().use({});
+      std::filesystem::copy_file(start, database, std::filesystem::copy_options::overwrite_existing);
+      useDataFolder(folder);
+    }
     Station station{GetParam().part};
     ASSERT_EQ(station.hear(), "ready") << "after " << kill << " kills";
     std::this_thread::sleep_for(std::chrono::microseconds{random() % 40'000});
