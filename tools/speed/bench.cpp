@@ -34,6 +34,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "discharges/movement_form.h"
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
 #include "patients/patient_list.h"
@@ -77,14 +78,18 @@ Seconds timeOf(
   return median(times);
 }
 
-/// The medians of `ours` and `theirs`, run in turn so that whatever else the machine does weighs on both alike.
-std::pair<Seconds, Seconds> takingTurns(int runs, const std::function<void()>& ours,
-                                        const std::function<void()>& theirs) {
+/// The medians of `ours` and `theirs`, run in turn so that whatever else the machine does weighs on both alike;
+/// `between`, untimed, follows each.
+std::pair<Seconds, Seconds> takingTurns(
+    int runs, const std::function<void()>& ours, const std::function<void()>& theirs,
+    const std::function<void()>& between = [] {}) {
   std::vector<Seconds> oursTimes;
   std::vector<Seconds> theirTimes;
   for (int i = 0; i < runs; ++i) {
     oursTimes.push_back(timeOf(1, ours));
+    between();
     theirTimes.push_back(timeOf(1, theirs));
+    between();
   }
   return {median(oursTimes), median(theirTimes)};
 }
@@ -520,6 +525,82 @@ void measureSaves(const Size& size, Floor& floor, int runs) {
   report("a key change with its children", keyChange, keyChangeByHandTime, 2, "by hand");
 }
 
+/// A transfer to the next centre through the movement form's transaction, and the same rows written by hand; each is
+/// undone, untimed, before the next.
+void measureTransfer(const Size& size, Floor& floor, int runs) {
+  GLO.Cuenta = size.centre();
+  const PatientKey patient = middlePatient(size);
+  const int target = size.centre() + 1;
+  const Date when{15, 6, 2024};
+  require(Pacientes.get(belongsTo(PAC.patient, patient)), "patient");
+  const RowId row = Pacientes.position().row;
+  const std::string cuil = PAC.CUIL;
+  const std::vector<std::pair<DataFile*, const PatientLink*>> copied{
+      {&HClinicas, &HCL.patient},         {&InfAmb, &AMB.patient},   {&InfSico, &INF.patient}, {&PacLab, &PAC1.patient},
+      {&PacRelevamientos, &PAC2.patient}, {&Ecografia, &ECO.patient}};
+  const auto ofPatient = [&](const PatientLink& link, int centre) {
+    return concat(" WHERE \"", link.coverage.name(), "\" = ", patient.coverage, " AND \"", link.affiliate.name(),
+                  "\" = ", patient.affiliate, " AND \"", link.letter.name(), "\" = '' AND \"", link.centre.name(),
+                  "\" = ", centre);
+  };
+  const auto undo = [&] {
+    floor.run("BEGIN IMMEDIATE");
+    for (const auto& [file, link] : copied) floor.run(concat("DELETE FROM ", file->label(), ofPatient(*link, target)));
+    floor.run(concat("DELETE FROM Pacientes", ofPatient(PAC.patient, target)));
+    floor.run(concat("DELETE FROM Egresos", ofPatient(EGR.patient, size.centre()),
+                     " AND \"FECHAMOVIMIENTO\" = ", when.number()));
+    floor.run(concat("UPDATE Pacientes SET Estado = 1, Facturar = 1, CUIL = '", cuil, "' WHERE _id = ", row));
+    floor.run("COMMIT");
+  };
+  // Every column but the row's own, with the centre's replaced by the new one.
+  const auto copyOf = [&](const std::string& table, const PatientLink& link, const std::string& others) {
+    std::vector<std::string> columns;
+    std::vector<std::string> values;
+    for (const std::string& column : floor.columnsOf(table)) {
+      if (column == "_id") continue;
+      columns.push_back(concat("\"", column, "\""));
+      values.push_back(column == link.centre.name() ? concat(target)
+                       : column == "_version"       ? std::string{"0"}
+                                                    : concat("\"", column, "\""));
+    }
+    return concat("INSERT INTO ", table, " (", join(columns, ", "), ") SELECT ", join(values, ", "), " FROM ", table,
+                  ofPatient(link, size.centre()), others);
+  };
+  std::vector<std::string> byHand{
+      concat("UPDATE Numerador SET _version = _version + 1, Valor = Valor + 1 WHERE CodigoCentro = ", size.centre()),
+      concat("UPDATE Pacientes SET _version = _version + 1, CUIL = '", size.centre(),
+             "2000', SESIONES = 0, Facturar = 2, Estado = 2 WHERE _id = ", row)};
+  for (const auto& [file, link] : copied) byHand.push_back(copyOf(file->label(), *link, ""));
+  byHand.push_back(copyOf("Pacientes", PAC.patient, ""));
+  byHand.push_back(
+      concat("INSERT INTO Egresos (_version, CodigoMutual, NroAfiliado, Letra, CodCentro, FECHAMOVIMIENTO, "
+             "TipoMovimiento, MotivoEgreso) VALUES (0, ",
+             patient.coverage, ", ", patient.affiliate, ", '', ", size.centre(), ", ", when.number(), ", ",
+             static_cast<int>(MovementKind::Discharge), ", ", reason::Transfer, ")"));
+
+  Form form{Egresos, {}};
+  const auto [ours, theirs] = takingTurns(
+      runs,
+      [&] {
+        Egresos.clear();
+        setKey(EGR.patient, patient);
+        EGR.TipoMovimiento = MovementKind::Discharge;
+        EGR.FECHAMOVIMIENTO = when;
+        EGR.MotivoEgreso = reason::Transfer;
+        EGR.NuevoCentro = target;
+        MovementState state{.patient = patient, .kind = MovementForm::Discharge};
+        state.marcaDestino = 1;
+        require(AplicarMovimiento(form, state), "transfer");
+      },
+      [&] {
+        floor.run("BEGIN IMMEDIATE");
+        for (const std::string& statement : byHand) floor.run(statement);
+        floor.run("COMMIT");
+      },
+      undo);
+  report("a transfer discharge", ours, theirs, 2, "by hand");
+}
+
 /// The centre's code goes to an unused one through the store, and back by set-based SQL.
 void measureCentreCode(const Size& size, Floor& floor, int runs) {
   const int code = size.centre();
@@ -808,6 +889,7 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
   {
     Floor floor{large.folder / "cuvela.db"};
     measureSaves(large, floor, 41);
+    measureTransfer(large, floor, 41);
     measureCentreCode(large, floor, 11);
   }
   measureStockModel(large, 31);
