@@ -212,8 +212,8 @@ class Floor {
     sqlite3_close(handle_);
   }
 
-  /// Runs it and copies out every column of every row, as a list copies out what it shows.
-  std::vector<std::vector<std::string>> run(const std::string& sql, const std::vector<Value>& values = {}) {
+  /// Runs it and copies out every column of every row.
+  std::vector<std::vector<Value>> run(const std::string& sql, const std::vector<Value>& values = {}) {
     sqlite3_stmt*& statement = statements_[sql];
     if (!statement && sqlite3_prepare_v2(handle_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
       throw std::runtime_error{concat(sql, ": ", sqlite3_errmsg(handle_))};
@@ -227,13 +227,21 @@ class Floor {
         sqlite3_bind_double(statement, i + 1, values[i].toReal());
       }
     }
-    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<Value>> rows;
     int result = 0;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
       auto& row = rows.emplace_back();
+      // Each column as its type has it, as a list keeps what it shows.
       for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        row.emplace_back(text ? text : "");
+        if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+          row.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
+        } else if (sqlite3_column_type(statement, column) == SQLITE_FLOAT) {
+          row.emplace_back(sqlite3_column_double(statement, column));
+        } else {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+          row.emplace_back(
+              std::string_view{text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))});
+        }
       }
     }
     sqlite3_reset(statement);
@@ -243,7 +251,8 @@ class Floor {
 
   std::vector<std::string> columnsOf(const std::string& table) {
     std::vector<std::string> names;
-    for (const auto& row : run(concat("SELECT name FROM pragma_table_info('", table, "')"))) names.push_back(row[0]);
+    for (const auto& row : run(concat("SELECT name FROM pragma_table_info('", table, "')")))
+      names.push_back(row[0].toText());
     return names;
   }
 
@@ -401,7 +410,7 @@ class AtSize {
       const auto& last = firstPage.back();
       std::vector<Value> bound{centre};
       if (order == 1) bound.emplace_back(last[2]);
-      bound.emplace_back(std::stoll(last[0]));
+      bound.emplace_back(last[0]);
       probes_.push_back({"next page, " + by, [&list] { list.move(Tool::PageDown); },
                          run(from + after + ascending + limit, bound), [&list] { list.first(); }});
 
@@ -475,11 +484,12 @@ void measureSaves(const Size& size, Floor& floor, int runs) {
     std::vector<Value> values;
     for (std::size_t i = 2; i < columns.size(); ++i) values.emplace_back(stored[0][i]);
     values.emplace_back(row);
-    values.emplace_back(std::stoll(stored[0][1]));
+    values.emplace_back(stored[0][1]);
     change(values);
     floor.run("BEGIN IMMEDIATE");
     floor.run(update, values);
-    if (floor.run("SELECT changes()")[0][0] != "1") throw std::runtime_error{"the hand-written save wrote nothing"};
+    if (floor.run("SELECT changes()")[0][0].toInteger() != 1)
+      throw std::runtime_error{"the hand-written save wrote nothing"};
     for (const std::string& statement : children) floor.run(statement);
     floor.run("COMMIT");
   };
