@@ -92,7 +92,7 @@ void numberAConsultation(User& user, const std::string& name) {
   user.press("Aceptar").press("Salir").expectWindow("");
 }
 
-const Station::Part worker{"worker", [](const Station::Arguments& arguments) {
+const Station::Part worker{"busy station", [](const Station::Arguments& arguments) {
                              const int station = std::stoi(arguments.at(0));
                              const int operations = std::stoi(arguments.at(1));
                              GLO.Cuenta = 1;
@@ -187,7 +187,7 @@ TEST_F(NothingLost, EightStationsChangingTheSamePatientsAndNumberingAtOnce) {
 constexpr std::int64_t firstAffiliate = 1001;
 constexpr std::int64_t secondAffiliate = 2002;
 
-const Station::Part rekeyer{"rekeyer", [](const Station::Arguments&) {
+const Station::Part rekeyer{"rekeying station", [](const Station::Arguments&) {
                               StoppedClock clock{Date{15, 6, 2024}};
                               User user{clock};
                               if (!Pacientes.first({}) || !Pacientes.hold(5s)) return;
@@ -198,7 +198,7 @@ const Station::Part rekeyer{"rekeyer", [](const Station::Arguments&) {
                               }
                             }};
 
-const Station::Part deleter{"deleter", [](const Station::Arguments&) {
+const Station::Part deleter{"deleting station", [](const Station::Arguments&) {
                               GLO.Cuenta = 1;
                               StoppedClock clock{Date{15, 6, 2024}};
                               User user{clock};
@@ -214,7 +214,7 @@ const Station::Part deleter{"deleter", [](const Station::Arguments&) {
                               }
                             }};
 
-const Station::Part importer{"importer", [](const Station::Arguments&) {
+const Station::Part importer{"importing station", [](const Station::Arguments&) {
                                StoppedClock clock{Date{15, 6, 2024}};
                                User user{clock};
                                const auto exported = parseRegistryExport(sampleRegistryExport());
@@ -240,18 +240,19 @@ const PatientKey transferred{52, 1001, "", 1};
 const std::vector<DataFile*> copiedFiles{&HClinicas, &InfAmb, &InfSico, &PacLab, &PacRelevamientos, &Ecografia};
 
 // It transfers the patient once, and waits.
-const Station::Part discharger{"discharger", [](const Station::Arguments&) {
-                                 GLO.Cuenta = 1;
-                                 StoppedClock clock{Date{15, 6, 2024}};
-                                 User user{clock};
-                                 user.open([] { EGRESOS(transferred, int(PatientState::Active)); });
-                                 user.type("Motivo de la baja:", "14").type("Código Nuevo Centro:", "2");
-                                 user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
-                                 user.expectMessage("PERTENECIENTE", Answer::Yes).expectMessage("REVISE los registros");
-                                 Station::say("ready");
-                                 user.expectMessage("NO FACTURARÁ", Answer::Yes);
-                                 Station::listen();
-                               }};
+const Station::Part transferrer{
+    "transferring station", [](const Station::Arguments&) {
+      GLO.Cuenta = 1;
+      StoppedClock clock{Date{15, 6, 2024}};
+      User user{clock};
+      user.open([] { EGRESOS(transferred, int(PatientState::Active)); });
+      user.type("Motivo de la baja:", "14").type("Código Nuevo Centro:", "2");
+      user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+      user.expectMessage("PERTENECIENTE", Answer::Yes).expectMessage("REVISE los registros");
+      Station::say("ready");
+      user.expectMessage("NO FACTURARÁ", Answer::Yes);
+      Station::listen();
+    }};
 
 struct Interrupted {
   const char* name;
@@ -293,7 +294,7 @@ const Interrupted interruptions[] = {
        EXPECT_EQ(Records::count(PacLab), patients);
        EXPECT_EQ(Records::count(PacRelevamientos), patients);
      }},
-    {"TransferDischarge", discharger,
+    {"TransferDischarge", transferrer,
      [] {
        Records::given(Mutuales, {{MUT.CODIGO, 52}, {MUT.NOMBRE, "APROSS"}});
        Records::given(MotivosEgresos, {{MOT.CODIGO, 14}, {MOT.DESCRIPCION, "TRASLADO"}});
@@ -366,7 +367,7 @@ const std::map<std::string, Seat> seats{
       "Ha sido registrado con éxito"}},
 };
 
-const Station::Part sitter{"sitter", [](const Station::Arguments& arguments) {
+const Station::Part sitter{"waiting station", [](const Station::Arguments& arguments) {
                              GLO.Cuenta = 1;
                              StoppedClock clock{Date{15, 6, 2024}};
                              User user{clock};
