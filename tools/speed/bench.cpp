@@ -299,8 +299,9 @@ void report(std::string name, Seconds ours, Seconds base, double limit, const st
   report(std::move(name), ours / base, limit, concat(inUnits(ours), " against ", inUnits(base), " ", against));
 }
 
+/// What the list reads of each patient, after its row, its version and, in name order, the name's sort key.
 const char* const listColumns =
-    "p._id, p._version, p.\"NOMBRE_sort\", p.\"Facturar\", p.\"NOMBRE\", p.\"SESIONES\", p.\"CUIL\", "
+    "p.\"Facturar\", p.\"NOMBRE\", p.\"SESIONES\", p.\"CUIL\", "
     "p.\"DIALISISCUNO\", p.\"Letra\", p.\"NroAfiliado\", p.\"Estado\", p.\"Tipo\", p.\"TipoDialisis\", "
     "p.\"CodigoMutual\", p.\"OTROTEXTO1\", m.\"CODIGO\", m.\"NOMBRE\"";
 
@@ -388,10 +389,11 @@ class AtSize {
  private:
   void addListProbes() {
     const Value centre = size_.centre();
-    const std::string from = concat("SELECT ", listColumns,
-                                    " FROM Pacientes p LEFT JOIN Mutuales m ON m.\"CODIGO\" = p.\"CodigoMutual\" "
-                                    "WHERE p.\"CodigoCentro\" = ?1 AND p.\"Estado\" = 1");
     for (const int order : {0, 1}) {
+      const std::string from =
+          concat("SELECT p._id, p._version, ", order == 0 ? "" : "p.\"NOMBRE_sort\", ", listColumns,
+                 " FROM Pacientes p LEFT JOIN Mutuales m ON m.\"CODIGO\" = p.\"CodigoMutual\" "
+                 "WHERE p.\"CodigoCentro\" = ?1 AND p.\"Estado\" = 1");
       const std::string by = order == 0 ? "record order" : "name order";
       const std::string ascending = order == 0 ? " ORDER BY p._id" : " ORDER BY p.\"NOMBRE_sort\", p._id";
       const std::string descending =
