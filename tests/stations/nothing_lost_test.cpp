@@ -400,5 +400,43 @@ TEST_F(NothingLost, AStationSittingOnAWindowOrMessageBlocksNoSave) {
   expectSound();
 }
 
+// It opens a new laboratory report of the patient, and saves it when told.
+const Station::Part reporting{"reporting station", [](const Station::Arguments&) {
+                                GLO.Cuenta = 1;
+                                StoppedClock clock{Date{15, 6, 2024}};
+                                User user{clock};
+                                user.open([] {
+                                  (void)Pacientes.get(belongsTo(PAC.patient, aPatient));
+                                  LABORATORIO(aPatient);
+                                });
+                                Station::say(user.window());
+                                Station::listen();
+                                user.press("Aceptar");
+                                std::string messages;
+                                for (std::string text; !(text = user.message().text).empty();) {
+                                  messages += text + " / ";
+                                  user.expectMessage(text);
+                                }
+                                Station::say(messages);
+                                user.leave();
+                              }};
+
+TEST_F(NothingLost, ARecordIsNotSavedUnderAPatientKeyThatAnotherStationHasChanged) {
+  givenPatient();
+  Station other{reporting};
+  ASSERT_EQ(other.hear(), "Agregando Registro");
+  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, aPatient)));
+  const Links before = KEEPLINKS(Pacientes);
+  PAC.NroAfiliado = 2002;
+  UpdateResult result = UpdateResult::Failed;
+  user.open([&] { result = SAFEUPDATE(Pacientes, before, true); });
+  ASSERT_EQ(result, UpdateResult::Stored);
+
+  other.tell("save");
+  EXPECT_THAT(other.hear(), HasSubstr("Un error se ha experimentado durante la actualización  del registro."));
+  EXPECT_EQ(other.finish(), 0);
+  EXPECT_EQ(count(PacLab), 0);
+}
+
 }  // namespace
 }  // namespace cuvela::test
