@@ -158,6 +158,27 @@ TEST_F(Centres, TheBathsFollowHaemodialysisAndMalargueTheConductor) {
   user.leave();
 }
 
+TEST_F(Centres, LeavingAListWithoutAChoice) {
+  given(Provincias, {{PRO.CodProvincia, 5}, {PRO.Provincia, "CÓRDOBA"}});
+  given(Empresas, {{EMP.CODIGO, 3}, {EMP.EMPRESA, "ALFA"}});
+  givenCentre({{CEN.DirectorProvincia, 5},
+               {CEN.Director2Provincia, 5},
+               {CEN.Director3Provincia, 5},
+               {CEN.TipoCentro, 1},
+               {CEN.Empresa, 3}});
+  change();
+  // An independent centre keeps its company from before, and shows whose it is.
+  EXPECT_TRUE(user.sees("ALFA"));
+  EXPECT_FALSE(user.sees(CEN.Empresa));
+  // Only the second director's province is cleared.
+  for (const Field* province : {&CEN.DirectorProvincia, &CEN.Director2Provincia, &CEN.Director3Provincia}) {
+    user.pressBeside(*province).expectWindow("Provincias").press("Salir");
+  }
+  user.press("Aceptar").expectWindow("");
+  EXPECT_EQ(stored("SELECT DirectorProvincia, Director2Provincia, Director3Provincia, Empresa FROM Centros"),
+            "5|0|5|3");
+}
+
 TEST_F(Centres, PrintsTheHighlightedCentre) {
   givenCentre();
   user.open(CENTROS);
