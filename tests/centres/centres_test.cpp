@@ -68,6 +68,11 @@ TEST_F(Centres, AFirstRunGivenUpOrRefusedLeavesAnOrdinaryList) {
   fillIn(7).press("Aceptar").expectWindow("Centros de Diálisis Administrados");
   user.press("Salir");
 
+  // Closing the form otherwise than by "Cancelar" still counts as the first run done.
+  GLO.Centro = 1;
+  user.open(CENTROS).expectMessage(nineNineNineNine).key("Esc").expectWindow("");
+  EXPECT_EQ(GLO.Centro, 0);
+
   settings().set("Denegado", "7", "agregar");
   GLO.Centro = 1;
   user.open(CENTROS).expectMessage("No posee permisos").expectWindow("Centros de Diálisis Administrados");
