@@ -184,7 +184,7 @@ TEST_F(Centres, LeavingAListWithoutAChoice) {
             "5|0|5|3");
 }
 
-TEST_F(Centres, PrintsTheHighlightedCentre) {
+TEST_F(Centres, SelectsOnlyWhenCalledToSelect) {
   givenCentre();
   user.open(CENTROS);
   EXPECT_FALSE(user.sees("Seleccionar"));
