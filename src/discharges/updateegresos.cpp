@@ -319,9 +319,6 @@ class MovementWindow {
                        {.cancelKeepsCode = true, .nameWidth = 40, .onChange = [this] { centreTaken(); }}};
   const LookUp coverage_{
       "Código de la Nueva Cobertura:", EGR.NuevaCobertura, "n4b", tables::coverages(), {.nameWidth = 40}};
-  const Control mark_ = check("", state_.marcaDestino).onEdit([this] { markToggled(); }).shownWhen([this] {
-    return inserting() && (shows(Transfer) || shows(CoverageChange));
-  });
 
   Form form_{Egresos,
              {.caption = "ALTAS Y BAJAS",

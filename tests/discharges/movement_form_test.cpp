@@ -441,8 +441,9 @@ TEST_F(MovementWithNewRecord, ACoverageGivenOnlyByNameOnlyDischarges) {
 }
 
 TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilling) {
-  for (const auto& [coverage, typed, number, letter] :
-       {std::tuple{52, "A0123456", "123456", "A"}, {5002, "12345678901234AB", "12345678901234", "AB"}}) {
+  for (const auto& [coverage, typed, number, letter, blankRefused] :
+       {std::tuple{52, "A0123456", "123456", "A", "Ingrese el nuevo Nro de afiliado...."},
+        {5002, "12345678901234AB", "12345678901234", "AB", "Solo se permiten números"}}) {
     sql("DELETE FROM Pacientes; DELETE FROM Egresos; DELETE FROM Numerador");
     for (const auto& [file, link] : clinicalFiles()) {
       sql(concat("DELETE FROM ", file->label()));
@@ -450,7 +451,8 @@ TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilli
     }
     givenPatient({{PAC.CUIL, "27111111117"}}, {coverage, 1001, "", 1});
     movements({coverage, 1001, "", 1}).type("Motivo de la baja:", "16").press("Aceptar");
-    user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("Ingrese el nuevo Nro de afiliado....");
+    user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage(blankRefused);
+    EXPECT_TRUE(user.isOn(EGR.NuevoNroAfiliado)) << coverage;
     user.type("Nuevo Nro. Afiliado:", "12-34").press("SI").press("Aceptar");
     user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("Solo se permiten números");
     user.type("Nuevo Nro. Afiliado:", typed).press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
