@@ -407,6 +407,7 @@ TEST_F(MovementWithNewRecord, ATransferOutsideTheAdministrationOnlyDischarges) {
 
 TEST_F(MovementWithNewRecord, AChangeOfCoverageMovesThePatientAndTheNameIsWrittenOnlyAtTheEnd) {
   // The first try stops at the last question, which must not leave the coverage's name behind to refuse the next.
+  sql("UPDATE HClinicas SET Informe15 = 'ULTIMA PAGINA'; UPDATE Ecografia SET Informe = 'SIN HALLAZGOS'");
   movements();
   user.type("Motivo de la baja:", "15").type("Código de la Nueva Cobertura:", "99");
   user.type("Nuevo Nro. Afiliado:", "1234567890123456").press("SI");
@@ -422,6 +423,8 @@ TEST_F(MovementWithNewRecord, AChangeOfCoverageMovesThePatientAndTheNameIsWritte
 
   EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2", "99|123456|A|1|1|27111111117|5|2"));
   EXPECT_EQ(count(HClinicas, "CodigoMutual = 99 AND NroAfiliado = 123456 AND Letra = 'A'"), 1);
+  EXPECT_EQ(stored("SELECT Informe15 FROM HClinicas WHERE CodigoMutual = 99"), "ULTIMA PAGINA") << "memos go along";
+  EXPECT_EQ(stored("SELECT Informe FROM Ecografia WHERE CodigoMutual = 99"), "SIN HALLAZGOS");
   EXPECT_EQ(stored("SELECT CoberturaAnterior, NuevaCobertura, NombreNuevaCobertura, NuevoNroAfiliado FROM Egresos"),
             "(52)  APROSS|99|OTRA|A0123456");
 }
