@@ -322,7 +322,7 @@ class PatientList {
     pager_.setQuery(options_.query(options_.orders[order_]));
   }
   void show(Status status) {
-    require((status), "page");
+    require(status, "page");
     // What the window does with each row to draw it.
     for (const View::Row& row : pager_.rows()) pager_.view().load(row);
   }
@@ -471,7 +471,7 @@ std::string assignmentsOf(const std::vector<std::string>& columns, int& paramete
 
 void measureSaves(const Size& size, Floor& floor, int runs) {
   const PatientKey patient = middlePatient(size);
-  require((Pacientes.get(belongsTo(PAC.patient, patient))), "patient");
+  require(Pacientes.get(belongsTo(PAC.patient, patient)), "patient");
   const RowId row = Pacientes.position().row;
 
   // The whole record, as the form writes it.
@@ -659,22 +659,27 @@ void measureCentreCode(const Size& size, Floor& floor, int runs) {
 
 // One centre that holds them all
 
-void measureStockModel(const Size& size, int runs) {
-  useDataFolder(size.oneCentre());
+/// The list of every patient of centre 1, in name order, as the stock model shows them.
+void listAllOfCentreOne(const fs::path& folder, Pager& pager) {
+  useDataFolder(folder);
   GLO.Cuenta = 1;
   PatientFilter all;
   all.states = StatesShown::All;
   const BrowseOptions options = patientListOptions(all);
-  Pager pager{Pacientes};
   pager.setSize(PatientList::rows);
   pager.setQuery(options.query(options.orders[1]));
+}
+
+void measureStockModel(const Size& size, int runs) {
+  Pager pager{Pacientes};
+  listAllOfCentreOne(size.oneCentre(), pager);
   const Seconds ours = timeOf(
       runs,
       [&] {
-        require((pager.move(Tool::Last)), "last page");
+        require(pager.move(Tool::Last), "last page");
         for (const View::Row& row : pager.rows()) pager.view().load(row);
       },
-      [&] { require((pager.locate({})), "first page"); });
+      [&] { require(pager.locate({}), "first page"); });
 
   Seconds stock = 0;
   {
@@ -699,17 +704,11 @@ void measureStockModel(const Size& size, int runs) {
 
 /// Peak memory, in kB, of a process that scrolls through the one centre to its end.
 long scrollThrough(const fs::path& folder) {
-  useDataFolder(folder);
-  GLO.Cuenta = 1;
-  PatientFilter all;
-  all.states = StatesShown::All;
-  const BrowseOptions options = patientListOptions(all);
   Pager pager{Pacientes};
-  pager.setSize(PatientList::rows);
-  pager.setQuery(options.query(options.orders[1]));
-  require((pager.locate({})), "first page");
+  listAllOfCentreOne(folder, pager);
+  require(pager.locate({}), "first page");
   do {
-    require((pager.move(Tool::PageDown)), "next page");
+    require(pager.move(Tool::PageDown), "next page");
     for (const View::Row& row : pager.rows()) pager.view().load(row);
   } while (pager.thumb() != 100);
   // Not the resource usage: its peak would be the parent's, which it keeps across exec.
@@ -847,15 +846,15 @@ void measureForms(qt::Desktop& desktop, const Size& size, int runs) {
   measureForm(
       desktop, "patient form",
       [&] {
-        require((Pacientes.get(belongsTo(PAC.patient, patient))), "patient");
+        require(Pacientes.get(belongsTo(PAC.patient, patient)), "patient");
         GlobalRequest = Request::Change;
       },
       UPDATEPACIENTES, runs);
   measureForm(
       desktop, "special billing form",
       [&] {
-        require((Pacientes.get(belongsTo(PAC.patient, patient))), "patient");
-        require((PacModul.get(belongsTo(PAC3.patient, patient))), "special billing");
+        require(Pacientes.get(belongsTo(PAC.patient, patient)), "patient");
+        require(PacModul.get(belongsTo(PAC3.patient, patient)), "special billing");
         handOver(patient);
         GlobalRequest = Request::Change;
       },
