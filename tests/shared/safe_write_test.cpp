@@ -22,7 +22,10 @@ class SafeWrite : public Fixture {
         } else if (&relation.parent == &Centros && relation.child.record().fields().size() == 1) {
           values.push_back({*relation.childLinks[0], patient.centre});
         }
-        if (&relation.child == &OPTMov) values.push_back({OPT.NroMov, patient.centre});
+        if (&relation.child == &OPTMov && !values.empty()) {
+          values.push_back({OPT.NroMov, patient.centre});
+          values.push_back({OPT.CentroOrigen, patient.centre});
+        }
         if (!values.empty()) given(relation.child, values);
       }
     }
@@ -88,7 +91,7 @@ TEST_F(SafeWrite, ACascadeThatFailsAtAnyWriteLeavesEverythingAsItWas) {
     if (!faultHappened()) break;
     user.expectMessage("Probable Causa: ");
   }
-  EXPECT_EQ(write, 25);  // the centre, nine children, and fourteen files under its patients
+  EXPECT_EQ(write, 26);  // the centre, ten children, and fourteen files under its patients
   EXPECT_EQ(updated, UpdateResult::Stored);
 }
 
