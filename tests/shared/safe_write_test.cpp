@@ -31,24 +31,6 @@ class SafeWrite : public Fixture {
     }
   }
 
-  /// The records of every restricting or moving relation that have no parent.
-  static std::vector<std::string> orphans() {
-    std::vector<std::string> files;
-    for (const Relation& relation : relations()) {
-      if (&relation.parent == &Modulos) continue;
-      std::string match = "1";
-      for (std::size_t i = 0; i < relation.childLinks.size(); ++i) {
-        match += concat(" AND p.", relation.parentLinks[i]->name(), " = ", relation.child.label(), ".",
-                        relation.childLinks[i]->name());
-      }
-      if (count(relation.child,
-                concat("NOT EXISTS (SELECT 1 FROM ", relation.parent.label(), " p WHERE ", match, ")"))) {
-        files.push_back(relation.child.label());
-      }
-    }
-    return files;
-  }
-
   /// Reads the file's first record, changes one field and stores it.
   User& change(DataFile& file, Field& field, Value value) {
     return user.open([=, this, &file, &field] {
