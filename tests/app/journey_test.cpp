@@ -1,12 +1,8 @@
-#include <iostream>
-
 #include "app/main_program.h"
 #include "app/starter_data.h"
 #include "runtime/qt/desktop.h"
-#include "runtime/qt/frame.h"
+#include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
-#include "runtime/ui/control_state.h"
-#include "runtime/ui/window.h"
 #include "support/fixture.h"
 #include "support/gui.h"
 #include "support/pdf.h"
@@ -17,21 +13,8 @@ namespace {
 
 constexpr const char* patientList = "ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES";
 
-// TEMPORARY
-[[maybe_unused]] void dump() {
-  onGui([] {
-    if (desktop().frames().empty()) return void(std::cerr << "NO WINDOW\n");
-    auto& frame = *desktop().frames().back();
-    std::cerr << "== " << frame.model().caption() << "\n";
-    for (const Control& control : frame.model().controls()) {
-      const ControlState& s = control.state();
-      if (!s.shown()) continue;
-      std::cerr << "  [" << static_cast<int>(s.kind) << "] '" << s.currentCaption() << "' tip='" << s.tip << "'"
-                << (s.field ? " field=" + s.field->name() : "") << "\n";
-    }
-  });
-}
-
+/// A centre's first days, from an empty data folder, through the windows and menus of the running program. Each step
+/// checks what it stored; a failed step leaves the next ones to show what else went wrong.
 class Journey : public Fixture {
  protected:
   /// The one record of the patient added by hand, in the centre where the patient is now.
@@ -101,69 +84,6 @@ class Journey : public Fixture {
     EXPECT_EQ(stored("SELECT CodigoInterno, Nombre FROM Profesionales"), "10001|BIOQ. TOMÁS LÓPEZ");
   }
 
-  PdfText print(const std::string& button) { return printFromPreview(user, folder / "formulario.pdf", button); }
-
-  /// Each form of the print menu, with words that its own records put there.
-  void printEveryForm() {
-    user.highlight("PEREZ JUAN").press("Imprimir").expectWindow("Menú Impresiones");
-    const std::string patient = "Apellido y Nombre: PEREZ JUAN";
-    const struct {
-      const char* button;
-      int pages;
-      std::vector<std::string> words;
-    } forms[] = {
-        {"Registro de Ingreso a Diálisis (DRI)",
-         3,
-         {"Nro. de Cuenta: 9999", patient, "C.U.I.L.: 20-12345678-6", "Historia Clínica nro.: HC-1",
-          "Hematocrito: 33.00 %", "Fecha del Estudio: 01/06/2024"}},
-        {"Informe Situación Socio-Laboral(ISSL)",
-         1,
-         {"Paciente PEREZ JUAN", "X Primario", "X Precaria", "3 Nro. de habitaciones", "4 Cantidad de ocupantes"}},
-        {"Continuidad de Práctica Dialítica (CPD)",
-         1,
-         {"Periodo: 06/2024", patient, "Nro. de Cuenta: 9999", "Motivos (No Inscripto): EDAD"}},
-        {"Historia Clínica", 1, {patient, "Historia Clínica nro.: HC-1", "Ingresa en hemodiálisis."}},
-        {"Laboratorio", 1, {"Protocolo de Laboratorio N°: 1", patient, "BIOQ. TOMÁS LÓPEZ", "Kalemia / K + : 4.50"}},
-        {"Informe Ecografía Renal", 1, {"Informe de Ecografía Renal Nro: 3", patient, "Riñones pequeños"}},
-        {"Informe Psicológico", 1, {patient, "Fecha del Informe: 10/06/2024", "Buena adaptación."}},
-        {"Informe Ambiental", 1, {patient, "Fecha del Informe: 11/06/2024", "Vivienda precaria."}},
-    };
-    for (const auto& form : forms) {
-      SCOPED_TRACE(form.button);
-      const PdfText text = print(form.button);
-      user.expectWindow("Menú Impresiones");
-      ASSERT_EQ(text.pageCount(), form.pages);
-      for (const std::string& words : form.words) EXPECT_THAT(text.all(), HasSubstr(words));
-      for (int page = 0; page < text.pageCount(); ++page) EXPECT_EQ(text.outsideMargins(page), "");
-    }
-    user.press("Salir").expectWindow(patientList);
-  }
-
-  void issueATransitOrder() {
-    user.press("Salir").menu("Archivos/Órdenes de Tránsito").press("Agregar");
-    // The number opens the patient list, on the patient.
-    user.type("Fecha:", "14/06/2024").type("Afiliado:", "15000000000200").doubleClick("PEREZ JUAN");
-    user.type("Código Centro:", "20").type("Nombre:", "CENTRO VECINO").type("Periodo:", "06/2024");
-    user.type("Desde Fecha:", "17/06/2024").type("Hasta Fecha:", "28/06/2024");
-    user.type("Cantidad de Sesiones autorizadas:", "5").type("Valor Unitario (Sesión) :", "1500,50");
-    user.type("Valor Traslado(Sesión)", "100").type("Profesional Responsable:", "10001");
-    EXPECT_EQ(user.text("Total:"), "8,002.50");
-    user.press("Aceptar").expectWindow("Actualizacion  Estado Pacientes");
-    EXPECT_THAT(user.rows(),
-                ElementsAre(ElementsAre("14/06/2024", "06/2024", "15000000000200", "PEREZ JUAN", "CENTRO VECINO")));
-    EXPECT_EQ(ofPerez(OPTMov, OPT.patient, "NroMov, CentroOrigen, CodCentroTransito, Sesiones, Total"),
-              "1|9999|20|5|8002.50");
-
-    const PdfText order = print("Imprimir");
-    ASSERT_EQ(order.pageCount(), 1);
-    for (const char* words : {"Orden de Prestación en Tránsito", "CENTRO PROVISORIO", "CENTRO VECINO", "PEREZ JUAN",
-                              "$8,002.50", "BIOQ. TOMÁS LÓPEZ"}) {
-      EXPECT_TRUE(order.has(0, words)) << words;
-    }
-    EXPECT_TRUE(order.insideMargins(0));
-    user.press("Salir").expectWindow("");
-  }
-
   void addAPatient() {
     user.menu("Archivos/Pacientes").press("Agregar");
     user.type("Cobertura:", "27").type("Nro Afiliado:", "15000000000200").press("SI");
@@ -192,7 +112,7 @@ class Journey : public Fixture {
   void importAnotherPatient() {
     const std::filesystem::path file = folder / "registro.txt";
     ASSERT_TRUE(writeFile(file, sampleRegistryExport()));
-    user.press("Importar DRI Sintra").type("Cobertura:", "27").pressBeside("Path Archivo Sintra:").chooseFile(file);
+    user.press("Importar DRI Sintra").type("Cobertura:", "52").pressBeside("Path Archivo Sintra:").chooseFile(file);
     user.type("CUIT del Paciente:", sampleCuit).press("Continuar ...").expectMessage(" Ha sido registrado con éxito..");
     user.expectWindow(patientList);
     EXPECT_THAT(user.column(1), Contains("DE LA MUÑECA FICTICIA MARÍA"));
@@ -265,6 +185,154 @@ class Journey : public Fixture {
         concat("123456789012|", Date{3, 6, 2024}.number(), "|1|1"));
   }
 
+  PdfText print(const std::string& button) { return printFromPreview(user, folder / "formulario.pdf", button); }
+
+  /// Each form of the print menu, with words that its own records put there.
+  void printEveryForm() {
+    user.highlight("PEREZ JUAN").press("Imprimir").expectWindow("Menú Impresiones");
+    const std::string patient = "Apellido y Nombre: PEREZ JUAN";
+    const struct {
+      const char* button;
+      int pages;
+      std::vector<std::string> words;
+    } forms[] = {
+        {"Registro de Ingreso a Diálisis (DRI)",
+         3,
+         {"Nro. de Cuenta: 9999", patient, "C.U.I.L.: 20-12345678-6", "Historia Clínica nro.: HC-1",
+          "Hematocrito: 33.00 %", "Fecha del Estudio: 01/06/2024"}},
+        {"Informe Situación Socio-Laboral(ISSL)",
+         1,
+         {"Paciente PEREZ JUAN", "X Primario", "X Precaria", "3 Nro. de habitaciones", "4 Cantidad de ocupantes"}},
+        {"Continuidad de Práctica Dialítica (CPD)",
+         1,
+         {"Periodo: 06/2024", patient, "Nro. de Cuenta: 9999", "Motivos (No Inscripto): EDAD"}},
+        {"Historia Clínica", 1, {patient, "Historia Clínica nro.: HC-1", "Ingresa en hemodiálisis."}},
+        {"Laboratorio", 1, {"Protocolo de Laboratorio N°: 1", patient, "BIOQ. TOMÁS LÓPEZ", "Kalemia / K + : 4.50"}},
+        {"Informe Ecografía Renal", 1, {"Informe de Ecografía Renal Nro: 3", patient, "Riñones pequeños"}},
+        {"Informe Psicológico", 1, {patient, "Fecha del Informe: 10/06/2024", "Buena adaptación."}},
+        {"Informe Ambiental", 1, {patient, "Fecha del Informe: 11/06/2024", "Vivienda precaria."}},
+    };
+    for (const auto& form : forms) {
+      SCOPED_TRACE(form.button);
+      const PdfText text = print(form.button);
+      user.expectWindow("Menú Impresiones");
+      ASSERT_EQ(text.pageCount(), form.pages);
+      for (const std::string& words : form.words) EXPECT_THAT(text.all(), HasSubstr(words));
+      for (int page = 0; page < text.pageCount(); ++page) EXPECT_EQ(text.outsideMargins(page), "");
+    }
+    user.press("Salir").expectWindow(patientList);
+  }
+
+  void issueATransitOrder() {
+    user.press("Salir").menu("Archivos/Órdenes de Tránsito").press("Agregar");
+    // The number opens the patient list, on the patient.
+    user.type("Fecha:", "14/06/2024").type("Afiliado:", "15000000000200").doubleClick("PEREZ JUAN");
+    user.type("Código Centro:", "20").type("Nombre:", "CENTRO VECINO").type("Periodo:", "06/2024");
+    user.type("Desde Fecha:", "17/06/2024").type("Hasta Fecha:", "28/06/2024");
+    user.type("Cantidad de Sesiones autorizadas:", "5").type("Valor Unitario (Sesión) :", "1500,50");
+    user.type("Valor Traslado(Sesión)", "100").type("Profesional Responsable:", "10001");
+    EXPECT_EQ(user.text("Total:"), "8,002.50");
+    user.press("Aceptar").expectWindow("Actualizacion  Estado Pacientes");
+    EXPECT_THAT(user.rows(),
+                ElementsAre(ElementsAre("14/06/2024", "06/2024", "15000000000200", "PEREZ JUAN", "CENTRO VECINO")));
+    EXPECT_EQ(ofPerez(OPTMov, OPT.patient, "NroMov, CentroOrigen, CodCentroTransito, Sesiones, Total"),
+              "1|9999|20|5|8002.50");
+
+    const PdfText order = print("Imprimir");
+    ASSERT_EQ(order.pageCount(), 1);
+    for (const char* words : {"Orden de Prestación en Tránsito", "CENTRO PROVISORIO", "CENTRO VECINO", "PEREZ JUAN",
+                              "$8,002.50", "BIOQ. TOMÁS LÓPEZ"}) {
+      EXPECT_TRUE(order.has(0, words)) << words;
+    }
+    EXPECT_TRUE(order.insideMargins(0));
+    user.press("Salir").expectWindow("");
+  }
+
+  void enterValidationCodes() {
+    user.menu("Archivos/Pacientes").highlight("DE LA MUÑECA FICTICIA MARÍA");
+    user.press("SVI - CÓDIGOS VALIDACIÓN PTES. APROSS / APROSS COSSPRA").expectWindow("VALIDACIONES TRADITUM");
+    user.type("Periodo a Validar:", "06/2024").press("Continuar").expectWindow("Update Records...");
+    user.type("Nro Validación - SVI - Diálisis - 1:", "12345678").type("Fecha Prestación 1:", "03/06/2024");
+    user.press("Aceptar").expectWindow(patientList);
+    EXPECT_EQ(stored("SELECT CodigoMutual, Letra, CodCentro, Periodo, ValidacionDialisis1 FROM SVITRADITUM"),
+              concat("52||9999|", Date{1, 6, 2024}.number(), "|12345678"));
+  }
+
+  void transferThePatient() {
+    user.highlight("PEREZ JUAN").press("Egresos Reingresos").expectWindow("ALTAS Y BAJAS");
+    user.type("Motivo de la baja:", "14").type("Fecha última Diálisis (COMO PACIENTE AMBULATORIO):", "14/06/2024");
+    user.type("Código Nuevo Centro:", "20").press("Aceptar").expectMessage("evitar DEBITOS");
+    user.expectMessage("difieren", Answer::Yes).expectMessage("SON CORRECTOS", Answer::Yes);
+    user.expectMessage("CENTRO CODIGO: 20-CENTRO VECINO|PERTENECIENTE", Answer::Yes)
+        .expectMessage("REVISE los registros");
+    user.expectMessage("NO FACTURARÁ", Answer::Yes).expectWindow(patientList);
+    EXPECT_THAT(user.column(1), ElementsAre("DE LA MUÑECA FICTICIA MARÍA"));
+    user.press("Salir").expectWindow("");
+
+    EXPECT_THAT(sql("SELECT CodigoCentro, Estado FROM Pacientes WHERE NroAfiliado = 15000000000200 ORDER BY 1"),
+                ElementsAre("20|1", "9999|2"));
+    EXPECT_EQ(stored("SELECT MotivoEgreso, NombreNuevoCentro FROM Egresos"), "14|20 - CENTRO VECINO");
+    // The clinical records go along; the special billing and the service orders stay.
+    centre_ = 20;
+    EXPECT_EQ(ofPerez(HClinicas, HCL.patient, "NroHC"), "HC-1");
+    EXPECT_EQ(ofPerez(PacLab, PAC1.patient, "NroInforme"), "1");
+    EXPECT_EQ(count(PacModul, "CodCentro = 20") + count(PractIndicadasOP, "CodigoCentro = 20"), 0);
+  }
+
+  /// The provisional code becomes the definitive one; the program goes on in the same centre.
+  void changeTheCentresCode() {
+    user.menu("Archivos/Centros de Diálisis").highlight("9999").press("Cambiar datos del Centro Seleccionado");
+    user.type("Código:", "31");
+    user.press("Aceptar").expectMessage("Se ha MODIFICADO el código de Centro", Answer::Yes);
+    user.expectWindow("Centros de Diálisis Administrados").press("Salir").expectWindow("");
+    EXPECT_EQ(GLO.Cuenta, 31);
+    EXPECT_EQ(settings().get("Sistema", "Centro"), "31");
+    EXPECT_THAT(sql("SELECT CodigoCentro FROM Centros ORDER BY 1"), ElementsAre("20", "31"));
+    EXPECT_THAT(sql("SELECT NOMBRE, CodigoCentro FROM Pacientes ORDER BY 2, 1"),
+                ElementsAre("PEREZ JUAN|20", "DE LA MUÑECA FICTICIA MARÍA|31", "PEREZ JUAN|31"));
+    centre_ = 31;
+    EXPECT_EQ(ofPerez(PacModul, PAC3.patient, "KMS"), "12.50");
+    user.menu("Archivos/Órdenes de Tránsito");
+    EXPECT_THAT(user.column(3), ElementsAre("PEREZ JUAN")) << "the centre's orders stay its own";
+    user.press("Salir");
+    EXPECT_EQ(stored("SELECT count(*) FROM CPDMov WHERE CodigoCentro = 9999"), "0");
+    // Those in no relation keep the old code.
+    EXPECT_EQ(stored("SELECT CodigoCentro FROM PractIndicadasOP"), "9999");
+    EXPECT_EQ(stored("SELECT CodigoCentro FROM PAMIOPS"), "9999");
+    EXPECT_EQ(stored("SELECT CodCentro FROM SVITRADITUM"), "9999");
+  }
+
+  void exportForTheAssociation() {
+    user.menu("Facturación/Exportación para la Asociación").expectWindow("  Exportación de Archivos");
+    user.choose("Medio de Exportación:", "Archivo").press("Generar archivo de Exportación");
+    user.expectMessage("SE HA GENERADO UN ARCHIVO |DE EXPORTACION").press("Salir").expectWindow("");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Mails" / "2731.RAR"));
+    // The centre's PAMI patients, and their surveys, under the centre's new code.
+    const std::filesystem::path exported = folder / "Exp31";
+    EXPECT_THAT(rowsOf(exported / "TEMPAC.TPS", "SELECT NOMBRE, CodigoCentro FROM TEMPacientes"),
+                ElementsAre("PEREZ JUAN|31"));
+    EXPECT_THAT(rowsOf(exported / "TEMPRL.TPS", "SELECT NroAfiliado, CodCentro, Ocupantes FROM TEMPReleva"),
+                ElementsAre("15000000000200|31|4"));
+  }
+
+  /// The imported patient goes with every record of her own; her validation codes were never under her key.
+  void deleteAPatient() {
+    user.menu("Archivos/Pacientes").highlight("DE LA MUÑECA FICTICIA MARÍA").press("Borrar");
+    user.expectMessage("Realmente desea eliminar el Registro", Answer::Yes).expectWindow(patientList);
+    EXPECT_THAT(user.rows(), IsEmpty());
+    user.press("Salir").expectWindow("");
+    EXPECT_EQ(count(Pacientes, "CodigoMutual = 52"), 0);
+    EXPECT_EQ(count(PacLab, "CodigoMutual = 52") + count(PacRelevamientos, "CodigoMutual = 52"), 0);
+    EXPECT_EQ(count(SVITRADITUM), 1);
+  }
+
+  void expectEveryChildWithItsParent() {
+    EXPECT_THAT(orphans(), IsEmpty());
+    EXPECT_THAT(sql("SELECT 'orders', CodigoCentro FROM PractIndicadasOP UNION ALL SELECT 'PAMI', CodigoCentro FROM "
+                    "PAMIOPS UNION ALL SELECT 'codes', CodCentro FROM SVITRADITUM"),
+                ElementsAre("orders|9999", "PAMI|9999", "codes|9999"));
+  }
+
  private:
   std::unique_ptr<MainProgram> program_;
   int centre_ = 9999;
@@ -284,6 +352,12 @@ TEST_F(Journey, FromAnEmptyFolderToADeletedPatient) {
   recordAServiceOrder();
   printEveryForm();
   issueATransitOrder();
+  enterValidationCodes();
+  transferThePatient();
+  changeTheCentresCode();
+  exportForTheAssociation();
+  deleteAPatient();
+  expectEveryChildWithItsParent();
 }
 
 }  // namespace
