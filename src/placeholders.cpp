@@ -8,7 +8,9 @@
 namespace cuvela {
 namespace {
 
-void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía no está disponible."); }
+[[maybe_unused]] void notBuiltYet(std::string_view name) {
+  notice(std::string{name} + ": todavía no está disponible.");
+}
 
 }  // namespace
 
@@ -18,31 +20,9 @@ void notBuiltYet(std::string_view name) { notice(std::string{name} + ": todavía
 // end of centres
 
 // reports
-void MENUIMP(const PatientKey&, DayNumber, int) { notBuiltYet("MENUIMP"); }
-void DRI(const PatientKey&, bool) { notBuiltYet("DRI"); }
-void DEM(const PatientKey&, int, int, DayNumber) { notBuiltYet("DEM"); }
-void RCP(const PatientKey&, bool) { notBuiltYet("RCP"); }
-void HC(const PatientKey&, bool) { notBuiltYet("HC"); }
-void HC_SELEC(const PatientKey&, bool) { notBuiltYet("HC_SELEC"); }
-void LAB(const PatientKey&, bool) { notBuiltYet("LAB"); }
-void ECORENAL(const PatientKey&, bool) { notBuiltYet("ECORENAL"); }
-void REPINFPSICO(const PatientKey&, bool) { notBuiltYet("REPINFPSICO"); }
-void REPINFAMBIENTAL(const PatientKey&, bool) { notBuiltYet("REPINFAMBIENTAL"); }
-void REPINFAMBIENTALOLD(const PatientKey&, bool) { notBuiltYet("REPINFAMBIENTALOLD"); }
-void IMPCPD(const PatientKey&, DayNumber) { notBuiltYet("IMPCPD"); }
-void DATOSCENTRO(int) { notBuiltYet("DATOSCENTRO"); }
 // end of reports
 
 // discharges
-void EGRESOS(const PatientKey&, int) { notBuiltYet("EGRESOS"); }
-void UPDATEEGRESOS() { notBuiltYet("UPDATEEGRESOS"); }
-void WINAYUDA() { notBuiltYet("WINAYUDA"); }
-void WINAYUDACOBER() { notBuiltYet("WINAYUDACOBER"); }
-void WINAYUDASESION() { notBuiltYet("WINAYUDASESION"); }
-void WIN9_10() { notBuiltYet("WIN9_10"); }
-void BROWSEOPT() { notBuiltYet("BROWSEOPT"); }
-void UPDATEOPT() { notBuiltYet("UPDATEOPT"); }
-void OPTRANSITO(int) { notBuiltYet("OPTRANSITO"); }
 // end of discharges
 
 // orders

@@ -67,7 +67,9 @@ Step hide(std::initializer_list<std::reference_wrapper<const Field>> fields) {
   };
 }
 
-Step hide(const Field& field) { return hide({field}); }
+Step hide(const Field& field) {
+  return [&field](Scene& scene) { scene.page[field].hide(); };
+}
 
 /// Changes the caption and leaves the control shown or hidden as it is.
 Step retitle(const Field& field, std::string caption) {

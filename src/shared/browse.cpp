@@ -276,6 +276,7 @@ void Browse::update(Request request) {
   list.focus();
   if (options_.rights != Right::None && !ChkPass_(options_.rights, request)) return;
   if (request != Request::Insert && !pick()) return;
+  if (options_.mayUpdate && !options_.mayUpdate(request)) return;
 
   bool completed = false;
   do {

@@ -60,6 +60,8 @@ struct BrowseOptions {
 
   /// Once the first page is on the screen.
   Handler onShown;
+  /// Asked when the user asks for the form, once the highlighted record has been read; false calls nothing.
+  std::function<bool(Request)> mayUpdate;
   /// Before every call of the form.
   Handler beforeForm;
   /// When the form has returned for good: the request that it was first called with, and whether it completed.

@@ -95,7 +95,7 @@ std::string textOf(const Wording& wording, const ErrorState& error, std::string_
     return "Este registro ha sido cambiado por otra estación.";
   }
   const int code = error.status == Error::Driver ? error.driverCode : error.status.code();
-  std::string text = replaceAll(wording.text, "{E}", left(concat(error.description(), " (", code, ")"), 150));
+  std::string text = replaceAll(wording.text, "{E}", left(concat(clip(error.description()), " (", code, ")"), 150));
   return replaceAll(replaceAll(text, "{t}", lower(clip(text1))), "{T}", clip(text1));
 }
 

@@ -1,6 +1,7 @@
 #include "app/starter_data.h"
 
 #include "app/demo/demo.h"
+#include "app/demo/records.h"
 #include "app/main_program.h"
 #include "runtime/system/paths.h"
 #include "shared/cuit.h"
@@ -52,6 +53,10 @@ TEST_F(StarterData, TheDemoBuildsOnItWithPatientsThatTheirFormAccepts) {
   EXPECT_GE(count(Pacientes), 30);
   ASSERT_TRUE(Pacientes.forEach({}, [&] {
     SCOPED_TRACE(PAC.NOMBRE.text());
+    if (PAC.NroAfiliado == demo::deceasedPatient.affiliate) {
+      open(Request::Change, UPDATEPACIENTES).expectMessage("dado de baja por fallecimiento");
+      return user.leave();
+    }
     open(Request::Change, UPDATEPACIENTES).press("Aceptar");
     EXPECT_EQ(GlobalResponse, Response::Completed) << user.message().text;
     user.leave();

@@ -1,8 +1,12 @@
+#include <chrono>
+
+#include "patients/patient_checks.h"
 #include "patients/patient_columns.h"
 #include "patients/patient_list.h"
 #include "patients/patient_states.h"
 #include "patients/print_checks.h"
 #include "runtime/system/ini_file.h"
+#include "shared/open_files.h"
 #include "shared/relations.h"
 #include "support/fixture.h"
 
@@ -113,6 +117,72 @@ TEST_F(PatientList, ChangesAddressAndSessionsAndFollowsARenamedPatient) {
   EXPECT_EQ(user.highlighted().at(1), "AARON");
   EXPECT_EQ(stored("SELECT Direccion, SESIONES, Facturar, Tipo, Telefono FROM Pacientes WHERE NOMBRE = 'AARON'"),
             "CALLE 1|13|1|2|555");
+}
+
+class PatientListAtScale : public Fixture {
+ protected:
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  using Gesture = std::pair<const char*, Handler>;
+
+  PatientListAtScale() {
+    for (const int code : {27, 28, 29}) given(Mutuales, {{MUT.CODIGO, code}});
+  }
+
+  /// Patients of the current centre up to `total`, of three coverages, one in ten discharged, one in five acute, so
+  /// that every page of the gestures below is full already at a thousand.
+  static void givenPatientsUpTo(int total) {
+    sql(concat("WITH RECURSIVE n(i) AS (SELECT ", count(Pacientes) + 1, " UNION ALL SELECT i + 1 FROM n WHERE i < ",
+               total,
+               ") INSERT INTO Pacientes (CodigoMutual, NroAfiliado, CodigoCentro, NOMBRE, NOMBRE_sort, CUIL, Estado, "
+               "Tipo, Facturar) SELECT 27 + i % 3, i, 1, printf('PACIENTE %06d', i), printf('PACIENTE %06d', i), "
+               "printf('20%09d', i), 1 + (i % 10 = 5), 1 + 2 * (i % 5 = 0), 1 - i % 2 FROM n"));
+  }
+
+  /// What each gesture takes at its quickest over three rounds, so that a busy machine does not count.
+  std::vector<Milliseconds> timings(const std::vector<Gesture>& gestures) {
+    std::vector<Milliseconds> quickest(gestures.size(), Milliseconds::max());
+    for (int round = 0; round < 3; ++round) {
+      for (std::size_t i = 0; i < gestures.size(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        gestures[i].second();
+        quickest[i] = std::min<Milliseconds>(quickest[i], std::chrono::steady_clock::now() - start);
+      }
+    }
+    return quickest;
+  }
+};
+
+TEST_F(PatientListAtScale, CostsTheSameAtAHundredThousandPatientsAsAtAThousand) {
+  const std::vector<Gesture> gestures{
+      {"opening", [&] { user.open(PACIENTES); }},
+      {"discharged", [&] { user.choose("Estado:", "De Baja"); }},
+      {"billed", [&] { user.choose("Estado:", "Activos (Marcados para facturar)"); }},
+      {"acute", [&] { user.choose("Tipo Paciente:", "Agudo"); }},
+      {"coverage", [&] { user.type("Cobertura:", "28"); }},
+      {"by name", [&] { user.press("Orden Alfabético"); }},
+      {"locating", [&] { user.highlight("PACIENTE 000100").keys("PACIENTE 0004"); }},
+      {"last page", [&] { user.tool(Tool::Last); }},
+      {"affiliate", [&] { user.type("Nro Afiliado:", "550"); }},
+      {"CUIT", [&] { user.type("CUIT:", "20000000550"); }},
+      {"all", [&] { user.press("Ver Todos"); }},
+      {"last of all", [&] { user.tool(Tool::Last); }},
+      {"file order", [&] { user.press("Orden Registro"); }},
+      {"closing", [&] { user.leave(); }},
+      {"repeated CUIL",
+       [&] {
+         const OpenFiles open{AliasPacientes};
+         PAC.CUIL = "27000000001";
+         EXPECT_TRUE(checkCuilIsNew());
+       }},
+  };
+  givenPatientsUpTo(1'000);
+  const std::vector<Milliseconds> few = timings(gestures);
+  givenPatientsUpTo(100'000);
+  const std::vector<Milliseconds> many = timings(gestures);
+  // A read that walked the patients of the centre would take some tens of milliseconds more.
+  for (std::size_t i = 0; i < gestures.size(); ++i) {
+    EXPECT_LT(many[i], 3 * few[i] + Milliseconds{25}) << gestures[i].first << ": " << few[i].count() << " ms";
+  }
 }
 
 class PatientPrintChecks : public Fixture {
@@ -303,6 +373,18 @@ TEST_F(PatientDeletion, IsAllOrNothing) {
   const DatabaseLock anotherStation;
   user.open(PACIENTES);
   deleteFirst().expectMessage(" Error al loguear Tablas...").expectMessage("Error de Transacción - ").expectWindow("");
+}
+
+TEST_F(PatientDeletion, ThroughTheFormIsRefusedWhileThePatientHasRecords) {
+  givenPatient();
+  given(Egresos, of(EGR.patient));
+  user.open(PACIENTES).tool(Tool::Delete).expectMessage("¿Está seguro", Answer::Ok);
+  user.expectMessage("referenciado desde el archivo Egresos").expectMessage("Desea intentar", Answer::No);
+  EXPECT_EQ(count(Pacientes), 1);
+
+  sql("DELETE FROM Egresos");
+  user.tool(Tool::Delete).expectMessage("¿Está seguro", Answer::Ok);
+  EXPECT_EQ(count(Pacientes) + count(CPDMov), 0);
 }
 
 class FirstDialysisPeriod : public Fixture {};

@@ -88,13 +88,47 @@ TEST_F(PatientForm, AddsAPatientWithOneRegistryCopyAndAContinuityRecord) {
   EXPECT_EQ(continuity("NOMBRE, Situacion, TipoMovimiento"), "NÚÑEZ ANA|1|3");
 }
 
+TEST_F(PatientForm, ShowsTheAffiliateNumberWithTheDigitsOfItsCoverage) {
+  for (const auto& [code, digits] : {std::pair{5002, 8}, {20, 20}, {5, 5}}) {
+    given(Mutuales, {{MUT.CODIGO, code}, {MUT.DigitosAfiliado, digits}});
+  }
+  for (const auto& [coverage, shown] : {std::pair{5002, "0000000000001234"},
+                                        {27, "00001234"},
+                                        {20, "00000000000000001234"},
+                                        {5, "1234"},
+                                        {404, "1234"}}) {
+    EXPECT_TRUE(user.open([coverage] { WINNROAFI("1234", coverage); }).sees(shown)) << coverage;
+    user.press("SI");
+    EXPECT_TRUE(ConfirmaNroAfiliado == 1 && GlobalResponse == Response::Cancelled);
+  }
+}
+
 TEST_F(PatientForm, AnUntouchedOrRefusedInsertLeavesNothing) {
   insert({}).press("Cancelar").expectWindow("");
   givenPatient({{PAC.CUIL, "20123456786"}, {PAC.Estado, PatientState::Discharged}}, {52, 5, "", 2});
   insert().tool(Tool::Insert).expectMessage("Existe otro Paciente: PRUEBA ANA ESTADO: DE BAJA").leave();
+  // No CUIL at all is a CUIL that another patient may have already.
+  givenPatient({{PAC.CUIL, ""}}, {52, 6, "", 2});
+  insert(answers() + Values{{PAC.CUIL, ""}}).press("Aceptar").expectMessage("ESTADO: DE ALTA, que posee").leave();
   settings().set("Denegado", "2", "agregar");
   insert().expectMessage("No posee permisos").expectWindow("");
   EXPECT_EQ(count(CPDMov) + count(DRIFile), 0);
+}
+
+TEST_F(PatientForm, NamesTheKeyOfAPatientWhoIsThereAlreadyAndStays) {
+  given(Ayuda, {{AYU.Orden, 13}, {AYU.Titulo, "ALTA DE PACIENTES"}});
+  givenPatient({{PAC.CUIL, "20000000001"}});
+  EXPECT_TRUE(
+      insert(answers() + Values{{PAC.NroAfiliado, aPatient.affiliate}}).press("Ayuda").sees("ALTA DE PACIENTES"));
+  user.press("Salir");
+  user.press("Aceptar").press("SI").expectMessage("duplicación para la clave: Clave Mutual Afiliado Centro");
+  EXPECT_TRUE(user.isOn("Nro Afiliado:"));
+  EXPECT_EQ(count(Pacientes) + count(DRIFile), 1);
+  user.leave();
+  EXPECT_EQ(count(CPDMov), 0);
+
+  change().press("Ayuda");
+  EXPECT_EQ(user.window(), "Modificando Datos del Paciente");
 }
 
 TEST_F(PatientForm, StopsAtTheFirstFaultWithTheFocusOnIt) {

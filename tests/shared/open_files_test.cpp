@@ -65,6 +65,26 @@ TEST_F(CheckedOpen, EndsTheApplicationOnDataThatItCannotUse) {
   expectEndWith("No se puede acceder a la carpeta de datos (14)) creando");
 }
 
+TEST_F(CheckedOpen, EndsTheApplicationOnDataThatItMayNotWrite) {
+  namespace fs = std::filesystem;
+  given(SucPami, {{SUC.CODIGO, 1}});
+  const struct ReadOnly {
+    explicit ReadOnly(fs::path folder) : folder{std::move(folder)} {
+      fs::permissions(this->folder / "cuvela.db", fs::perms::owner_read);
+      fs::permissions(this->folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    ~ReadOnly() {
+      fs::permissions(folder, fs::perms::owner_all);
+      fs::permissions(folder / "cuvela.db", fs::perms::owner_read | fs::perms::owner_write);
+    }
+    fs::path folder;
+  } readOnly{folder};
+  if (writeFile(folder / "prueba", "x")) GTEST_SKIP() << "this user may write where nobody else may";
+
+  expectEndWith("no puede ser abierto.  Error: No hay permiso para escribir en la carpeta de datos (8).");
+  EXPECT_EQ(count(SucPami), 1);
+}
+
 TEST_F(CheckedOpen, AKeptErrorIsShownOnceAndNoticesWaitForTheTransaction) {
   user.open([] {
     const Transaction transaction{std::chrono::seconds{1}};

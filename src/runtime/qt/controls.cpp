@@ -469,6 +469,7 @@ std::unique_ptr<Peer> makePeer(ControlState& control, QWidget* parent) {
     case ControlKind::Display: return std::make_unique<TextPeer>(control, parent);
     case ControlKind::Button: return std::make_unique<ButtonPeer>(control, parent);
     case ControlKind::Image: return std::make_unique<ImagePeer>(control, parent);
+    case ControlKind::PageView: return makePageViewPeer(control, parent);
     case ControlKind::ProgressBar: return std::make_unique<ProgressBarPeer>(control, parent);
     case ControlKind::List: return std::make_unique<ListPeer>(control, parent);
     case ControlKind::Separator: return std::make_unique<SeparatorPeer>(control, parent);

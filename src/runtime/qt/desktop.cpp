@@ -12,6 +12,7 @@
 
 #include "runtime/qt/frame.h"
 #include "runtime/qt/look.h"
+#include "runtime/qt/printing.h"
 #include "runtime/qt/text.h"
 #include "runtime/system/paths.h"
 #include "runtime/ui/window.h"
@@ -75,9 +76,13 @@ Desktop::Desktop() {
     frames_.back()->model().send({Event::Type::Activated});
   });
   cuvela::setScreen(this);
+  cuvela::setPress(&pagePress());
 }
 
-Desktop::~Desktop() { cuvela::setScreen(nullptr); }
+Desktop::~Desktop() {
+  cuvela::setPress(nullptr);
+  cuvela::setScreen(nullptr);
+}
 
 void Desktop::addTools() {
   QToolBar* bar = addToolBar("Registro");

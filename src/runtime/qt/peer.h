@@ -72,5 +72,6 @@ class Peer {
 /// Makes the widgets of a control, and of all inside it, as children of `parent`.
 std::unique_ptr<Peer> makePeer(ControlState& control, QWidget* parent);
 std::unique_ptr<Peer> makeLayoutPeer(ControlState& control, QWidget* parent);
+std::unique_ptr<Peer> makePageViewPeer(ControlState& control, QWidget* parent);
 
 }  // namespace cuvela::qt

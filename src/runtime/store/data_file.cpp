@@ -88,6 +88,14 @@ Status DataFile::exists(const Filter& where) {
   return peek(*record_.fields().front(), where, ignored);
 }
 
+Status DataFile::count(const Filter& where, std::int64_t& count) {
+  Sql sql;
+  sql << "SELECT COUNT(*) FROM " << tableOf(*this) << " WHERE " << conditionOf(where, *this);
+  count = 0;
+  return database_.connection().run(Operation::Read, label_, sql,
+                                    [&](const ResultRow& row) { count = row[0].toInteger(); });
+}
+
 Status DataFile::peek(const Field& field, const Filter& where, Value& value) {
   Sql sql;
   sql << "SELECT " << schema::Column{&field}.in(*this) << " FROM " << tableOf(*this) << " WHERE "

@@ -110,6 +110,8 @@ class DataFile {
 
   // These leave the buffer and the position alone.
   Status exists(const Filter& where);
+  /// How many records pass `where`.
+  Status count(const Filter& where, std::int64_t& count);
   /// Fetches one field of the first record that passes `where`.
   Status peek(const Field& field, const Filter& where, Value& value);
 

@@ -157,6 +157,7 @@ enum class ControlKind {
   Display,
   Button,
   Image,
+  PageView,
   ProgressBar,
   List,
   Separator,

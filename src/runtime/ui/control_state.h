@@ -10,6 +10,8 @@
 // For the window machinery and for whoever draws it; windows themselves use `Control`.
 namespace cuvela {
 
+struct Page;
+
 struct ControlState {
   ControlKind kind;
   Window* window = nullptr;
@@ -27,6 +29,9 @@ struct ControlState {
   std::string caption;
   TextSource captionSource;
   TextSource content;  ///< the text of a display, the path of an image
+  /// What a page view shows, at a zoom in percent of its printed size.
+  std::function<const Page*()> page;
+  std::function<int()> zoom;
   std::string tip;
   std::function<Icon()> icon;
   Style style = Style::Plain;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cuvela/cuvela.h"
+#include "runtime/store/status.h"
+
+namespace cuvela {
+
+/// Copies the patient's clinical records, and on a corrected number the special billing record too, to a new patient
+/// key, inside the caller's transaction. A record already under the new key wins; the originals stay.
+Status copyPatientRecords(const PatientKey& from, const PatientKey& to, bool withSpecialBilling);
+
+}  // namespace cuvela

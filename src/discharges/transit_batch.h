@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cuvela {
+
+/// Gives the patients whose transit has ended their permanent type back, in one transaction over the orders of every
+/// centre. False when it failed, and has said so.
+[[nodiscard]] bool ActualizarEstadoPacientes();
+
+}  // namespace cuvela

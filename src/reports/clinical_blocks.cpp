@@ -1,0 +1,235 @@
+#include "reports/clinical_blocks.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "dorvane/files.h"
+#include "dorvane/globals.h"
+#include "reports/form_bands.h"
+#include "runtime/report/press.h"
+#include "runtime/values/clock.h"
+#include "runtime/values/strings.h"
+
+namespace cuvela {
+namespace {
+
+/// A floor or flat that is not a number, such as "PB", counts as none.
+bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }
+
+std::string cut(std::string_view text, int size) { return std::string{left(clip(text), size)}; }
+
+}  // namespace
+
+Filter patientIs(const PatientKey& patient) {
+  return is(PAC.CodigoMutual, patient.coverage) && is(PAC.NroAfiliado, patient.affiliate) &&
+         is(PAC.Letra, patient.letter) && is(PAC.CodigoCentro, patient.centre);
+}
+
+Join joinToPatient(DataFile& file, const Key& key) {
+  return {file, key, {PAC.CodigoMutual, PAC.NroAfiliado, PAC.Letra, PAC.CodigoCentro}};
+}
+
+Band headingBand(const ClinicalHeading& heading, int page) {
+  Band band;
+  band.text(formLeft, 0, formWidth, heading.conductor, {.family = "Arial", .points = 12, .bold = true}, Align::Centre);
+  band.rule(formLeft, 7, formRight, 7, 0.4);
+  constexpr Font title{.family = "Arial", .points = 11, .bold = true, .underline = true};
+  band.text(formLeft, 8.5, 95, heading.title, title);
+  if (!heading.numberCaption.empty()) band.field(formLeft + 96, 9, 30, heading.numberCaption, heading.number);
+  band.field(formLeft + 127, 9, 36, "Impreso:", dateText(heading.printed.number()));
+  band.field(formLeft + 164, 9, 22, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
+  band.rule(formLeft, 15, formRight, 15, 0.4);
+  band.reserve(band.height() + 2);
+  return band;
+}
+
+std::optional<std::string> conductorOfCentre() {
+  Conductores.clear();
+  CON.CODIGO = CEN.Conductor;
+  if (!Conductores.get(CON.KeyCodigo)) return std::nullopt;
+  return cut(CON.DESCRIPCION.text(), 100);
+}
+
+std::optional<CentrePlace> centrePlace() {
+  Ciudad.clear();
+  CIU.ORDEN = CEN.OrdenCodPostal;
+  CIU.CODPOSTAL = CEN.CodPostal;
+  if (!Ciudad.get(CIU.KeyOrdenCodPostal)) return std::nullopt;
+  Provincias.clear();
+  PRO.CodProvincia = CIU.CodProvincia;
+  if (!Provincias.get(PRO.KeyCodProvincia)) return std::nullopt;
+  return CentrePlace{std::string{clip(CIU.LOCALIDAD.text())}, std::string{clip(PRO.Provincia.text())}};
+}
+
+void getOrClear(DataFile& file, const Key& key) {
+  if (!file.get(key, Memos::Skip)) file.clear();
+}
+
+CentreLines centreLines() {
+  CentreLines lines;
+  std::string address{clip(CEN.Direccion.text())};
+  if (numberNotZero(CEN.Piso.text())) address += concat(" Piso:", CEN.Piso);
+  if (numberNotZero(CEN.Depto.text())) address += concat(" Depto:", CEN.Depto);
+  lines.address = cut(address, 80);
+  lines.telephone = cut(CEN.Telefonos.text(), 80);
+  if (const auto place = centrePlace()) {
+    lines.locality = cut(concat(CEN.CodPostal, "-", place->locality, " (", place->province, ")"), 70);
+  }
+  return lines;
+}
+
+Band centreBand(const CentreLines& lines) {
+  Band band;
+  double y = sectionTitle(band, 0, "Datos del Centro");
+  const double top = y;
+  y += 1;
+  y += cells(band, y, {{"Centro:", std::string{CEN.NOMBREEST.text()}}});
+  y += cells(band, y,
+             {{"Nro. de Cuenta:", formatted(CEN.CodigoCentro.value(), "n_5b"), 44},
+              {"Nro. INCUCAI:", formatted(CEN.NroINCUCAI.value(), "n_10"), 48},
+              {"Nro.CUIT:", cuitText(CEN.CUIT), 52},
+              {"Nro.SAN:", formatted(CEN.NroSAN.value(), "n_5b")}});
+  y += cells(band, y, {{"Dirección:", lines.address}});
+  y += cells(band, y, {{"Localidad:", lines.locality}});
+  y += cells(band, y, {{"Teléfono:", lines.telephone}});
+  y += cells(band, y, {{"Mail:", std::string{CEN.Email.text()}}});
+  frame(band, top, y + 0.5);
+  band.reserve(y + 3);
+  return band;
+}
+
+ProfessionalLines professional(std::int64_t code) {
+  Profesionales.clear();
+  PRO1.CodigoInterno = code;
+  if (!Profesionales.get(PRO1.KeyCodigoInterno)) return {};
+  const char* kind = PRO1.TipoMatricula == 1   ? "Matrícula Provincial"
+                     : PRO1.TipoMatricula == 2 ? "Matrícula Nacional"
+                                               : "";
+  return {.name = cut(PRO1.Nombre.text(), 50),
+          .document = cut(concat("Documento Tipo: ", clip(PRO1.TipoDoc.text()), "    Nro.: ", PRO1.NroDoc), 50),
+          .licence = cut(concat(kind, "   Nro.: ", clip(PRO1.Matricula.text())), 50)};
+}
+
+std::string sexText(int sex) { return sex == 1 ? "Masculino" : sex == 2 ? "Femenino" : ""; }
+
+std::string ageText(Date birth) {
+  if (birth.number() == 0) return "";
+  const Age age = cuvela::age(birth, today());
+  const char* unit = age.unit == Age::Unit::Days ? "Días" : age.unit == Age::Unit::Months ? "Meses" : "Años";
+  return concat(age.count, " ", unit);
+}
+
+std::string affiliateText(const Value& number, bool dashed) {
+  return formatted(number, dashed ? "p############-##p" : "n_17");
+}
+
+Band patientBand(bool dashedAffiliate) {
+  Band band;
+  double y = sectionTitle(band, 0, "Datos del Paciente");
+  const double top = y;
+  y += 1;
+  y += cells(band, y,
+             {{"Apellido y Nombre:", std::string{PAC.NOMBRE.text()}, 118},
+              {"Fecha de Nacimiento:", dateText(PAC.FechaNacimiento.value())}});
+  y += cells(band, y,
+             {{"Edad:", ageText(PAC.FechaNacimiento), 40},
+              {"Sexo:", sexText(PAC.Sexo), 40},
+              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), dashedAffiliate)}});
+  y += cells(band, y, {{"Obra Social:", std::string{MUT.NOMBRE.text()}}});
+  frame(band, top, y + 0.5);
+  band.reserve(y + 3);
+  return band;
+}
+
+Band professionalBand(const ProfessionalLines& lines, std::string_view title) {
+  Band band;
+  double y = sectionTitle(band, 0, title);
+  const double top = y;
+  y += 1;
+  y += cells(band, y, {{"Apellido y Nombre:", lines.name}});
+  y += cells(band, y, {{"", lines.document, 92}, {"", lines.licence}});
+  frame(band, top, y + 0.5);
+  band.reserve(y + 3);
+  return band;
+}
+
+/// A signature rule at the right, over a name and a licence.
+Band signatureLines(std::string_view name, std::string_view licence) {
+  Band band{34};
+  const double x = formLeft + 100;
+  band.rule(x, 18, formRight, 18, 0.3);
+  band.text(x, 19, formRight - x, name, formFont.asBold(), Align::Centre);
+  band.text(x, 19 + press().lineHeight(formFont) + 0.5, formRight - x, licence, formFont, Align::Centre);
+  return band;
+}
+
+Band professionalSignatureBand(const ProfessionalLines& lines) { return signatureLines(lines.name, lines.licence); }
+
+std::optional<Signatory> signatory() {
+  Parametros.clear();
+  PAR.Codigo = 1;
+  PAR.CodigoCentro = GLO.Cuenta;
+  if (!Parametros.get(PAR.KeyCodigo) || PAR.ImprimeResponsable != 1) return std::nullopt;
+  return Signatory{.picture = std::string{clip(PAR.ArchivoImagen.text())},
+                   .name = std::string{PAR.Responsable.text()},
+                   .licence = concat("M.P.: ", static_cast<std::int64_t>(std::llround(PAR.Matricula)))};
+}
+
+Band signatoryBand(const Signatory& signatory) {
+  Band band = signatureLines(signatory.name, signatory.licence);
+  band.picture({formLeft, 2, 60, 28}, signatory.picture);
+  return band;
+}
+
+}  // namespace cuvela
+
+#include "reports/report_frame.h"
+
+namespace cuvela {
+
+void runClinicalReport(const ClinicalReport& report, bool preview) {
+  ClinicalHeading heading{.title = report.title, .numberCaption = report.numberCaption, .printed = today()};
+  std::optional<CentreLines> centre;
+  bool dashed = true;
+  runReport({.title = report.title,
+             .files = report.files,
+             .primary = report.primary,
+             .query = report.query,
+             .printRow =
+                 [&](Paper& paper) {
+                   if (report.readRow) report.readRow();
+                   // Nothing of one row may print on another's.
+                   heading.conductor = conductorOfCentre().value_or("");
+                   heading.number = report.number ? report.number() : "";
+                   if (!centre) {
+                     centre = centreLines();
+                     dashed = !report.dashByBillingType || MUT.TipoFacturacion == 7 || MUT.TipoFacturacion == 9;
+                   }
+                   paper.add(centreBand(*centre));
+                   paper.add(patientBand(dashed));
+                   report.body(paper);
+                 },
+             .header = [&](int page) { return headingBand(heading, page); }},
+            previewOr(preview));
+}
+
+Band historyBand(const std::string& title) {
+  Band band;
+  double y = sectionTitle(band, 0, title);
+  y += 1.5;
+  cells(band, y,
+        {{"Historia Clínica nro.:", std::string{HCL.NroHC.text()}, 100},
+         {"Fecha del Informe:", dateText(HCL.FechaInforme.value())}});
+  band.reserve(y + press().lineHeight(formFont) + 3);
+  return band;
+}
+
+Band writtenReportBand(const Value& date) {
+  Band band;
+  double y = sectionTitle(band, 0, "Informe.:");
+  band.field(formRight - 62, 0.8, 60, "Fecha del Informe:", dateText(date));
+  band.reserve(y + 3);
+  return band;
+}
+
+}  // namespace cuvela

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "cuvela/cuvela.h"
+#include "runtime/report/layout.h"
+#include "runtime/store/data_file.h"
+#include "runtime/values/date.h"
+
+// What the clinical reports share: their heading, the blocks of the centre, the patient and the professional, and the
+// block of the centre's person responsible, who signs.
+namespace cuvela {
+
+/// Passes the patient's record in Pacientes.
+Filter patientIs(const PatientKey& patient);
+/// Joins a per-patient file to the patient in Pacientes.
+Join joinToPatient(DataFile& file, const Key& key);
+
+/// The top of every page: the billing conductor across it, the report's title, and the date and page number.
+struct ClinicalHeading {
+  std::string conductor;
+  std::string title;
+  /// After the title, as "Nro:" and the report's number; nothing when it is empty.
+  std::string numberCaption;
+  std::string number;
+  Date printed;
+};
+Band headingBand(const ClinicalHeading& heading, int page);
+
+/// `CON.DESCRIPCION` of the centre in the buffer; nothing when it is not found.
+std::optional<std::string> conductorOfCentre();
+
+/// The locality of the centre in the buffer, and its province; nothing unless both are found.
+struct CentrePlace {
+  std::string locality;
+  std::string province;
+};
+std::optional<CentrePlace> centrePlace();
+
+/// Reads the record of the key's values, or blanks the buffer when there is none, so that it prints blank.
+void getOrClear(DataFile& file, const Key& key);
+
+/// The centre's lines that the reports work out once, from the first row.
+struct CentreLines {
+  std::string address;
+  std::string locality;
+  std::string telephone;
+};
+/// Of the centre in the buffer; the locality is blank when it or its province is not found.
+CentreLines centreLines();
+Band centreBand(const CentreLines& lines);
+
+/// What a professional signs with.
+struct ProfessionalLines {
+  std::string name;
+  std::string document;
+  std::string licence;
+};
+/// Blank lines when there is no such professional.
+ProfessionalLines professional(std::int64_t code);
+
+std::string sexText(int sex);
+/// "45 Años"; blank without a birth date.
+std::string ageText(Date birth);
+/// The affiliate number as twelve digits, a dash and two, or as fourteen digits.
+std::string affiliateText(const Value& number, bool dashed);
+
+/// The patient in the buffer, with the coverage's name.
+Band patientBand(bool dashedAffiliate);
+Band professionalBand(const ProfessionalLines& lines, std::string_view title = "Responsable");
+
+/// Room for the professional to sign, over their name and licence.
+Band professionalSignatureBand(const ProfessionalLines& lines);
+
+/// The current centre's person responsible, when its parameter record asks for the block to be printed.
+struct Signatory {
+  std::string picture;
+  std::string name;
+  std::string licence;  ///< "M.P.: " and the number
+};
+std::optional<Signatory> signatory();
+Band signatoryBand(const Signatory& signatory);
+
+}  // namespace cuvela
+
+namespace cuvela {
+
+/// One of the clinical reports: on every page its heading, and for every row the centre's and the patient's blocks
+/// followed by the report's own.
+struct ClinicalReport {
+  std::string title;
+  FileList files;
+  DataFile& primary;
+  Query query;
+  /// Brings the row's patient, coverage and centre into their buffers, where the view does not.
+  std::function<void()> readRow = {};
+  /// The report's number beside the title, of the row at the top of the page.
+  std::string numberCaption = {};
+  std::function<std::string()> number = {};
+  /// Whether the affiliate number takes its dash only from coverages that bill with types 7 and 9.
+  bool dashByBillingType = false;
+  std::function<void(Paper&)> body;
+};
+void runClinicalReport(const ClinicalReport& report, bool preview);
+
+/// The clinical-history number and date, and the text that follows them.
+Band historyBand(const std::string& title);
+/// A section for a written report: its title, and its date at the right.
+Band writtenReportBand(const Value& date);
+
+}  // namespace cuvela

@@ -1,0 +1,54 @@
+#include "cuvela/cuvela.h"
+#include "dorvane/files.h"
+#include "reports/clinical_blocks.h"
+#include "reports/form_bands.h"
+#include "runtime/values/strings.h"
+
+namespace cuvela {
+namespace {
+
+/// The kidneys' size and echogenicity in words.
+std::string ultrasoundLine() {
+  std::string line;
+  switch (ECO.TamanioRenal) {
+    case 1: line = "Tamaño Renal: Normal"; break;
+    case 2: line = "Tamaño Renal: Dismunído"; break;
+    case 3: line = "Tamaño Renal: Aumentado"; break;
+    default: break;
+  }
+  if (ECO.Ecogenicidad == 1) line += "      Ecogenicidad: Normal";
+  if (ECO.Ecogenicidad == 2) line += "      Ecogenicidad: Aumentada";
+  return std::string{left(line, 100)};
+}
+
+}  // namespace
+
+void ECORENAL(const PatientKey& patient, bool preview) {
+  runClinicalReport({.title = "Informe de Ecografía Renal",
+                     .files = {Centros, Ciudad, Conductores, Ecografia, Mutuales, Pacientes, Profesionales, Provincias},
+                     .primary = Pacientes,
+                     .query = {.order = PAC.KeyMutualAfi,
+                               .where = patientIs(patient),
+                               .joins = {joinToPatient(Ecografia, ECO.KeyCod),
+                                         Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
+                                         Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+                     .numberCaption = "Nro:",
+                     .number = [] { return formatted(ECO.NroInforme.value(), "n_4b"); },
+                     .body =
+                         [](Paper& paper) {
+                           const ProfessionalLines physician = professional(ECO.CodProfesional);
+                           paper.add(professionalBand(physician));
+                           Band report = writtenReportBand(ECO.FechaInforme.value());
+                           const double y = report.height() - 2;
+                           // Leading blanks are part of the line when the size is not known.
+                           report.text(formLeft + 2, y, formWidth - 4, ultrasoundLine(), formFont);
+                           report.text(formLeft + 2, y + 6, 40, "Informe", formSmall.asBold());
+                           report.reserve(y + 11);
+                           paper.add(report);
+                           paper.flow(ECO.Informe.text(), formLeft + 2, formWidth - 4, formFont.sized(10));
+                           paper.add(professionalSignatureBand(physician));
+                         }},
+                    preview);
+}
+
+}  // namespace cuvela

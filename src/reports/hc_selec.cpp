@@ -1,0 +1,41 @@
+#include "cuvela/cuvela.h"
+#include "dorvane/files.h"
+#include "dorvane/globals.h"
+#include "reports/clinical_blocks.h"
+#include "reports/form_bands.h"
+
+namespace cuvela {
+
+// The history is the caller's record as it stands, saved or not: the report reads no history of its own.
+void HC_SELEC(const PatientKey& patient, bool preview) {
+  runClinicalReport(
+      {.title = "Informe de Historia Clínica",
+       .files = {AliasPacientes, Centros, Ciudad, Conductores, Mutuales, Pacientes, Parametros, Profesionales,
+                 Provincias},
+       .primary = AliasPacientes,
+       .query = {.order = APA.KeyMutualAfi,
+                 .where = is(APA.CodigoMutual, patient.coverage) && is(APA.NroAfiliado, patient.affiliate) &&
+                          is(APA.Letra, patient.letter) && is(APA.CodigoCentro, patient.centre)},
+       .readRow =
+           [centre = patient.centre] {
+             PAC.copyFrom(APA);
+             Centros.clear();
+             CEN.CodigoCentro = centre;
+             if (!Centros.get(CEN.KeyCodigo)) Centros.clear();
+             Mutuales.clear();
+             MUT.CODIGO = APA.CodigoMutual;
+             if (!Mutuales.get(MUT.KeyCodigoMutual)) Mutuales.clear();
+           },
+       .dashByBillingType = true,
+       .body =
+           [](Paper& paper) {
+             paper.add(professionalBand(professional(HCL.CodProfesional)));
+             paper.add(historyBand("Historia Clínica"));
+             paper.flow(TextoSeleccionadoHC.text(), formLeft + 2, formWidth - 4, formFont);
+             paper.space(3);
+             if (const auto person = signatory()) paper.add(signatoryBand(*person));
+           }},
+      preview);
+}
+
+}  // namespace cuvela

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "reports/report_texts.h"
+#include "runtime/report/layout.h"
+#include "runtime/store/data_file.h"
+
+// Every report runs in one frame: it opens its files, reads the rows of its view while a progress window with a Cancel
+// button is shown, lays each row out in its bands, and then previews or prints the pages. It writes no record, and
+// leaves the record buffers of the files it reads as it found them.
+namespace cuvela {
+
+enum class Destination {
+  Preview,
+  Printer,
+  Ask,  ///< asks whether to preview first
+};
+
+struct ReportRun {
+  /// Names the document in the preview and the print queue.
+  std::string title;
+  /// Opened in this order, and closed in the same order.
+  FileList files;
+  /// The view: its primary file, which the progress counts, and which records of it, with what joined.
+  DataFile& primary;
+  Query query;
+  /// Runs once the files are open, before the first row is read.
+  std::function<void()> prepare = {};
+  /// Lays out the row in the buffers.
+  std::function<void(Paper&)> printRow;
+  Paper::Header header = {};
+  Margins margins = {};
+  std::string question = "Desea una vista previa del reporte ?";
+  /// The INI file of the display texts; the station's setting unless given.
+  std::filesystem::path iniFile = {};
+};
+
+/// Runs the report, and leaves in GlobalResponse 1 when it was printed, whether directly or from the preview.
+void runReport(const ReportRun& report, Destination destination);
+
+/// The preview for a "Preview" parameter: any value but 0 previews.
+inline Destination previewOr(bool preview) { return preview ? Destination::Preview : Destination::Printer; }
+
+}  // namespace cuvela

@@ -1,0 +1,62 @@
+#include "reports/written_report.h"
+
+#include "dorvane/files.h"
+#include "reports/clinical_blocks.h"
+#include "reports/form_bands.h"
+#include "shared/patient_key.h"
+
+namespace cuvela {
+namespace {
+
+std::function<void(Paper&)> bodyOf(WrittenReportRecord& record) {
+  return [&record](Paper& paper) {
+    const ProfessionalLines author = professional(record.CodProfesional);
+    paper.add(professionalBand(author));
+    paper.add(writtenReportBand(record.FechaInforme.value()));
+    paper.flow(record.Informe.text(), formLeft + 2, formWidth - 4, formFont.sized(10));
+    paper.add(professionalSignatureBand(author));
+  };
+}
+
+}  // namespace
+
+void printWrittenReport(const std::string& title, DataFile& file, WrittenReportRecord& record,
+                        const PatientKey& patient, bool preview) {
+  runClinicalReport({.title = title,
+                     .files = {Centros, Ciudad, Conductores, file, Mutuales, Pacientes, Profesionales, Provincias},
+                     .primary = file,
+                     .query = {.order = record.KeyCodigo, .where = belongsTo(record.patient, patient)},
+                     .readRow =
+                         [&record] {
+                           Pacientes.clear();
+                           PAC.CodigoMutual = record.CodigoMutual;
+                           PAC.NroAfiliado = record.NroAfiliado;
+                           PAC.Letra = record.Letra;
+                           PAC.CodigoCentro = record.CodCentro;
+                           if (!Pacientes.get(PAC.KeyMutualAfi, Memos::Skip)) Pacientes.clear();
+                           Mutuales.clear();
+                           MUT.CODIGO = PAC.CodigoMutual;
+                           getOrClear(Mutuales, MUT.KeyCodigoMutual);
+                           Centros.clear();
+                           CEN.CodigoCentro = PAC.CodigoCentro;
+                           getOrClear(Centros, CEN.KeyCodigo);
+                         },
+                     .body = bodyOf(record)},
+                    preview);
+}
+
+void printWrittenReportOfPatient(const std::string& title, DataFile& file, WrittenReportRecord& record,
+                                 const PatientKey& patient, bool preview) {
+  runClinicalReport({.title = title,
+                     .files = {Centros, Ciudad, Conductores, file, Mutuales, Pacientes, Profesionales, Provincias},
+                     .primary = Pacientes,
+                     .query = {.order = PAC.KeyMutualAfi,
+                               .where = patientIs(patient),
+                               .joins = {joinToPatient(file, record.KeyCodigo),
+                                         Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
+                                         Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+                     .body = bodyOf(record)},
+                    preview);
+}
+
+}  // namespace cuvela

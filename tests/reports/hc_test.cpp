@@ -1,0 +1,111 @@
+#include <QImage>
+
+#include "report_fixture.h"
+#include "runtime/system/paths.h"
+
+namespace cuvela::test {
+namespace {
+
+class ClinicalReports : public ReportTest {
+ protected:
+  ClinicalReports() {
+    givenPatient({{PAC.NOMBRE, "PEREZ JUAN"}, {PAC.Sexo, 1}, {PAC.FechaNacimiento, Date{10, 4, 1960}}});
+    given(Profesionales, {{PRO1.CodigoInterno, 7},
+                          {PRO1.Nombre, "DRA. GOMEZ"},
+                          {PRO1.TipoDoc, "DNI"},
+                          {PRO1.NroDoc, "20111222"},
+                          {PRO1.TipoMatricula, 0},
+                          {PRO1.Matricula, "4455"}});
+  }
+};
+
+TEST_F(ClinicalReports, AHistoryOfFifteenFullPagesPrintsToItsLastWord) {
+  Values pages = of(HCL.patient) + Values{{HCL.NroHC, "HC-77"}, {HCL.CodProfesional, 7}};
+  for (int page = 0; page < 15; ++page) {
+    std::string text;
+    while (text.size() < 63'900) text += concat("palabra", page, " ");
+    pages.push_back({HCL.Informe[page], concat(text, "FIN", page)});
+  }
+  given(HClinicas, pages);
+  const PdfText text = print([] { HC(aPatient, true); });
+  ASSERT_GT(text.pageCount(), 100);
+  const std::string all = text.all();
+  for (int page = 0; page < 15; ++page) EXPECT_THAT(all, HasSubstr(concat("FIN", page))) << page;
+  EXPECT_TRUE(text.has(0, "ASOCIACIÓN DE CENTROS"));
+  EXPECT_TRUE(text.has(text.pageCount() - 1, "ASOCIACIÓN DE CENTROS"));
+  EXPECT_TRUE(inside(text));
+}
+
+TEST_F(ClinicalReports, ShareTheCentrePatientAndSignatureBlocks) {
+  given(HClinicas, of(HCL.patient) + Values{{HCL.NroHC, "HC-77"}, {HCL.CodProfesional, 7}});
+  given(Parametros, {{PAR.Codigo, 1},
+                     {PAR.CodigoCentro, 1},
+                     {PAR.ImprimeResponsable, 1},
+                     {PAR.Matricula, 3021},
+                     {PAR.Responsable, "DR. RESPONSABLE"}});
+  const PdfText text = print([] { HC(aPatient, true); });
+  EXPECT_TRUE(text.has(0, "Dirección: AVENIDA SIEMPRE VIVA Piso:3 Localidad: 5000-VILLA EJEMPLO (CÓRDOBA)"));
+  EXPECT_TRUE(text.has(0, "Teléfono: 0351 555-0100"));
+  EXPECT_TRUE(text.has(0, "Sexo: Masculino"));
+  EXPECT_TRUE(text.has(0, "Nro. Afiliado: 1001"));
+  // A licence of no known type prints its number alone.
+  EXPECT_TRUE(text.has(0, "DRA. GOMEZ Documento Tipo: DNI Nro.: 20111222 Nro.: 4455"));
+  EXPECT_TRUE(text.has(0, "DR. RESPONSABLE M.P.: 3021"));
+
+  // A signature that cannot be read leaves its place empty.
+  sql("UPDATE Parametros SET ArchivoImagen = 'no existe.png'");
+  EXPECT_EQ(print([] { HC(aPatient, true); }).images, 0);
+
+  sql("UPDATE Parametros SET ImprimeResponsable = 0; UPDATE Mutuales SET TipoFacturacion = 7");
+  const PdfText unsigned_ = print([] { HC(aPatient, true); });
+  EXPECT_FALSE(unsigned_.has(0, "M.P.:"));
+  EXPECT_TRUE(unsigned_.has(0, "Nro. Afiliado: 000000000010-01"));
+}
+
+TEST_F(ClinicalReports, TheSelectedTextPrintsTheHistoryAsTheFormHoldsIt) {
+  HClinicas.clear();
+  HCL.NroHC = "SIN GUARDAR";
+  HCL.CodProfesional = 7;
+  TextoSeleccionadoHC = std::string(9'990, 'a') + " ÚLTIMAS";
+  const PdfText text = print([] { HC_SELEC(aPatient, true); });
+  EXPECT_TRUE(text.has(0, "Informe de Historia Clínica"));
+  EXPECT_TRUE(text.has(0, "Historia Clínica nro.: SIN GUARDAR"));
+  EXPECT_TRUE(text.has(text.pageCount() - 1, "ÚLTIMAS"));
+  EXPECT_EQ(HCL.NroHC.text(), "SIN GUARDAR");
+  EXPECT_EQ(count(HClinicas), 0);
+}
+
+TEST_F(ClinicalReports, TheUltrasoundStatesSizeAndEchogenicityInWords) {
+  given(Ecografia, of(ECO.patient) + Values{{ECO.TamanioRenal, 2}, {ECO.Ecogenicidad, 2}, {ECO.NroInforme, 12}});
+  const PdfText both = print([] { ECORENAL(aPatient, true); });
+  EXPECT_TRUE(both.has(0, "Tamaño Renal: Dismunído Ecogenicidad: Aumentada")) << both.text(0);
+  sql("UPDATE Ecografia SET TamanioRenal = 0, Ecogenicidad = 1");
+  const PdfText text = print([] { ECORENAL(aPatient, true); });
+  EXPECT_FALSE(text.has(0, "Tamaño"));
+  EXPECT_TRUE(text.has(0, "Ecogenicidad: Normal"));
+}
+
+TEST_F(ClinicalReports, TheLaboratoryPrintsANumberWiderThanItsFormatWhole) {
+  given(PacLab,
+        of(PAC1.patient) + Values{{PAC1.NroInforme, 31}, {PAC1.ClearenceCalculado, 11.2}, {PAC1.Kalemia, 12345.67}});
+  const PdfText text = print([] { LAB(aPatient, true); });
+  EXPECT_TRUE(text.has(0, "Protocolo de Laboratorio N°: 31"));
+  EXPECT_TRUE(text.has(0, "11.2000"));
+  EXPECT_TRUE(text.has(0, "12345.67"));
+}
+
+TEST_F(ClinicalReports, WrittenReportsStartFromTheReportOrFromThePatient) {
+  given(InfAmb, of(AMB.patient, {coverage::Pami, 1001, "B", 1}) + Values{{AMB.Informe, "DE OTRA LETRA"}});
+  user.open([] { REPINFAMBIENTAL(aPatient, true); }).expectMessage("Nothing to Preview.");
+  const PdfText old = print([] { REPINFAMBIENTALOLD(aPatient, true); });
+  EXPECT_TRUE(old.has(0, "PEREZ JUAN"));
+  EXPECT_FALSE(old.has(0, "LETRA"));
+
+  given(InfSico, of(INF.patient) + Values{{INF.Informe, "TEXTO DEL INFORME"}, {INF.FechaInforme, Date{3, 6, 2024}}});
+  const PdfText psychological = print([] { REPINFPSICO(aPatient, true); });
+  EXPECT_TRUE(psychological.has(0, "Informe Psicológico"));
+  EXPECT_TRUE(psychological.has(0, "Fecha del Informe: 03/06/2024 TEXTO DEL INFORME")) << psychological.text(0);
+}
+
+}  // namespace
+}  // namespace cuvela::test

@@ -1,0 +1,137 @@
+#include "reports/report_frame.h"
+#include "runtime/qt/printing.h"
+#include "runtime/system/paths.h"
+#include "support/fixture.h"
+#include "support/pdf.h"
+
+namespace cuvela::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* progress = "Generating Report";
+constexpr const char* areYouSure = "Are you sure you want to CANCEL this Report?";
+
+/// Half a page for each patient of centre 1, under a header with the page number.
+class ReportFrame : public Fixture {
+ protected:
+  ReportFrame() {
+    for (int number = 1; number <= patients; ++number) {
+      givenPatient({{PAC.NOMBRE, concat("PACIENTE ", number)}}, {coverage::Pami, number, "", 1});
+    }
+  }
+
+  ReportRun report(Destination) {
+    return {.title = "Prueba",
+            .files = {Pacientes},
+            .primary = Pacientes,
+            .query = {.order = PAC.KeyMutualAfi, .where = is(PAC.CodigoCentro, 1)},
+            .printRow =
+                [](Paper& paper) {
+                  Band band{120};
+                  band.text(20, 0, 100, PAC.NOMBRE.text());
+                  paper.add(band);
+                },
+            .header = [](int page) { return Band{10}.text(20, 0, 50, concat("Hoja ", page)); },
+            .iniFile = ini};
+  }
+  Handler run(Destination destination) {
+    return [this, destination] { runReport(report(destination), destination); };
+  }
+  User& wait() { return user.wait(20ms); }
+
+  static constexpr int patients = 30;
+  // Deeper than the 62 characters that a shorter buffer would keep of its path.
+  const std::filesystem::path ini = folder / std::string(70, 'c') / "Prevista.ini";
+  const std::filesystem::path pdf = folder / "informe.pdf";
+};
+
+TEST_F(ReportFrame, PreviewsEveryRowAndPrintsFromThePreview) {
+  const PdfText text = printFromPreview(user, pdf, run(Destination::Preview));
+  EXPECT_EQ(text.pageCount(), patients / 2);
+  EXPECT_TRUE(text.has(0, "PACIENTE 1"));
+  EXPECT_TRUE(text.has(patients / 2 - 1, "Hoja 15"));
+  EXPECT_EQ(text.find(3, "Hoja 4").y, text.find(0, "Hoja 1").y);
+  EXPECT_EQ(GlobalResponse, Response::Completed);
+}
+
+TEST_F(ReportFrame, PrintsDirectlyWithoutAPreview) {
+  qt::printInto(pdf);
+  user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
+  qt::printInto(std::nullopt);
+  EXPECT_EQ(user.window(), "");
+  EXPECT_EQ(readPdf(pdf).pageCount(), patients / 2);
+  EXPECT_EQ(GlobalResponse, Response::Completed);
+}
+
+TEST_F(ReportFrame, CancelAsksFirstAndCanPreviewThePagesMadeSoFar) {
+  user.open(run(Destination::Preview)).expectWindow(progress);
+  user.press("Cancel").expectMessage(areYouSure, Answer::No);
+  wait().press("Cancel").expectMessage(areYouSure, Answer::Yes);
+  user.expectMessage("Report Cancellation Requested!||Preview Report generated so far?", Answer::Yes);
+  ASSERT_TRUE(user.window().starts_with("Vista Previa"));
+  EXPECT_TRUE(user.sees("Página 1 de 12"));
+  user.press("Última");
+  EXPECT_TRUE(user.sees("Página 12 de 12"));
+  user.press("Cerrar");
+  EXPECT_EQ(GlobalResponse, Response::Cancelled);
+}
+
+TEST_F(ReportFrame, CancelBeforeAPageIsCompleteEndsAtOnce) {
+  user.open(run(Destination::Preview)).press("Cancel").expectMessage(areYouSure, Answer::Yes);
+  EXPECT_EQ(user.window(), "");
+  EXPECT_EQ(GlobalResponse, Response::Cancelled);
+
+  user.open(run(Destination::Printer)).expectWindow("Printing Report");
+  user.key("Esc").expectMessage(areYouSure, Answer::Yes);
+  EXPECT_EQ(user.window(), "");
+  EXPECT_EQ(GlobalResponse, Response::Cancelled);
+}
+
+TEST_F(ReportFrame, SaysSoWhenThereIsNothingAndWhenPrintingFails) {
+  sql("DELETE FROM Pacientes");
+  user.open(run(Destination::Preview)).expectMessage("Nothing to Preview.");
+  user.open(run(Destination::Printer)).expectMessage("Nothing to Print.");
+  EXPECT_EQ(GlobalResponse, Response::Cancelled);
+
+  givenPatient();
+  qt::printInto(folder / "no existe" / "informe.pdf");
+  user.open(run(Destination::Printer)).wait(20ms);
+  user.expectMessage("No se pudo imprimir el reporte.");
+  qt::printInto(std::nullopt);
+  EXPECT_EQ(GlobalResponse, Response::Cancelled);
+}
+
+TEST_F(ReportFrame, AViewThatCannotBeReadGivesAReportWithoutRows) {
+  failAt(Operation::Read, 2, &Pacientes);
+  user.open(run(Destination::Preview)).expectMessage("mientras se intentaba abrir la vista actual");
+  user.expectMessage("Nothing to Preview.");
+  EXPECT_TRUE(faultHappened());
+}
+
+TEST_F(ReportFrame, TakesItsTextsFromTheIniFileAndAsksWhetherToPreview) {
+  std::filesystem::create_directories(ini.parent_path());
+  ASSERT_TRUE(writeFile(ini, concat("[DISPLAY STRINGS 2.0]\nNothingToPrvwText=Nada para mostrar.\nProgWinTitlePrvw=",
+                                    std::string(80, 'x'), "\n")));
+  user.open(run(Destination::Ask)).expectMessage("Desea una vista previa del reporte ?", Answer::Cancel);
+  EXPECT_EQ(GlobalResponse, Response::Cancelled);
+  EXPECT_EQ(reportTexts.ProgWinTitlePrvw, std::string(63, 'x'));
+  EXPECT_EQ(reportTexts.CancelAreYouSureTitle, "Question");
+
+  sql("DELETE FROM Pacientes");
+  user.open(run(Destination::Ask)).expectMessage("Desea una vista previa del reporte ?", Answer::Yes);
+  EXPECT_EQ(user.message().caption, "NOTE...");
+  user.expectMessage("Nada para mostrar.");
+}
+
+TEST_F(ReportFrame, LeavesTheBuffersAndTheFolderAsItFoundThem) {
+  Pacientes.clear();
+  PAC.NOMBRE = "SIN GUARDAR";
+  const std::filesystem::path here = std::filesystem::current_path();
+  printFromPreview(user, pdf, run(Destination::Preview));
+  EXPECT_EQ(PAC.NOMBRE.text(), "SIN GUARDAR");
+  EXPECT_EQ(std::filesystem::current_path(), here);
+}
+
+}  // namespace
+}  // namespace cuvela::test
