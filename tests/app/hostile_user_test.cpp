@@ -9,6 +9,7 @@
 #include "app/main_program.h"
 #include "app/menus.h"
 #include "runtime/store/transaction.h"
+#include "runtime/ui/window.h"
 #include "shared/dialog.h"
 #include "support/fixture.h"
 
@@ -109,7 +110,7 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
   void play(const Start& start, std::uint64_t seed) {
     random_.seed(seed);
     for (left_ = gestures; left_ > 0;) {
-      if (user.window().empty() && user.message().text.empty() && user.dialog().empty()) open(start);
+      if (!Window::top() && user.message().text.empty() && user.dialog().empty()) open(start);
       try {
         gesture();
       } catch (const std::runtime_error& refused) {
