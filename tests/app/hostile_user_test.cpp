@@ -8,6 +8,7 @@
 #include "app/demo/demo.h"
 #include "app/main_program.h"
 #include "app/menus.h"
+#include "runtime/qt/printing.h"
 #include "runtime/store/transaction.h"
 #include "runtime/ui/window.h"
 #include "shared/dialog.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int gestures = 400;
 constexpr std::uint64_t usualSeed = 20240615;
+
+/// With CUVELA_TRAIL set, every gesture is printed as it is played, for a replay that ends in a crash.
+const bool traced = std::getenv("CUVELA_TRAIL") != nullptr;
 
 /// Where a run begins: a menu item and, optionally, a button of the window that it opens.
 struct Start {
@@ -105,7 +109,10 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
       fillWithDemoData();
     });
     std::ofstream{folder / "basura.txt"} << "12;\"ñ\x01%';\n" << std::string(5000, 'x');
+    // Printing goes the whole way, short of a printer.
+    qt::printInto(folder / "impreso.pdf");
   }
+  ~HostileUser() override { qt::printInto(std::nullopt); }
 
   void play(const Start& start, std::uint64_t seed) {
     random_.seed(seed);
@@ -153,6 +160,7 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
     if (const Message message = user.message(); !message.text.empty()) return answer(message);
     if (const std::string dialog = user.dialog(); !dialog.empty()) return answerDialog(dialog);
     const std::vector<Control> controls = user.controls();
+    if (traced) std::fprintf(stderr, "in \"%s\"\n", user.window().c_str());
     const int roll = number(100);
     if (roll < 12 || controls.empty()) return pressKey();
     if (roll < 15) return useTool();
@@ -294,7 +302,7 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
   int number(std::size_t below) { return static_cast<int>(std::uniform_int_distribution<std::size_t>{0, below - 1}(random_)); }
 
   void note(std::string gesture) {
-    if (std::getenv("TRAILDBG")) std::fprintf(stderr, "%s\n", gesture.c_str());
+    if (traced) std::fprintf(stderr, "  %s\n", gesture.c_str());
     trail_.push_back(std::move(gesture));
     if (trail_.size() > 12) trail_.pop_front();
   }
