@@ -15,7 +15,7 @@ void FACTESPECIAL(const PatientKey& patient, int prescribedSessions, int dialysi
                  .filter = [here] { return belongsTo(PAC3.patient, here); },
                  .files = {Pacientes},
                  .selects = false,
-                 .patient = here,
+                 .patient = patient,
                  .opensForm = true,
                  .beforeForm =
                      [prescribedSessions, dialysisType] {

@@ -76,7 +76,8 @@ std::vector<Item> generalTab() {
       C(" Colocación Cateter y Entrenamiento Mensual", r.ColocacionCateter, Shown),
       C(" Extracción Cateter", r.RetiroCateter, Shown),
       C(" Recolocación Cateter", r.RecolocacionCateter, Shown),
-      wide(E(recentOrderPrompt, r.FechaAutorizada, "@D6")),
+      // Only ever shown under a shorter caption, so it stands in the column.
+      E(recentOrderPrompt, r.FechaAutorizada, "@D6"),
       E("Nro.Orden Autorización:", r.NroOrden, "@P########Pb"),
       E("Nro. Sucursal:", r.NroSucursal, "@p####pb"),
       C(" Facturar bajo módulo con transporte", r.Transporte),

@@ -107,7 +107,11 @@ class ValidationCodesForm {
               .patient = &SVI.patient,
               .onClose = OnClose::AskToCancel,
               .reopens = Reopens::WhereFirstOpened,
-              .prime = [] { r.Periodo = GLO.periodoSVI; },
+              // After the copy is taken, so that leaving a new month unsaved is always asked about.
+              .onOpen =
+                  [this] {
+                    if (form_.inserting()) r.Periodo = GLO.periodoSVI;
+                  },
               .checks = [this] { return checks(); }}};
 };
 

@@ -106,7 +106,8 @@ class Export {
     }
     generate_.caption("Generando Archivo");
     if (!emptyExportFiles() || !fillExportFiles()) return window_.close();
-    const bool made = destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails();
+    const bool made =
+        emptyExportFolder() && (destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails());
     generate_.caption("Archivo Generado");
     if (!made) {
       notice(failedExport);
@@ -166,13 +167,20 @@ class Export {
     return TEMPReleva.add();
   }
 
-  /// Leaves only the two working files in the export folder. Nothing is removed unless both folders are there.
-  static bool prepareExportFolder(const fs::path& destination) {
+  /// Removes the files of the export folder, and nothing at all unless the folders of the export are there.
+  bool emptyExportFolder() const {
     std::error_code failed;
-    if (!fs::is_directory(exportFolder(), failed) || !fs::is_directory(destination, failed)) return false;
+    if (!fs::is_directory(exportFolder(), failed) || (toMails() && !fs::is_directory(mailsFolder(), failed))) {
+      return false;
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator{exportFolder(), failed}) {
       if (entry.is_regular_file(failed)) fs::remove(entry.path(), failed);
     }
+    return true;
+  }
+
+  static bool copyWorkingFiles() {
+    std::error_code failed;
     for (const char* name : {"TEMPAC.TPS", "TEMPRL.TPS"}) {
       if (!fs::copy_file(dataFolder() / name, exportFolder() / name, fs::copy_options::overwrite_existing, failed)) {
         return false;
@@ -182,9 +190,6 @@ class Export {
   }
 
   bool GenerarArchivoDiskete() {
-    const fs::path drive = disketteFolder();
-    std::error_code failed;
-    if (!fs::is_directory(exportFolder(), failed) || !fs::is_directory(drive, failed)) return false;
     const Answer answer = ask({.text = "A continuación se generará en la unidad A un archivo de exportación. Desea "
                                        "Continuar ?",
                                .caption = "ATENCION !!",
@@ -194,7 +199,7 @@ class Export {
                                .beeps = true});
     if (answer != Answer::Yes) return false;
     notice("Inserte un diskete (sin información) en la unidad A ");
-    return pack(drive, "A");
+    return pack(disketteFolder(), "A");
   }
 
   bool GenerarArchivoMails() { return pack(mailsFolder(), "a"); }
@@ -203,9 +208,10 @@ class Export {
   static bool pack(const fs::path& destination, const std::string& command) {
     const fs::path archive = destination / archiveName();
     std::error_code failed;
+    if (!fs::is_directory(destination, failed)) return false;
     // An earlier archive would hide a failed run, and the archiver would add to it.
     fs::remove(archive, failed);
-    if (failed || !prepareExportFolder(destination)) return false;
+    if (failed || !copyWorkingFiles()) return false;
     const std::string archiver = settings().get("Exportación", "Compresor");
     bool packed = false;
     if (archiver.empty()) {

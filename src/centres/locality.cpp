@@ -13,7 +13,8 @@ namespace {
 
 class Locality {
  public:
-  Locality(Field& postalCode, Field& order) : postalCode_{postalCode}, order_{order} {}
+  Locality(Field& postalCode, Field& order, bool namedAtOnce)
+      : postalCode_{postalCode}, order_{order}, named_{namedAtOnce} {}
 
   void open() {
     file_.emplace(FileList{Ciudad});
@@ -22,6 +23,7 @@ class Locality {
 
   /// False when the code is unknown and the user chose no other.
   bool accept() {
+    named_ = true;
     if (postalCode_.blank()) return true;
     if (postalCode_.value() == orderBelongsTo_ && Ciudad.exists(pair())) return true;
     if (Ciudad.first({.order = CIU.KeyOrdenCodPostal, .where = is(CIU.CODPOSTAL, postalCode_), .memos = Memos::Skip})) {
@@ -32,13 +34,15 @@ class Locality {
   }
 
   void pressed() {
+    named_ = true;
     if (!choose()) postalCode_.clear();
   }
 
-  const std::string& name() {
+  std::string name() {
+    if (!named_) return {};
     const std::pair shown{postalCode_.value(), order_.value()};
-    if (named_ != shown) {
-      named_ = shown;
+    if (namedPair_ != shown) {
+      namedPair_ = shown;
       Value found;
       name_ = !postalCode_.blank() && Ciudad.peek(CIU.LOCALIDAD, pair(), found) ? found.toText() : "";
     }
@@ -60,21 +64,22 @@ class Locality {
     postalCode_.assign(CIU.CODPOSTAL);
     order_.assign(CIU.ORDEN);
     orderBelongsTo_ = postalCode_.value();
-    named_.reset();  // the list may have renamed it
+    namedPair_.reset();  // the list may have renamed it
   }
 
   Field& postalCode_;
   Field& order_;
   std::optional<OpenFiles> file_;
   Value orderBelongsTo_;
-  std::optional<std::pair<Value, Value>> named_;
+  bool named_;
+  std::optional<std::pair<Value, Value>> namedPair_;
   std::string name_;
 };
 
 }  // namespace
 
-LocalityLookUp::LocalityLookUp(std::string prompt, Field& postalCode, Field& order, Picture picture) {
-  const auto locality = std::make_shared<Locality>(postalCode, order);
+LocalityLookUp::LocalityLookUp(std::string prompt, Field& postalCode, Field& order, Picture picture, Named named) {
+  const auto locality = std::make_shared<Locality>(postalCode, order, named == Named::AtOnce);
   code = entry(std::move(prompt), postalCode, std::move(picture)).onOpen([locality] { locality->open(); });
   code.onAccept([locality, code = code] {
     if (!locality->accept()) code.focus();

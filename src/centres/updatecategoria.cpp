@@ -23,7 +23,7 @@ class CategoryForm {
     form_.run(Rows{
         coverage_,
         Row{entry("Código Categoría:", CAT.CATEGORIA, "n4b"), entry("Descripcion:", CAT.DESCRIPCION, "s60")},
-        LocalityLookUp{"Localidad:", CAT.LOCALIDAD, CAT.OrdenCodPostal, "n_4b"},
+        LocalityLookUp{"Localidad:", CAT.LOCALIDAD, CAT.OrdenCodPostal, "n_4b", LocalityLookUp::Named::OnceAccepted},
         entry("Monto:", CAT.MONTO, "n-13.2b"),
     });
   }
@@ -35,8 +35,23 @@ class CategoryForm {
            form_.refuse(CAT.MONTO);
   }
 
-  const LookUp coverage_{
-      "Cobertura:", CAT.Cobertura, "n_5b", tables::coverages(), {.nameWidth = 40, .onChange = NUMBERCATEGORY}};
+  /// A category opens with its codes alone; the names come as the codes are accepted.
+  std::string coverageName() const {
+    return coverageAccepted_ && CAT.Cobertura != 0 ? tables::coverages().nameOf(CAT.Cobertura) : std::string{};
+  }
+
+  bool coverageAccepted_ = false;
+  const LookUp coverage_{"Cobertura:",
+                         CAT.Cobertura,
+                         "n_5b",
+                         tables::coverages(),
+                         {.nameWidth = 40,
+                          .name = [this] { return coverageName(); },
+                          .onChange =
+                              [this] {
+                                coverageAccepted_ = true;
+                                NUMBERCATEGORY();
+                              }}};
   Form form_{CateAfi,
              {.files = {AliasCategorias, Ciudad, Mutuales},
               .keys = {{{CAT.KeyCateCober, "Por Categoría-Mutual"}}},

@@ -34,6 +34,8 @@ struct Director {
   std::string grantedByPrompt = "Otorgada por:";
   std::string grantedPrompt = "Fecha:";
   std::string provincePrompt = "Provincia:";
+  /// Leaving the province list without a choice clears the code only on the second director's tab.
+  bool cancelKeepsProvince = true;
 };
 
 // clang-format off
@@ -43,7 +45,7 @@ const Director directors[] = {
      CEN.DirectorFecha, "Apellido: ", "Nombre/s:", "Otorgada Por:", "Fecha: "},
     {" Director Médico (2)", CEN.Director2Apellido, CEN.Director2Nombre, CEN.Director2MatriculaNacional,
      CEN.Director2MatriculaProvincial, CEN.Director2Provincia, CEN.Director2Titulo, CEN.Director2Entidad,
-     CEN.Director2Fecha},
+     CEN.Director2Fecha, "Apellido:", "Nombre:", "Otorgada por:", "Fecha:", "Provincia:", false},
     {" Director Médico (3)", CEN.Director3Apellido, CEN.Director3Nombre, CEN.Director3MatriculaNacional,
      CEN.Director3MatriculaProvincial, CEN.Director3Provincia, CEN.Director3Titulo, CEN.Director3Entidad,
      CEN.Director3Fecha, "Apellido:", "Nombre:", "Otorgada por:", "Fecha:", "Codigo Provincia:"},
@@ -51,7 +53,11 @@ const Director directors[] = {
 // clang-format on
 
 Control directorTab(const Director& director) {
-  const LookUp province{director.provincePrompt, director.province, "n2b", tables::provinces()};
+  const LookUp province{director.provincePrompt,
+                        director.province,
+                        "n2b",
+                        tables::provinces(),
+                        {.cancelKeepsCode = director.cancelKeepsProvince}};
   province.code.tip("Provincia de emision del titulo (en caso de que sea provincial)");
   return Tab{director.tab,
              Rows{
@@ -64,9 +70,8 @@ Control directorTab(const Director& director) {
                          .tip("Entidad que otorga el titulo de matrícula habilitante")},
                  Row{entry(director.grantedPrompt, director.granted, "d6b")
                          .tip("Fecha en que se otorgó el titulo de matrícula habilitante:"),
-                     province},
-                 Row{entry("Nro. matrícula nacional:", director.nationalLicence, "s20"),
-                     entry("Nro. matrícula provincial:", director.provincialLicence, "s20")},
+                     entry("Nro. matrícula nacional:", director.nationalLicence, "s20")},
+                 Row{entry("Nro. matrícula provincial:", director.provincialLicence, "s20"), province},
              }};
 }
 
@@ -89,28 +94,29 @@ class CentreForm {
   }
 
  private:
+  /// Read left to right and down, in the order that the Tab key follows.
   Control upperArea() {
     constexpr int wide = 36;
     return Rows{
         Row{entry("Código:", CEN.CodigoCentro, "n_5B").focusedFirst(),
             entry("Nombre:", CEN.NOMBREEST, "s60").width(wide).tip("Nombre del establecimiento")},
         Row{entry("Grupo Empresarial", CEN.NombreCentro, "s60").width(wide).tip("Nombre del Centro"),
-            entry("Departamento:", CEN.PartidoDepartamento, "s50").width(wide).tip("Partido o Departamento")},
-        Row{entry("Domicilio (Solo Calle):", CEN.Direccion, "s50").width(wide),
-            Line{entry("Nro Puerta:", CEN.NroPuerta, "s5"), entry("Piso:", CEN.Piso, "n3b"),
-                 entry("Depto:", CEN.Depto, "s3")}},
-        Row{entry("Barrio", CEN.Barrio, "s100").width(wide).tip("Barrio del Centro"),
+            entry("Domicilio (Solo Calle):", CEN.Direccion, "s50").width(wide)},
+        Row{Line{entry("Nro Puerta:", CEN.NroPuerta, "s5"), entry("Piso:", CEN.Piso, "n3b"),
+                 entry("Depto:", CEN.Depto, "s3")},
+            entry("Barrio", CEN.Barrio, "s100").width(wide).tip("Barrio del Centro")},
+        Row{entry("Departamento:", CEN.PartidoDepartamento, "s50").width(wide).tip("Partido o Departamento"),
             LocalityLookUp{"Ciudad:", CEN.CodPostal, CEN.OrdenCodPostal, "n_4b"}},
         Row{entry("Telefono:", CEN.Telefonos, "s100").width(wide), entry("e Mail:", CEN.Email, "s100").width(wide)},
-        Row{requiredList("Asociación a la que pertenece", CEN.Conductor, conductors()),
-            Line{entry("Nombre Usuario Pami:", CEN.UsuarioPAMI, "s20")
-                     .tip("Está conformado por las siglas UP + nro CUIT del prestador"),
-                 label("Puede solicitarlo en Vorix")}},
+        requiredList("Asociación a la que pertenece", CEN.Conductor, conductors()),
         Line{entry("Clave Instalación equipamiento informático (PAMI):", CEN.ClavePAMI, "n_5b")
                  .tip("CLAVE DE iNSTALACIÓN mantenimiento informático PAMI"),
              label("Dato requerido por el SII (Sistema Interactivo de Información) de Pami")},
-        entry("Clave Instalación equipamiento informático (PNC):", CEN.ClavePNC, "n_5B")
-            .tip("Clave Instalacion Mantenimiento Informatico PNC"),
+        Row{entry("Clave Instalación equipamiento informático (PNC):", CEN.ClavePNC, "n_5B")
+                .tip("Clave Instalacion Mantenimiento Informatico PNC"),
+            Line{entry("Nombre Usuario Pami:", CEN.UsuarioPAMI, "s20")
+                     .tip("Está conformado por las siglas UP + nro CUIT del prestador"),
+                 label("Puede solicitarlo en Vorix")}},
     };
   }
 
@@ -155,16 +161,18 @@ class CentreForm {
                             check(" Diálisis Adultos", CEN.DialisisAdultos),
                             check(" Diálisis Pediátrica", CEN.DialisisPediatrica)}}},
             section("Equipos del Centro"),
-            Row{entry("Nro de Puestos:", CEN.NroPuestos, "n_3b"),
-                entry("Nro. de máquinas con preparación central del dializado:", CEN.MaquinasPreparacionCentral,
-                      "n3b")},
-            Row{entry("Nro. de puestos flotantes:", CEN.PuestosFlotantes, "n4b"),
-                entry("Nro de máquinas con proporcionadora individual solamente:", CEN.MaquinasProporcionadora, "n3b")},
-            Row{entry("Nro. Puestos Aislados:", CEN.PuestosAislados, "n3b").tip("Nros. de Centros Aislados"),
-                entry("Nro de máquinas con prop. ind. y ultrafiltración controlada:", CEN.MaquinasUltrafiltracion,
-                      "n3b")},
-            Row{stretch(), entry("Nro de máquinas con prop. ind., ultraf. cont. y sodio variable:",
-                                 CEN.MaquinasSodioVariable, "n4b")},
+            Columns{
+                Rows{entry("Nro de Puestos:", CEN.NroPuestos, "n_3b"),
+                     entry("Nro. de puestos flotantes:", CEN.PuestosFlotantes, "n4b"),
+                     entry("Nro. Puestos Aislados:", CEN.PuestosAislados, "n3b").tip("Nros. de Centros Aislados")},
+                Rows{entry("Nro. de máquinas con preparación central del dializado:", CEN.MaquinasPreparacionCentral,
+                           "n3b"),
+                     entry("Nro de máquinas con proporcionadora individual solamente:", CEN.MaquinasProporcionadora,
+                           "n3b"),
+                     entry("Nro de máquinas con prop. ind. y ultrafiltración controlada:", CEN.MaquinasUltrafiltracion,
+                           "n3b"),
+                     entry("Nro de máquinas con prop. ind., ultraf. cont. y sodio variable:", CEN.MaquinasSodioVariable,
+                           "n4b")}},
         }};
   }
 
@@ -255,7 +263,10 @@ class CentreForm {
   const LookUp company_ = [] {
     const LookUp company{"Empresa:", CEN.Empresa, "n2b", companies()};
     company.code.tip("Si el Tipo de Centro es Empresa debe determinar a que Empresa pertenece");
-    company.shownWhen([] { return CEN.TipoCentro == 2; });
+    // The name stays wherever a company is on record, whatever the type.
+    const auto ofACompany = [] { return CEN.TipoCentro == 2; };
+    company.code.shownWhen(ofACompany);
+    company.chooser.shownWhen(ofACompany);
     return company;
   }();
   const Control malargue_ =

@@ -10,7 +10,7 @@ void UPDATEECORENAL() {
   // A second report of the patient is refused as any other failed add.
   Form form{Ecografia, {.files = {Pacientes, Profesionales}, .keys = std::vector<KeyLabel>{}, .patient = &ECO.patient}};
   form.run(Rows{
-      heading("ECOGRAFIA RENAL").style(Style::Title),
+      heading("ECOGRAFIA RENAL").style(Style::Title).colour(Colour::Red),
       Line{professional("Profesional Efector:", ECO.CodProfesional), stretch(),
            entry("Fecha Informe:", ECO.FechaInforme, "d6b").focusedFirst(),
            entry("Informe Nro:", ECO.NroInforme, "n_4b")},
@@ -18,7 +18,8 @@ void UPDATEECORENAL() {
                  options("", ECO.TamanioRenal, {{"Normal", 1}, {"Reducido", 2}, {"Aumentado", 3}}).tip("Tamaño renal")},
            Group{"Ecogenicidad", options("", ECO.Ecogenicidad, {{"Normal", 1}, {"Aumentada", 2}})}},
       display("", [] { return concat("Paciente: ", PAC.NOMBRE); }).style(Style::Data),
-      textBox("Informe", ECO.Informe).lines(14).width(110),
+      label("Informe"),
+      textBox("", ECO.Informe).lines(14).width(110),
   });
 }
 

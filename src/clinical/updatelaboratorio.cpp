@@ -81,7 +81,7 @@ class LaboratoryForm {
     const LookUp biochemist = professional("Bioquímico:", PAC1.CodBioquimico, true);
     biochemist.code.tip("Bioquimico que realiza los análisis");
     form_.run(Rows{
-        Line{heading("LABORATORIO").colour(Colour::Red), stretch(), label("PACIENTE:"), patientName()},
+        Line{label("PACIENTE:"), patientName(), stretch(), heading("LABORATORIO").colour(Colour::Red), stretch()},
         Row{biochemist},
         Row{Line{entry("Fecha del Informe:", PAC1.FechaInforme, "d6b").tip("Fecha del Informe"),
                  entry("Informe Nro:", PAC1.NroInforme, "n_10b")}},

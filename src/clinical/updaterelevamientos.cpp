@@ -129,8 +129,7 @@ class SurveyForm {
         Line{entry("Fecha del Informe:", PAC2.FechaRelevamiento, "d6b").tip("Fecha del Relevamiento"),
              calendarButton(PAC2.FechaRelevamiento)},
         trainingList(),
-        Columns{work(), studiesAndIncome()},
-        dwelling(),
+        Columns{work(), Rows{studiesAndIncome(), dwelling()}},
     });
   }
 

@@ -17,19 +17,19 @@ void runWrittenReportForm(const WrittenReport& report) {
   const LookUp signer = professional("Profesional Efector:", record.CodProfesional);
   const Control dateEntry = entry("Fecha Informe:", record.FechaInforme, "d6b");
   const Control date = Line{dateEntry, calendarButton(record.FechaInforme)};
-  const Control title = heading(report.title).style(Style::Title);
+  const Control title = heading(report.title).style(Style::Title).colour(Colour::Red);
   const Control text = textBox("", record.Informe).lines(16).width(110);
   if (report.signedFirst) {
     form.run(Rows{
         Row{signer},
         Row{date},
-        Line{title, stretch(), label("Paciente:"), patientName()},
+        Line{title, stretch(), label("Paciente:"), patientName(), stretch()},
         text,
     });
   } else {
     dateEntry.focusedFirst();
     form.run(Rows{
-        Line{title},
+        Line{stretch(), title, stretch()},
         Line{signer, stretch(), date},
         separator(),
         patientName(),

@@ -16,7 +16,7 @@ Band associationHeading(std::string_view title, Date printed, int page, Align ti
   band.text(formLeft, 9, titleWidth, title, {.points = 10, .bold = true, .underline = true}, titleAlign);
   const double line = titleAlign == Align::Left ? 9.3 : 15;
   band.field(formLeft + (titleAlign == Align::Left ? 127 : 0), line, 36, "Impreso:", dateText(printed.number()));
-  band.field(formLeft + 164, line, 22, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
+  band.field(formLeft + 160, line, 26, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
   const double rule = line + 5.7;
   band.rule(formLeft, rule, formRight, rule, 0.4);
   band.reserve(rule + 3);

@@ -31,13 +31,13 @@ Join joinToPatient(DataFile& file, const Key& key) {
 
 Band headingBand(const ClinicalHeading& heading, int page) {
   Band band;
-  band.text(formLeft, 0, formWidth, heading.conductor, {.family = "Arial", .points = 12, .bold = true}, Align::Centre);
+  band.text(formLeft, 0, formWidth, heading.conductor, heading.conductorFont, Align::Centre);
   band.rule(formLeft, 7, formRight, 7, 0.4);
   constexpr Font title{.family = "Arial", .points = 11, .bold = true, .underline = true};
   band.text(formLeft, 8.5, 95, heading.title, title);
   if (!heading.numberCaption.empty()) band.field(formLeft + 96, 9, 30, heading.numberCaption, heading.number);
   band.field(formLeft + 127, 9, 36, "Impreso:", dateText(heading.printed.number()));
-  band.field(formLeft + 164, 9, 22, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
+  band.field(formLeft + 160, 9, 26, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
   band.rule(formLeft, 15, formRight, 15, 0.4);
   band.reserve(band.height() + 2);
   return band;
@@ -119,11 +119,9 @@ std::string ageText(Date birth) {
   return concat(age.count, " ", unit);
 }
 
-std::string affiliateText(const Value& number, bool dashed) {
-  return formatted(number, dashed ? "p############-##p" : "n_17");
-}
+std::string affiliateText(const Value& number, const Picture& picture) { return formatted(number, picture); }
 
-Band patientBand(bool dashedAffiliate) {
+Band patientBand(const Picture& affiliate) {
   Band band;
   double y = sectionTitle(band, 0, "Datos del Paciente");
   const double top = y;
@@ -134,7 +132,7 @@ Band patientBand(bool dashedAffiliate) {
   y += cells(band, y,
              {{"Edad:", ageText(PAC.FechaNacimiento), 40},
               {"Sexo:", sexText(PAC.Sexo), 40},
-              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), dashedAffiliate)}});
+              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), affiliate)}});
   y += cells(band, y, {{"Obra Social:", std::string{MUT.NOMBRE.text()}}});
   frame(band, top, y + 0.5);
   band.reserve(y + 3);
@@ -188,9 +186,12 @@ Band signatoryBand(const Signatory& signatory) {
 namespace cuvela {
 
 void runClinicalReport(const ClinicalReport& report, bool preview) {
-  ClinicalHeading heading{.title = report.title, .numberCaption = report.numberCaption, .printed = today()};
+  ClinicalHeading heading{.conductorFont = report.conductorFont,
+                          .title = report.title,
+                          .numberCaption = report.numberCaption,
+                          .printed = today()};
   std::optional<CentreLines> centre;
-  bool dashed = true;
+  Picture affiliate = dashedAffiliate;
   runReport({.title = report.title,
              .files = report.files,
              .primary = report.primary,
@@ -203,10 +204,12 @@ void runClinicalReport(const ClinicalReport& report, bool preview) {
                    heading.number = report.number ? report.number() : "";
                    if (!centre) {
                      centre = centreLines();
-                     dashed = !report.dashByBillingType || MUT.TipoFacturacion == 7 || MUT.TipoFacturacion == 9;
+                     if (!report.undashedAffiliate.empty() && !oneOf(MUT.TipoFacturacion, 7, 9)) {
+                       affiliate = report.undashedAffiliate;
+                     }
                    }
                    paper.add(centreBand(*centre));
-                   paper.add(patientBand(dashed));
+                   paper.add(patientBand(affiliate));
                    report.body(paper);
                  },
              .header = [&](int page) { return headingBand(heading, page); }},

@@ -8,6 +8,7 @@
 #include "runtime/report/layout.h"
 #include "runtime/store/data_file.h"
 #include "runtime/values/date.h"
+#include "runtime/values/picture.h"
 
 // What the clinical reports share: their heading, the blocks of the centre, the patient and the professional, and the
 // block of the centre's person responsible, who signs.
@@ -21,6 +22,7 @@ Join joinToPatient(DataFile& file, const Key& key);
 /// The top of every page: the billing conductor across it, the report's title, and the date and page number.
 struct ClinicalHeading {
   std::string conductor;
+  Font conductorFont = {.family = "Arial", .points = 12, .bold = true};
   std::string title;
   /// After the title, as "Nro:" and the report's number; nothing when it is empty.
   std::string numberCaption;
@@ -64,11 +66,12 @@ ProfessionalLines professional(std::int64_t code);
 std::string sexText(int sex);
 /// "45 Años"; blank without a birth date.
 std::string ageText(Date birth);
-/// The affiliate number as twelve digits, a dash and two, or as fourteen digits.
-std::string affiliateText(const Value& number, bool dashed);
+/// The affiliate number as twelve digits, a dash and two.
+inline constexpr const char* dashedAffiliate = "p############-##p";
+std::string affiliateText(const Value& number, const Picture& picture = dashedAffiliate);
 
 /// The patient in the buffer, with the coverage's name.
-Band patientBand(bool dashedAffiliate);
+Band patientBand(const Picture& affiliate);
 Band professionalBand(const ProfessionalLines& lines, std::string_view title = "Responsable");
 
 /// Room for the professional to sign, over their name and licence.
@@ -99,8 +102,10 @@ struct ClinicalReport {
   /// The report's number beside the title, of the row at the top of the page.
   std::string numberCaption = {};
   std::function<std::string()> number = {};
-  /// Whether the affiliate number takes its dash only from coverages that bill with types 7 and 9.
-  bool dashByBillingType = false;
+  Font conductorFont = ClinicalHeading{}.conductorFont;
+  /// Unless empty, the affiliate number's picture for coverages that do not bill with types 7 and 9, which always
+  /// take the dash.
+  std::string undashedAffiliate = {};
   std::function<void(Paper&)> body;
 };
 void runClinicalReport(const ClinicalReport& report, bool preview);

@@ -202,7 +202,7 @@ Band formBand(const Exit& exit, const std::string& coverage, const std::string& 
   y += cells(band, y,
              {{"Edad:", ageText(PAC.FechaNacimiento), half}, {"Historia Clínica nro.:", std::string{HCL.NroHC.text()}}},
              label);
-  pair({"Obra Social:", coverage}, {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), true)});
+  pair({"Obra Social:", coverage}, {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value())});
   y += cells(band, y, {{"Fecha Primera diálisis en la vida del Paciente:", dateText(PAC.PrimeraDialisis.value())}},
              label);
   y += cells(band, y, {{"Fecha Primera diálisis en este Centro:", dateText(PAC.DIALISISCUNO.value())}}, label);

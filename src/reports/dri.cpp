@@ -24,16 +24,18 @@ bool missing(DataFile& file, const Key& key) {
 
 /// A PAMI patient who is not acute is reminded of the clinical data still missing; the form prints all the same.
 void remindersFor(const PatientKey& patient) {
-  if (patient.coverage != coverage::Pami || oneOf(PAC.Tipo.code(), 3, 4)) return;
+  if (patient.coverage != coverage::Pami) return;
+  // The patient of the key, whoever the caller left in the buffer.
+  Pacientes.clear();
+  setKey(PAC.patient, patient);
+  (void)Pacientes.get(PAC.KeyMutualAfi, Memos::Skip);
+  if (oneOf(PAC.Tipo.code(), 3, 4)) return;
   HClinicas.clear();
   setKey(HCL.patient, patient);
   if (missing(HClinicas, HCL.KeyCodigo)) remind("NO OLVIDE Ingresar la HISTORIA CLÍNICA|del Paciente...gracias");
   PacLab.clear();
   setKey(PAC1.patient, patient);
   const bool noLaboratory = missing(PacLab, PAC1.KeyAfiliadoMutual);
-  Pacientes.clear();
-  setKey(PAC.patient, patient);
-  (void)Pacientes.get(PAC.KeyMutualAfi, Memos::Skip);
   const bool noSerologyDate = PAC.FechaSerologia.number() == 0;
   bool incomplete = false;
   for (const Field* result :

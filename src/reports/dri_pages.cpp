@@ -270,11 +270,13 @@ Band entryPage2(const EntryForm& form) {
   item("", PAC.Neoplasia, PAC.FechaNeoplasia);
   band.text(x + 24, y, 78, PAC.CualNeoplasia.text(), small);
   next();
+  // The heading takes two lines, with its circles between them and its rule under both.
   band.text(x, y, 60, "J) Tabaquismo (durante los ", small.asBold());
+  band.text(x, y + 2.9, 60, "últimos 10 años)", small.asBold());
+  y += 2.6;
   item("", PAC.Tabaquismo, PAC.FechaTabaquismo);
   next();
-  band.text(x, y - 1, 60, "últimos 10 años)", small.asBold());
-  y += 3;
+  y += 2;
 
   y = title(band, y, "5.- CAUSA DE REINGRESO");
   band.field(x, y, 45, "Fecha:", dateText(form.readmission.number()), label);

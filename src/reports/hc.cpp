@@ -15,7 +15,7 @@ void HC(const PatientKey& patient, bool preview) {
                  .joins = {joinToPatient(HClinicas, HCL.KeyCodigo),
                            Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
                            Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
-       .dashByBillingType = true,
+       .undashedAffiliate = "p##############p",
        .body =
            [](Paper& paper) {
              paper.add(professionalBand(professional(HCL.CodProfesional)));

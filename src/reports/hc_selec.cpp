@@ -26,7 +26,7 @@ void HC_SELEC(const PatientKey& patient, bool preview) {
              MUT.CODIGO = APA.CodigoMutual;
              if (!Mutuales.get(MUT.KeyCodigoMutual)) Mutuales.clear();
            },
-       .dashByBillingType = true,
+       .undashedAffiliate = "n_17",
        .body =
            [](Paper& paper) {
              paper.add(professionalBand(professional(HCL.CodProfesional)));

@@ -75,7 +75,7 @@ void codeBox(Band& band, double x, double y, const Value& code, std::string_view
 Band certificateBand(Date printed) {
   Band band{234};
   const double line = press().lineHeight(formFont) + 1.6;
-  const double x = formLeft + 3;
+  const double x = formLeft + 2;
 
   double y = 4;
   const double patientTop = y;

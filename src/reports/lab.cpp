@@ -72,6 +72,7 @@ void LAB(const PatientKey& patient, bool preview) {
                            Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
        .numberCaption = "N°:",
        .number = [] { return formatted(PAC1.NroInforme.value(), "n_10"); },
+       .conductorFont = {.family = "Bookman Old Style", .points = 12, .bold = true},
        .body =
            [](Paper& paper) {
              const ProfessionalLines biochemist = professional(PAC1.CodBioquimico);

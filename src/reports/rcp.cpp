@@ -69,7 +69,7 @@ Band surveyBand(bool surveyed) {
   y += cells(band, y, {{"Paciente", std::string{PAC.NOMBRE.text()}, 150}, {"Edad:", ageText(PAC.FechaNacimiento)}});
   y += cells(band, y,
              {{"Cobertura:", std::string{MUT.NOMBRE.text()}, 126},
-              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), true)}});
+              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value())}});
   frame(band, top, y + 0.5);
   y += 4;
 

@@ -135,7 +135,9 @@ TEST_F(AssociationExport, TheDisketteKeepsAllButAnEarlierArchive) {
   user.expectMessage("A continuación se generará en la unidad A", Answer::No)
       .expectMessage("Error al generar archivo de Exportación ...")
       .expectWindow("");
+  // The diskette is untouched; the export folder was emptied before the question.
   EXPECT_EQ(readFile(drive / "271.RAR"), "viejo");
+  EXPECT_THAT(filesIn(folder / "Exp1"), IsEmpty());
 
   user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Diskete").press(generate);
   user.expectMessage("A continuación se generará en la unidad A", Answer::Yes)

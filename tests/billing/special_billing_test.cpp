@@ -45,6 +45,8 @@ TEST_F(SpecialBilling, APatientWithoutARecordGoesStraightToANewOneAndBack) {
   givenRecord({{PAC3.SesionesPrescriptas, 10}, {PAC3.KMS, 4}}, 2);
   billing().expectWindow("Agregando Registro");
   EXPECT_TRUE(user.sees("Paciente: PRUEBA ANA - HEMODIÁLISIS"));
+  // Without a layout of its own the first tab is empty, so the form opens on the next.
+  EXPECT_TRUE(user.isOn(" El paciente se trasladó en ambulancia durante el periodo a facturar"));
   user.press("Aceptar").expectWindow("");
   EXPECT_EQ(record("CodigoMutual, NroAfiliado, SesionesPrescriptas, TipoPac, TratamientoMensual"), "9001|4321|12|1|1");
   EXPECT_EQ(record("SesionesPrescriptas, KMS", 2), "10|4.00");

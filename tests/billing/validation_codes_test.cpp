@@ -45,6 +45,12 @@ TEST_F(ValidationCodes, TheMonthIsAskedForAndKeptAsItsFirstDay) {
 
   user.open([this] { BROWSESVIS(patient); }).press("Cancelar").expectWindow("");
   EXPECT_EQ(count(SVITRADITUM), 0);
+
+  // Leaving a new month is asked about, even untouched.
+  codesOf("05/2024").expectWindow("Update Records...").press("Cancelar").expectMessage("", Answer::No);
+  EXPECT_TRUE(user.isOn("Nro Validación - SVI - Diálisis - 1:"));
+  user.press("Cancelar").expectMessage("", Answer::Yes).expectWindow("");
+  EXPECT_EQ(count(SVITRADITUM), 0);
 }
 
 TEST_F(ValidationCodes, AMonthIsAddedOnceAndChangedAfterwardsUnderTheLettersFirstCharacter) {

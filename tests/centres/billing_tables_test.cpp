@@ -66,9 +66,14 @@ TEST_F(Categories, KeepsTheLocalityChosenInTheList) {
   EXPECT_TRUE(user.sees("VILLA DOS"));
   user.press("Aceptar").expectWindow("");
   EXPECT_EQ(stored("SELECT LOCALIDAD, OrdenCodPostal FROM CateAfi"), "5000|2");
-  // Cancelling the list from its button forgets the locality.
+  // A category opens with its codes alone, until they are accepted.
   ASSERT_TRUE(CateAfi.first({}));
-  open(Request::Change, UPDATECATEGORIA).pressBeside("Localidad:").press("Salir");
+  open(Request::Change, UPDATECATEGORIA);
+  EXPECT_FALSE(user.sees("COB 52") || user.sees("VILLA DOS"));
+  user.type("Cobertura:", "52");
+  EXPECT_TRUE(user.sees("COB 52") && !user.sees("VILLA DOS"));
+  // Cancelling the list from its button forgets the locality.
+  user.pressBeside("Localidad:").press("Salir");
   EXPECT_EQ(user.text("Localidad:"), "");
   user.leave();
 }

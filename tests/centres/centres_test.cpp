@@ -68,6 +68,11 @@ TEST_F(Centres, AFirstRunGivenUpOrRefusedLeavesAnOrdinaryList) {
   fillIn(7).press("Aceptar").expectWindow("Centros de Diálisis Administrados");
   user.press("Salir");
 
+  // Closing the form otherwise than by "Cancelar" still counts as the first run done.
+  GLO.Centro = 1;
+  user.open(CENTROS).expectMessage(nineNineNineNine).key("Esc").expectWindow("");
+  EXPECT_EQ(GLO.Centro, 0);
+
   settings().set("Denegado", "7", "agregar");
   GLO.Centro = 1;
   user.open(CENTROS).expectMessage("No posee permisos").expectWindow("Centros de Diálisis Administrados");
@@ -158,7 +163,28 @@ TEST_F(Centres, TheBathsFollowHaemodialysisAndMalargueTheConductor) {
   user.leave();
 }
 
-TEST_F(Centres, PrintsTheHighlightedCentre) {
+TEST_F(Centres, LeavingAListWithoutAChoice) {
+  given(Provincias, {{PRO.CodProvincia, 5}, {PRO.Provincia, "CÓRDOBA"}});
+  given(Empresas, {{EMP.CODIGO, 3}, {EMP.EMPRESA, "ALFA"}});
+  givenCentre({{CEN.DirectorProvincia, 5},
+               {CEN.Director2Provincia, 5},
+               {CEN.Director3Provincia, 5},
+               {CEN.TipoCentro, 1},
+               {CEN.Empresa, 3}});
+  change();
+  // An independent centre keeps its company from before, and shows whose it is.
+  EXPECT_TRUE(user.sees("ALFA"));
+  EXPECT_FALSE(user.sees(CEN.Empresa));
+  // Only the second director's province is cleared.
+  for (const Field* province : {&CEN.DirectorProvincia, &CEN.Director2Provincia, &CEN.Director3Provincia}) {
+    user.pressBeside(*province).expectWindow("Provincias").press("Salir");
+  }
+  user.press("Aceptar").expectWindow("");
+  EXPECT_EQ(stored("SELECT DirectorProvincia, Director2Provincia, Director3Provincia, Empresa FROM Centros"),
+            "5|0|5|3");
+}
+
+TEST_F(Centres, SelectsOnlyWhenCalledToSelect) {
   givenCentre();
   user.open(CENTROS);
   EXPECT_FALSE(user.sees("Seleccionar"));

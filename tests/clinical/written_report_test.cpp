@@ -59,6 +59,15 @@ TEST_F(WrittenReports, KeepTheDateWhenTheCalendarIsCancelledAndDropTheProfession
   }
 }
 
+TEST_F(WrittenReports, KeepEachTheirOwnLastSavedReport) {
+  openRecords(INFORMEPSICOLOGICO).type(INF.FechaInforme, "03/02/2024").press("Aceptar").expectWindow("");
+  openRecords(INFORMEAMBIENTAL).focus(AMB.FechaInforme).key("Ctrl+'");
+  EXPECT_EQ(user.text(AMB.FechaInforme), "");
+  user.press("Cancelar");
+  openRecords(INFORMEPSICOLOGICO).type(INF.FechaInforme, "").focus(INF.FechaInforme).key("Ctrl+'");
+  EXPECT_EQ(user.text(INF.FechaInforme), "03/02/2024");
+}
+
 class UltrasoundForm : public ClinicalFixture {};
 
 TEST_F(UltrasoundForm, StoresNoFindingAsNoneAndReportsASecondReportAsAFailedAdd) {

@@ -16,9 +16,9 @@ class RegistryEntryForm : public ReportTest {
 
 TEST_F(RegistryEntryForm, RemindsAChronicPamiPatientOfWhatIsMissingAndPrintsAllTheSame) {
   givenPatient({{PAC.SerologiaHBsAg, 1}});
-  // What the buffer holds is another patient's: the reminders read the one of the key.
+  // What the buffer holds is another patient's, acute and complete: the reminders read the one of the key.
   Pacientes.clear();
-  PAC.Tipo = PatientType::Chronic;
+  PAC.Tipo = PatientType::Acute;
   PAC.FechaSerologia = Date{1, 1, 2024};
   for (Field* result :
        {&PAC.SerologiaHBsAg, &PAC.SerologiaAnticore, &PAC.SerologiaAntiHBsAg, &PAC.SerologiaHVC, &PAC.SerologiaHIV,
@@ -40,7 +40,7 @@ TEST_F(RegistryEntryForm, RemindsNoAcutePatientAndNoOtherCoverage) {
                                        {coverage::Osecac, PatientType::Chronic}}) {
     const PatientKey patient{coverage, ++number, "", 1};
     givenPatient({{PAC.Tipo, type}}, patient);
-    PAC.Tipo = type;
+    PAC.Tipo = PatientType::Chronic;
     user.open([&] { DRI(patient, true); });
     EXPECT_EQ(user.window(), "Generating Report") << user.message().text;
     user.leave();
@@ -55,7 +55,6 @@ TEST_F(RegistryEntryForm, IsThreePagesOfThreeWithTheCauseAsTheAetiologyLessOne) 
                 {PAC.AccesoVascular, 2},
                 {PAC.AccesoVascularDefinitivo, 4},
                 {PAC.CapacidadMenores, 3}});
-  PAC.Tipo = PatientType::Acute;
   const PdfText text = print([] { DRI(aPatient, true); });
   ASSERT_EQ(text.pageCount(), 3);
   for (int page = 0; page < 3; ++page) EXPECT_TRUE(text.has(page, concat("Pag.Nro: 0", page + 1, " de 3")));
@@ -73,7 +72,6 @@ TEST_F(RegistryEntryForm, IsThreePagesOfThreeWithTheCauseAsTheAetiologyLessOne) 
 
 TEST_F(RegistryEntryForm, TakesTheReadmissionOfThePatientItselfLetterIncluded) {
   givenPatient({{PAC.Tipo, PatientType::Acute}});
-  PAC.Tipo = PatientType::Acute;
   movement(aPatient, Date{1, 3, 2024}, 2, 13);
   movement({coverage::Pami, 1001, "B", 1}, Date{1, 5, 2024}, 1);
   const PdfText text = print([] { DRI(aPatient, true); });

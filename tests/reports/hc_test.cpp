@@ -47,7 +47,7 @@ TEST_F(ClinicalReports, ShareTheCentrePatientAndSignatureBlocks) {
   EXPECT_TRUE(text.has(0, "Dirección: AVENIDA SIEMPRE VIVA Piso:3 Localidad: 5000-VILLA EJEMPLO (CÓRDOBA)"));
   EXPECT_TRUE(text.has(0, "Teléfono: 0351 555-0100"));
   EXPECT_TRUE(text.has(0, "Sexo: Masculino"));
-  EXPECT_TRUE(text.has(0, "Nro. Afiliado: 1001"));
+  EXPECT_TRUE(text.has(0, "Nro. Afiliado: 00000000001001"));
   // A licence of no known type prints its number alone.
   EXPECT_TRUE(text.has(0, "DRA. GOMEZ Documento Tipo: DNI Nro.: 20111222 Nro.: 4455"));
   EXPECT_TRUE(text.has(0, "DR. RESPONSABLE M.P.: 3021"));
@@ -70,6 +70,8 @@ TEST_F(ClinicalReports, TheSelectedTextPrintsTheHistoryAsTheFormHoldsIt) {
   const PdfText text = print([] { HC_SELEC(aPatient, true); });
   EXPECT_TRUE(text.has(0, "Informe de Historia Clínica"));
   EXPECT_TRUE(text.has(0, "Historia Clínica nro.: SIN GUARDAR"));
+  // Here the affiliate number is a plain number, where the history pads it to fourteen digits.
+  EXPECT_TRUE(text.has(0, "Nro. Afiliado: 1001"));
   EXPECT_TRUE(text.has(text.pageCount() - 1, "ÚLTIMAS"));
   EXPECT_EQ(HCL.NroHC.text(), "SIN GUARDAR");
   EXPECT_EQ(count(HClinicas), 0);
