@@ -182,10 +182,10 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
   }
 
   void pressKey() {
-    static const char* const keys[] = {"Esc",  "Return", "Return", "Tab",    "Tab",    "Shift+Tab", "Up",    "Down",
-                                       "Down", "Left",   "Right",  "PgUp",   "PgDown", "Home",      "End",   "Del",
-                                       "Ins",  "F1",     "F2",     "Space",  "Backspace", "Ctrl+'", "Ctrl+Home",
-                                       "Ctrl+End", "Alt+A", "Alt+C", "Ctrl+PgDown"};
+    static const char* const keys[] = {"Esc",    "Return",    "Return",   "Tab",   "Tab",   "Shift+Tab",  "Up",
+                                       "Down",   "Down",      "Left",     "Right", "PgUp",  "PgDown",     "Home",
+                                       "End",    "Del",       "Ins",      "F1",    "F2",    "Space",      "Backspace",
+                                       "Ctrl+'", "Ctrl+Home", "Ctrl+End", "Alt+A", "Alt+C", "Ctrl+PgDown"};
     const std::string key = keys[number(std::size(keys))];
     // Esc closes the window, so it comes less often than the others.
     if (key == "Esc" && number(3) > 0) return pressKey();
@@ -267,39 +267,38 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
   /// What a careless or malicious hand types or pastes.
   std::string junk() {
     static const char* const samples[] = {
-        "",    " ",  "%",          "%_%",        "'",          "\"",         "' OR '1'='1",    "ñÑáéíóúü",
-        "\t",  "\n", "\x01\x7f",   "-1",         "0",          "-0,5",       "1e308",          "3.14159",
-        "1,5", "NULL", "\\",       "../../x",    "C:\\",       "31/02/2024", "00/00/0000",     "99/99/9999",
-        "29/02/2023", "12:99",     "25:61",      "01/01/1800", "01/01/2999", "27-12345678-0",  "€",
+        "",         " ",           "%",          "%_%",        "'",
+        "\"",       "' OR '1'='1", "ñÑáéíóúü",   "\t",         "\n",
+        "\x01\x7f", "-1",          "0",          "-0,5",       "1e308",
+        "3.14159",  "1,5",         "NULL",       "\\",         "../../x",
+        "C:\\",     "31/02/2024",  "00/00/0000", "99/99/9999", "29/02/2023",
+        "12:99",    "25:61",       "01/01/1800", "01/01/2999", "27-12345678-0",
+        "€",
     };
     switch (number(6)) {
-      case 0: return std::string(number(2) ? 300 : 40, 'W');
+      case 0: {
+        static const int lengths[] = {40, 300, 5000};
+        return std::string(lengths[number(std::size(lengths))], number(2) ? 'W' : '9');
+      }
       case 1: {
         std::string digits = number(3) == 0 ? "-" : "";
         for (int count = 1 + number(30); count > 0; --count) digits += static_cast<char>('0' + number(10));
         return digits;
       }
       case 2: {
-        static const std::string alphabet = "abcXYZ019 .,;:-+*/%'\"\\ñÑ\t\n\x02";
+        static const char* const characters[] = {"a", "X", "0", "9",  " ",  ".", ",", ";", ":",  "-",  "+",   "*",
+                                                 "/", "%", "'", "\"", "\\", "ñ", "Ñ", "é", "\t", "\n", "\x02"};
         std::string text;
-        for (int count = 1 + number(60); count > 0; --count) text += alphabet[number(alphabet.size())];
-        // A cut character of two bytes is no character at all.
-        std::string whole;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-          const auto byte = static_cast<unsigned char>(text[i]);
-          if (byte == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-            whole += text.substr(i++, 2);
-          } else if (byte < 0x80) {
-            whole += text[i];
-          }
-        }
-        return whole;
+        for (int count = 1 + number(60); count > 0; --count) text += characters[number(std::size(characters))];
+        return text;
       }
       default: return samples[number(std::size(samples))];
     }
   }
 
-  int number(std::size_t below) { return static_cast<int>(std::uniform_int_distribution<std::size_t>{0, below - 1}(random_)); }
+  int number(std::size_t below) {
+    return static_cast<int>(std::uniform_int_distribution<std::size_t>{0, below - 1}(random_));
+  }
 
   void note(std::string gesture) {
     if (traced) std::fprintf(stderr, "  %s\n", gesture.c_str());
@@ -326,7 +325,8 @@ TEST_P(HostileUser, LeavesNothingInUseHeldOrBroken) {
   } catch (const std::exception& failure) {
     FAIL() << failure.what() << "\nlast gestures:\n" << trail();
   }
-  for (const DataFile* file : allDataFiles()) EXPECT_EQ(file->Used, 0) << file->label() << " is still in use\n" << trail();
+  for (const DataFile* file : allDataFiles())
+    EXPECT_EQ(file->Used, 0) << file->label() << " is still in use\n" << trail();
   EXPECT_EQ(Transaction::current(), nullptr);
   EXPECT_THAT(held(), IsEmpty());
   // Another station can write, so no statement or transaction of this one is left open.
