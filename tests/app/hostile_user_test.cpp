@@ -214,7 +214,8 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
         if (!state.editable()) return note("focus " + name), void(user.focus(control));
         if (number(4) == 0) return note(concat("paste into ", name)), void(user.paste(control, junk()));
         {
-          const std::string text = junk();
+          // Nobody types more than a few lines: long texts come pasted, and typing them key by key would take long.
+          const std::string text = junk().substr(0, 300);
           note(concat("type into ", name, ": ", text));
           user.typeWithoutLeaving(control, text);
         }
