@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "runtime/store/transaction.h"
+#include "runtime/system/file_lock.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "shared/form.h"
@@ -174,6 +175,22 @@ std::vector<std::string> Fixture::everything() {
   for (const DataFile* file : allDataFiles())
     query += concat("SELECT '", file->label(), "', * FROM ", file->label(), ";");
   return sql(query);
+}
+
+std::vector<std::string> Fixture::held() {
+  std::vector<std::string> files;
+  for (const std::string& row : sql("SELECT name, seq FROM sqlite_sequence")) {
+    const auto [label, last] = std::pair{row.substr(0, row.find('|')), std::stoll(row.substr(row.find('|') + 1))};
+    const fs::path locks = mainDatabase().file().parent_path() / (label + ".lock");
+    if (!fs::exists(locks)) continue;
+    for (std::int64_t id = 1; id <= last; ++id) {
+      if (FileLock{locks, id}.state() == FileLock::State::Taken) {
+        files.push_back(label);
+        break;
+      }
+    }
+  }
+  return files;
 }
 
 void Fixture::failAt(Operation operation, int nth, const DataFile* file, Error error) {

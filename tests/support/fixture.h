@@ -54,6 +54,8 @@ class Fixture : public testing::Test {
   static std::vector<std::string> orphans();
   /// The contents of every table, to show that nothing has changed.
   static std::vector<std::string> everything();
+  /// The data files in which another station would find a record held.
+  static std::vector<std::string> held();
 
   /// Makes the `nth` such operation from now on fail, once; on `file` only, if one is given.
   void failAt(Operation operation, int nth = 1, const DataFile* file = nullptr, Error error = Error::Driver);

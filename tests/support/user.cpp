@@ -57,6 +57,7 @@ qt::Frame& top(const Where& where) {
 }
 
 bool matches(const ControlState& control, const Target& target) {
+  if (target.control) return &control == target.control;
   if (target.field) return control.field == target.field;
   const std::string caption = control.currentCaption();
   if (control.kind == Kind::TabBar) {
@@ -388,6 +389,31 @@ User& User::chooseFile(const std::filesystem::path& file, Where where) {
 }
 
 std::string User::window() const { return Window::top() ? Window::top()->caption() : ""; }
+
+std::vector<Control> User::controls() const {
+  return fromGui([] {
+    std::vector<Control> usable;
+    if (desktop().frames().empty() || QApplication::activeModalWidget()) return usable;
+    const qt::Frame& frame = *desktop().frames().back();
+    for (const Control& control : frame.model().controls()) {
+      const ControlState& state = control.state();
+      if (!oneOf(state.kind, Kind::Entry, Kind::TextBox, Kind::Check, Kind::Radio, Kind::TabBar, Kind::DropList,
+                 Kind::SpinBox, Kind::Tile, Kind::Button, Kind::List, Kind::Tab)) {
+        continue;
+      }
+      const QWidget* widget = frame.peerOf(state).widget();
+      if (state.shown() && state.enabled() && widget && widget->isEnabled()) usable.push_back(control);
+    }
+    return usable;
+  });
+}
+
+std::string User::dialog() const {
+  return fromGui([] {
+    const QWidget* dialog = QApplication::activeModalWidget();
+    return dialog && !messageBox() ? dialog->windowTitle().toStdString() : std::string{};
+  });
+}
 
 Message User::message() const {
   return fromGui([] {
