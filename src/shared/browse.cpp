@@ -132,7 +132,8 @@ void Browse::showRecord(RowId row) {
 
 void Browse::showPage(Status read, bool viewIsNew) {
   if (!read) pager_.clear();
-  const ErrorState error = lastError();
+  // Loading the rows reads; a failed read is reported with its own error.
+  const ErrorState error = lastError();  // NOLINT(performance-unnecessary-copy-initialization)
 
   ListState& shown = list.state().list;
   shown.rows.clear();
