@@ -52,7 +52,7 @@ Item T(std::string prompt, Field& field) { return {.kind = Item::Box, .field = &
 Item amountsButton(At at = Hidden) { return {.kind = Item::AmountsButton, .at = at}; }
 Item withHelp(Item item, std::string help) { return item.help = std::move(help), item; }
 Item besidePrevious(Item item) { return item.beside = true, item; }
-Item H(std::string text, At at = Hidden) {
+Item H(const std::string& text, At at = Hidden) {
   Item item = S(text, text, at);
   item.heading = true;
   return item;
@@ -120,7 +120,7 @@ std::vector<Item> voucher(std::string heading, std::string number, Field& code, 
   const std::string dateHelp = "Fecha última diálisis efectivizada del Bono - OS San Juan";
   const std::string timeHelp = "Fecha de la hora de la última diálisis efectivizada del Bono - OS San Juan";
   return {
-      H(heading, Shown),
+      H(std::move(heading), Shown),
       withHelp(E(std::move(number), code, "@s10", Shown), voucherHelp),
       withHelp(E(std::move(sessions), sessionCount, std::move(sessionsPicture), Shown), voucherHelp),
       // Shown for every voucher: without its date none could ever be complete.
@@ -391,8 +391,8 @@ Control Page::named(const std::string& name) const {
   return found == byName_.end() ? Control{} : found->second;
 }
 
-Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
-  const struct {
+Sheet::Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts) {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): eight tabs, fields in column order
     int number;
     const char* caption;
     bool hidden;
@@ -497,7 +497,7 @@ Control Sheet::visible(const Field& field) const {
 
 Control Sheet::visibleLookUp(const Field& module) const {
   for (const Page& page : pages_) {
-    if (const Control button = page.lookUp(module); button && button.shown()) return button;
+    if (Control button = page.lookUp(module); button && button.shown()) return button;
   }
   return {};
 }

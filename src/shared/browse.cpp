@@ -80,7 +80,7 @@ void Browse::runLayout(const Control& body, const Control& footer) {
 }
 
 Control Browse::action(std::string caption, Icon icon, Handler work) {
-  const Control control = button(std::move(caption), icon, {}).enabledWhen([this] { return hasRows(); });
+  Control control = button(std::move(caption), icon, {}).enabledWhen([this] { return hasRows(); });
   if (!work) return control;
   return control.onAccept([this, work = std::move(work)] {
     if (pick()) work();

@@ -101,7 +101,7 @@ class OwnStyle : public QProxyStyle {
 }  // namespace
 
 void applyLook() {
-  QApplication::setStyle(new OwnStyle);
+  QApplication::setStyle(new OwnStyle);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the application owns it
   QFont font{QStringList{"Arial", "Liberation Sans", "DejaVu Sans"}};
   font.setPixelSize(12);
   QApplication::setFont(font);
