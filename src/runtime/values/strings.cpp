@@ -1,6 +1,7 @@
 #include "runtime/values/strings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace cuvela {
 namespace {
@@ -85,6 +86,8 @@ std::string lower(std::string_view text) {
 }
 
 bool allDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, isDigit); }
+
+bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
