@@ -373,6 +373,44 @@ std::string helpOf(const Item& item) {
   return found == helpTexts().end() ? std::string{} : found->second;
 }
 
+/// A tab as declared: hidden ones wait for a billing type to show them.
+struct DeclaredTab {  // NOLINT(clang-analyzer-optin.performance.Padding): eight tabs, fields in column order
+  int number;
+  const char* caption;
+  bool hidden;
+  std::vector<Item> items;
+  std::size_t firstColumn;  ///< how many lines the left column takes; all of them when 0
+};
+
+std::vector<DeclaredTab> declaredTabs() {
+  return {
+      {1, "PARÁMETROS GENERALES - PARTE 1", false, generalTab(), 16},
+      // Vouchers 1 to 3 on the left, the COVID-19 and acute ones on the right.
+      {3, "BONOS", true, vouchersTab(), 15},
+      {4, "TIPO FACTUCACIÓN 8:  25 / 41 / 5701 / 5704 / 7304", true, typeEightTab(), 0},
+      {6, "PAMI / PNC", false, pamiTab(), 0},
+      {7, "TIPO FACTURACIÓN:  2", false, typeTwoTab(), 13},
+      {8, "TIPO FACTURACIÓN: 10", false, typeTenTab(), 0},
+      {9, "TIPO FACTURACIÓN: 4", true, typeFourTab(), 0},
+      {10, "TIPO FACTURACIÓN: 3", false, typeThreeTab(), 12},
+  };
+}
+
+/// The tab's lines in one column, or in two from `firstColumn` on, between the wide ones above and below them.
+Control tabBody(const std::vector<Control>& cells, std::size_t firstColumn, const std::vector<Control>& wideAbove,
+                const std::vector<Control>& wideBelow) {
+  Rows first;
+  Rows second;
+  const std::size_t split = firstColumn == 0 ? cells.size() : firstColumn;
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) (cell < split ? first : second).add(cells[cell]);
+  Rows above;
+  Rows below;
+  for (const Control& cell : wideAbove) above.add(cell);
+  for (const Control& cell : wideBelow) below.add(cell);
+  const Control columns = split == cells.size() ? Control{first} : Columns{first, second};
+  return Rows{above, columns, below};
+}
+
 }  // namespace
 
 Control Page::operator[](const Field& field) const {
@@ -392,26 +430,10 @@ Control Page::named(const std::string& name) const {
 }
 
 Sheet::Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts) {
-  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): eight tabs, fields in column order
-    int number;
-    const char* caption;
-    bool hidden;
-    std::vector<Item> items;
-    std::size_t firstColumn;  ///< how many lines the left column takes; all of them when 0
-  } tabs[] = {
-      {1, "PARÁMETROS GENERALES - PARTE 1", false, generalTab(), 16},
-      // Vouchers 1 to 3 on the left, the COVID-19 and acute ones on the right.
-      {3, "BONOS", true, vouchersTab(), 15},
-      {4, "TIPO FACTUCACIÓN 8:  25 / 41 / 5701 / 5704 / 7304", true, typeEightTab(), 0},
-      {6, "PAMI / PNC", false, pamiTab(), 0},
-      {7, "TIPO FACTURACIÓN:  2", false, typeTwoTab(), 13},
-      {8, "TIPO FACTURACIÓN: 10", false, typeTenTab(), 0},
-      {9, "TIPO FACTURACIÓN: 4", true, typeFourTab(), 0},
-      {10, "TIPO FACTURACIÓN: 3", false, typeThreeTab(), 12},
-  };
-  pages_.reserve(std::size(tabs));
+  const std::vector<DeclaredTab> tabs = declaredTabs();
+  pages_.reserve(tabs.size());
   Tabs sheet;
-  for (const auto& declared : tabs) {
+  for (const DeclaredTab& declared : tabs) {
     Page& page = pages_.emplace_back(declared.number, declared.caption, declared.hidden);
     std::vector<Control> cells;
     std::vector<Control> wideAbove;
@@ -466,16 +488,7 @@ Sheet::Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts) {
         cells.push_back(cell);
       }
     }
-    Rows first;
-    Rows second;
-    const std::size_t split = declared.firstColumn == 0 ? cells.size() : declared.firstColumn;
-    for (std::size_t cell = 0; cell < cells.size(); ++cell) (cell < split ? first : second).add(cells[cell]);
-    Rows above;
-    Rows below;
-    for (const Control& cell : wideAbove) above.add(cell);
-    for (const Control& cell : wideBelow) below.add(cell);
-    const Control columns = split == cells.size() ? Control{first} : Columns{first, second};
-    page.tab = Tab{declared.caption, Rows{above, columns, below}};
+    page.tab = Tab{declared.caption, tabBody(cells, declared.firstColumn, wideAbove, wideBelow)};
     if (declared.hidden) page.tab.hide();
     sheet.add(page.tab);
   }
