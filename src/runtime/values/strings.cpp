@@ -77,10 +77,6 @@ std::string padRight(std::string_view text, int width) { return std::string{text
 
 std::string padLeft(std::string_view text, int width, char fill) { return padding(text, width, fill).append(text); }
 
-std::string upper(std::string_view text) {
-  return mapLatin(text, [](std::string& out, char32_t c) { append(out, capital(c)); });
-}
-
 std::string lower(std::string_view text) {
   return mapLatin(text, [](std::string& out, char32_t c) { append(out, isCapital(c) ? c + caseDistance : c); });
 }

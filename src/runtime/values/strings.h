@@ -19,7 +19,6 @@ std::string_view trim(std::string_view text);
 std::string padRight(std::string_view text, int width);
 std::string padLeft(std::string_view text, int width, char fill = ' ');
 
-std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
