@@ -114,13 +114,13 @@ std::vector<Item> generalTab() {
 }
 
 /// One voucher's block: its heading, number, sessions, date and time of the last dialysis.
-std::vector<Item> voucher(std::string heading, std::string number, Field& code, std::string sessions,
+std::vector<Item> voucher(const std::string& heading, std::string number, Field& code, std::string sessions,
                           Field& sessionCount, std::string date, Field& day, std::string time, Field& hour,
                           std::string sessionsPicture = "@n3b") {
   const std::string dateHelp = "Fecha última diálisis efectivizada del Bono - OS San Juan";
   const std::string timeHelp = "Fecha de la hora de la última diálisis efectivizada del Bono - OS San Juan";
   return {
-      H(std::move(heading), Shown),
+      H(heading, Shown),
       withHelp(E(std::move(number), code, "@s10", Shown), voucherHelp),
       withHelp(E(std::move(sessions), sessionCount, std::move(sessionsPicture), Shown), voucherHelp),
       // Shown for every voucher: without its date none could ever be complete.

@@ -101,7 +101,8 @@ class OwnStyle : public QProxyStyle {
 }  // namespace
 
 void applyLook() {
-  QApplication::setStyle(new OwnStyle);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the application owns it
+  QApplication::setStyle(new OwnStyle);
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the application owns the style set above
   QFont font{QStringList{"Arial", "Liberation Sans", "DejaVu Sans"}};
   font.setPixelSize(12);
   QApplication::setFont(font);
