@@ -48,31 +48,52 @@ bool outOfRange(const RangeCheck& check) {
   return result > RAN.Maximo || (check.tooLowCounts && result < RAN.Minimo);
 }
 
-/// A result with its unit. The prompts of those due every month are red.
-Control result(std::string prompt, Field& field, Picture picture, std::string unit, bool monthly = false,
-               std::string tip = {}) {
-  const Control value = entry(std::move(prompt), field, std::move(picture)).tip(std::move(tip));
-  if (monthly) value.promptColour(Colour::Red);
-  return Line{value, label(std::move(unit))};
-}
+struct Result {
+  std::string prompt;
+  Field& field;
+  Picture picture;
+  std::string unit;
+  bool monthly = false;
+  std::string tip;
+};
 
+/// The results stand in columns, each as wide as its widest entry so that the units line up.
+/// The prompts of those due every month are red.
 Control results() {
   constexpr bool monthly = true;
-  return Rows{
-      Row{result("Hematocrito:", PAC1.Hematocrito, "n6.2B", "%", monthly),
-          result("Sodio(Na):", PAC1.Sodio, "n6.2B", "mEq/L", monthly),
-          result("EPO:", PAC1.EPO, "n_10B", "UI/mes", monthly)},
-      Row{result("Colesterol:", PAC1.Colesterol, "n6.2B", "mg/dl"),
-          result("Creatinina:", PAC1.Creatinina, "n6.2B", "mg/dl", monthly),
-          result("Albúmina:", PAC1.Albumina, "n5.2B", "grs/%")},
-      Row{result("Kalemia:", PAC1.Kalemia, "n5.2B", "mEq/L", monthly),
-          result("Clearence Medido:", PAC1.ClearenceMedido, "n6.2B", "ml/min.", false, "Clearence medido"),
-          result("Clearence Cal.:", PAC1.ClearenceCalculado, "n8.4B", "ml/min", false, "Clearence Calculado")},
-      Row{result("Vol Urinario:", PAC1.VolumenUrinario, "n9.2B", "ml/día", false, "Volumen Urinario"),
-          result("Urea al inicio:", PAC1.UreaInicio, "n7.2B", "mg/dl", monthly, "Urea al inicio"),
-          result("Urea post-diálisis:", PAC1.UreaPostDialisis, "n10.2B", "mg/dl", monthly, "Urea Post-Dialisis")},
-      Row{Line{}, Line{}, result("Bicarbonato CO3H):", PAC1.Bicarbonato, "n6.2B", "mEq/L", false, "Bicarbonato(CO3H)")},
+  const std::vector<std::vector<Result>> columns{
+      {{"Hematocrito:", PAC1.Hematocrito, "n6.2B", "%", monthly},
+       {"Colesterol:", PAC1.Colesterol, "n6.2B", "mg/dl"},
+       {"Kalemia:", PAC1.Kalemia, "n5.2B", "mEq/L", monthly},
+       {"Vol Urinario:", PAC1.VolumenUrinario, "n9.2B", "ml/día", false, "Volumen Urinario"}},
+      {{"Sodio(Na):", PAC1.Sodio, "n6.2B", "mEq/L", monthly},
+       {"Creatinina:", PAC1.Creatinina, "n6.2B", "mg/dl", monthly},
+       {"Clearence Medido:", PAC1.ClearenceMedido, "n6.2B", "ml/min.", false, "Clearence medido"},
+       {"Urea al inicio:", PAC1.UreaInicio, "n7.2B", "mg/dl", monthly, "Urea al inicio"}},
+      {{"EPO:", PAC1.EPO, "n_10B", "UI/mes", monthly},
+       {"Albúmina:", PAC1.Albumina, "n5.2B", "grs/%"},
+       {"Clearence Cal.:", PAC1.ClearenceCalculado, "n8.4B", "ml/min", false, "Clearence Calculado"},
+       {"Urea post-diálisis:", PAC1.UreaPostDialisis, "n10.2B", "mg/dl", monthly, "Urea Post-Dialisis"},
+       {"Bicarbonato CO3H):", PAC1.Bicarbonato, "n6.2B", "mEq/L", false, "Bicarbonato(CO3H)"}},
   };
+  Rows rows;
+  for (std::size_t line = 0; line < columns.back().size(); ++line) {
+    Row row;
+    for (const std::vector<Result>& column : columns) {
+      if (line >= column.size()) {
+        row.add(Line{});
+        continue;
+      }
+      int widest = 0;
+      for (const Result& each : column) widest = std::max(widest, each.picture.width());
+      const Result& result = column[line];
+      const Control value = entry(result.prompt, result.field, result.picture).tip(result.tip).width(widest);
+      if (result.monthly) value.promptColour(Colour::Red);
+      row.add(Line{value, label(result.unit)});
+    }
+    rows.add(row);
+  }
+  return rows;
 }
 
 class LaboratoryForm {
@@ -81,7 +102,8 @@ class LaboratoryForm {
     const LookUp biochemist = professional("Bioquímico:", PAC1.CodBioquimico, true);
     biochemist.code.tip("Bioquimico que realiza los análisis");
     form_.run(Rows{
-        Line{label("PACIENTE:"), patientName(), stretch(), heading("LABORATORIO").colour(Colour::Red), stretch()},
+        heading("LABORATORIO").style(Style::Title).colour(Colour::Red),
+        Line{label("PACIENTE:"), patientName()},
         Row{biochemist},
         Row{Line{entry("Fecha del Informe:", PAC1.FechaInforme, "d6b").tip("Fecha del Informe"),
                  entry("Informe Nro:", PAC1.NroInforme, "n_10b")}},

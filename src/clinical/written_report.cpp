@@ -21,15 +21,16 @@ void runWrittenReportForm(const WrittenReport& report) {
   const Control text = textBox("", record.Informe).lines(16).width(110);
   if (report.signedFirst) {
     form.run(Rows{
+        title,
         Row{signer},
         Row{date},
-        Line{title, stretch(), label("Paciente:"), patientName(), stretch()},
+        Line{label("Paciente:"), patientName()},
         text,
     });
   } else {
     dateEntry.focusedFirst();
     form.run(Rows{
-        Line{stretch(), title, stretch()},
+        title,
         Line{signer, stretch(), date},
         separator(),
         patientName(),

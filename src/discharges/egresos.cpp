@@ -1,7 +1,7 @@
 #include "cuvela/cuvela.h"
-#include "discharges/discharge_reasons.h"
 #include "dorvane/files.h"
 #include "shared/browse.h"
+#include "shared/discharge_reasons.h"
 #include "shared/patient_key.h"
 
 namespace cuvela {

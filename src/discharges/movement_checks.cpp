@@ -4,6 +4,7 @@
 #include "dorvane/files.h"
 #include "peltrix/tables.h"
 #include "runtime/values/clock.h"
+#include "runtime/values/picture.h"
 
 namespace cuvela {
 namespace {
@@ -161,7 +162,7 @@ bool confirmNewNumber(Form& form, bool correctionOf5002, const char* plainText) 
     text = concat("El Primer dígito de Nro. de Afiliado es una letra : ", split.letter,
                   "|y el nro es el siguiente: ", split.number);
   } else {
-    text = concat(plainText, split.number);
+    text = concat(plainText, format(Value{split.number}, "N_17"));
   }
   return question(text + "|Está Ud. de Acuerdo ?", "Atención", "Si", Answer::Yes);
 }
@@ -217,10 +218,12 @@ bool checkCoverageChange(Form& form, const MovementState& state) {
 bool checkByReason(Form& form, const MovementState& state) {
   switch (EGR.MotivoEgreso) {
     case reason::Transfer: return checkTransfer(form, state);
-    case reason::NumberCorrection:
-      // A blank number is asked for once the discharge's own checks are reached.
-      return EGR.NuevoNroAfiliado.blank() ||
-             confirmNewNumber(form, EGR.CodigoMutual == 5002, "El nro de Afiliado rectificado es el siguiente:  ");
+    case reason::NumberCorrection: {
+      const bool of5002 = EGR.CodigoMutual == 5002;
+      // Elsewhere a blank number is asked for once the discharge's own checks are reached.
+      return (EGR.NuevoNroAfiliado.blank() && !of5002) ||
+             confirmNewNumber(form, of5002, "El nro de Afiliado rectificado es el siguiente:  ");
+    }
     case reason::CoverageChange: return checkCoverageChange(form, state);
     case reason::CompanyChange:
       return checkOwnCentre(form,

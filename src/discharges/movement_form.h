@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cuvela/cuvela.h"
-#include "discharges/discharge_reasons.h"
+#include "shared/discharge_reasons.h"
 #include "shared/form.h"
 
 // The movement form's state, which its checks and its transaction share.

@@ -148,9 +148,9 @@ Band orderBand() {
 
   section("CENTRO TITULAR O DE ORIGEN");
   row("Centro:", clipped(CEN.NOMBREEST));
-  band.field(margin + 3, y, 40, "Nro. de Cuenta:", formatted(CEN.CodigoCentro, "n_5B"), plain);
-  band.field(margin + 45, y, 45, "Nro. INCUCAI:", formatted(CEN.NroINCUCAI, "n_10"), plain);
-  band.field(margin + 92, y, 50, "C.U.I.T.:", cuitText(CEN.CUIT), plain);
+  band.field(margin + 3, y, 45, "Nro. de Cuenta:", formatted(CEN.CodigoCentro, "n_5B"), plain);
+  band.field(margin + 50, y, 44, "Nro. INCUCAI:", formatted(CEN.NroINCUCAI, "n_10"), plain);
+  band.field(margin + 96, y, 46, "C.U.I.T.:", cuitText(CEN.CUIT), plain);
   band.field(margin + 144, y, 36, "Nro.SAN:", formatted(CEN.NroSAN, "n_5b"), plain);
   y += line;
   row("Dirección:", centreAddress());

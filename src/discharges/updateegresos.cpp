@@ -58,13 +58,14 @@ class MovementWindow {
         kindOfChange(),
         centreControls(),
         coverageControls(),
-        Line{
+        // In rows of its own, so that its prompt does not push the date at the top aside when it appears.
+        Rows{Line{
             options("Nueva Modalidad:", EGR.NuevaModalidad,
                     {{" DPCA", 1}, {" HD", 2}, {" Hemo,Acetato", 3}, {" DPI", 4}, {"DPA", 5}, {"HemodiaFiltración", 6}})
                 .shownWhen([this] { return shows(ModalityChange); }),
             entry("Fecha:", EGR.FechaCambioModalidad, "d6b").tip("Fecha cambio de modalidad").shownWhen([this] {
               return !inserting() && shows(ModalityChange);
-            })},
+            })}},
         Line{entry("Fecha:", EGR.FechaTrasplante, "d6b"),
              options("Tipo Donante:", EGR.TipoDonante, {{"Vivo", 1}, {"Cadavérico", 2}})}
             .shownWhen([this] { return shows(Transplant); }),
@@ -319,9 +320,6 @@ class MovementWindow {
                        {.cancelKeepsCode = true, .nameWidth = 40, .onChange = [this] { centreTaken(); }}};
   const LookUp coverage_{
       "Código de la Nueva Cobertura:", EGR.NuevaCobertura, "n4b", tables::coverages(), {.nameWidth = 40}};
-  const Control mark_ = check("", state_.marcaDestino).onEdit([this] { markToggled(); }).shownWhen([this] {
-    return inserting() && (shows(Transfer) || shows(CoverageChange));
-  });
 
   Form form_{Egresos,
              {.caption = "ALTAS Y BAJAS",

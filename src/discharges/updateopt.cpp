@@ -50,17 +50,17 @@ class TransitOrderForm {
   }
 
   Control authorisationControls() {
-    const Handler total = [this] { computeTotal(); };
+    const auto total = [this](Field& accepted) { return [this, &accepted] { computeTotal(accepted); }; };
     return Rows{
         Line{entry("Periodo:", OPT.PERIODO, "d14b").tip("Periodo de autorización"),
              button("", Icon::Calendar, [] { OPT.PERIODO = PICKMONTHDATE(); }).tip("Elegir el Periodo")},
         Line{entry("Desde Fecha:", OPT.FechaDesde, "d6b"), entry("Hasta Fecha:", OPT.FechaHasta, "d6b")},
         entry("Cantidad de Sesiones autorizadas:", OPT.Sesiones, "n2b")
             .tip("Cantidad de sesiones que se autorizan a descontar"),
-        entry("Valor Unitario (Sesión) :", OPT.ValorUnitario, "n-9.2b").onAccept(total),
+        entry("Valor Unitario (Sesión) :", OPT.ValorUnitario, "n-9.2b").onAccept(total(OPT.ValorUnitario)),
         entry("Valor Traslado(Sesión)", OPT.ValorTraslado, "n-11.2b")
             .tip("Vlaor del Traslado por Sesión")
-            .onAccept(total),
+            .onAccept(total(OPT.ValorTraslado)),
         entry("Total:", OPT.Total, "n-11.2b").tip("Importe Total autorizado"),
         LookUp{"Profesional Responsable:", OPT.CodProfesional, "n_10b", tables::professionals(), {.nameWidth = 40}},
     };
@@ -145,11 +145,11 @@ class TransitOrderForm {
     if (!localityShown_) OPT.CodPostal = 0;
   }
 
-  /// A total that its field cannot hold is refused rather than cut.
-  void computeTotal() {
+  /// A total that its field cannot hold is refused rather than cut, on the value just accepted.
+  void computeTotal(Field& accepted) {
     const Decimal total = totalOf(OPT.Sesiones.value().toDecimal(), OPT.ValorUnitario, OPT.ValorTraslado);
     if (!OPT.Total.holds(total)) {
-      form_.refuse(OPT.ValorUnitario, "El Total de la autorización excede el importe máximo que puede registrarse...");
+      form_.refuse(accepted, "El Total de la autorización excede el importe máximo que puede registrarse...");
       return;
     }
     OPT.Total = total;

@@ -4,7 +4,10 @@
 namespace cuvela {
 
 void WIN9_10() {
-  const auto step = [](std::string text) { return label(std::move(text)).style(Style::Title); };
+  // The steps stand in from the text around them.
+  const auto step = [](std::string text) {
+    return Line{label("").width(4), label(std::move(text)).style(Style::Title), stretch()};
+  };
   const auto warning = [](std::string text) {
     return label(std::move(text)).style(Style::Heading).colour(Colour::Red);
   };
@@ -13,8 +16,8 @@ void WIN9_10() {
                       label("ATENCIÓN  !!").style(Style::Banner).align(Align::Centre),
                       label("Ud. está generando una baja por cambio de modalidad").style(Style::Title),
                       label("Siga los siguientes pasos:").style(Style::Heading),
-                      step("     1. IMPRIMA PRIMERO EL D.E.M"),
-                      step("     2. REINGRESE AL PACIENTE"),
+                      step("1. IMPRIMA PRIMERO EL D.E.M"),
+                      step("2. REINGRESE AL PACIENTE"),
                       warning("Respete el orden indicado debido a que los DEM solo pueden imprimirse sobre registros "
                               "de baja"),
                       warning("Al estar el paciente re-ingresado NO PODRÁ IMPRIMIR EL DEM"),

@@ -2,7 +2,7 @@
 
 namespace cuvela {
 
-PatientFields DRICopy;
+DRIRecord DRICopy;
 DataFile DRIFile{"DRI", "DRI", DRICopy};
 
 PacientesRecord PAC;

@@ -182,8 +182,13 @@ struct PatientFields : Record {
 
   PatientLink patient{CodigoMutual, NroAfiliado, Letra, CodigoCentro};
 };
-extern PatientFields DRICopy;
-extern DataFile DRIFile;  // a copy of each patient as first entered; it has no key
+/// A copy of each patient as first entered.
+struct DRIRecord : PatientFields {
+  // Its patient's copy is found without reading every other one.
+  Key ByPatient{this, "ByPatient", {CodigoMutual, NroAfiliado, Letra, CodigoCentro}};
+};
+extern DRIRecord DRICopy;
+extern DataFile DRIFile;
 
 /// Patients, one record per patient and centre.
 struct PacientesRecord : PatientFields {

@@ -61,7 +61,7 @@ class RegisterForm {
                            .nameWidth = 40,
                            .name = [this] { return localityName(); },
                            .onChange = [] { PAG.Localidad = PAG.CodPostal == 0 ? "" : left(CIU.LOCALIDAD, 30); }}};
-    form_.run(Rows{
+    const Rows body{
         label(kept_.formTitle).style(Style::Title),
         Line{coverage(), stretch(),
              check(" El Paciente Factura", PAG.FACTURAR).tip("Si se factura o no este paciente")},
@@ -74,9 +74,15 @@ class RegisterForm {
             kept_.dialysed ? entry("Fecha 1ra. Diálisis:", PAG.FechaPrimeraDialisis, "d17b") : Control{}},
         entry("Dirección:", PAG.Direccion, "s30"),
         locality,
-        kept_.dialysed ? treatment() : entry("Nro. de Consultas a facturar:", PAG.SESIONES, "n2b"),
-        textBox("Comentarios:", PAG.Comentarios).lines(3),
-    });
+    };
+    // In the same rows, so that every prompt stands in one column.
+    if (kept_.dialysed) {
+      for (const Control& each : treatment()) body.add(each);
+    } else {
+      body.add(entry("Nro. de Consultas a facturar:", PAG.SESIONES, "n2b"));
+    }
+    body.add(textBox("Comentarios:", PAG.Comentarios).lines(3));
+    form_.run(body);
   }
 
  private:
@@ -88,8 +94,8 @@ class RegisterForm {
     return chosen;
   }
 
-  Control treatment() {
-    return Rows{
+  static Controls treatment() {
+    return {
         options("Tipo Dialisis:", PAG.TipoDialisis,
                 {{"Hemodiálisis Aguda ", 1},
                  {"Hemodiálisis Venovenosa Continua Extendida", 2},
@@ -99,8 +105,8 @@ class RegisterForm {
                  {"DPCA  Aguda", acuteDpca}})
             .vertical()
             .onAccept(billNoPhlebotomyOnDpca),
-        Row{entry("Sesiones Prescriptas:", PAG.SESIONES, "n2b"),
-            check(" Factura Traslados", PAG.FacturaTraslados).tip("1: FACTURA TRASLADOS")},
+        Line{entry("Sesiones Prescriptas:", PAG.SESIONES, "n2b"),
+             check(" Factura Traslados", PAG.FacturaTraslados).tip("1: FACTURA TRASLADOS")},
         entry("Kms.declarados (SOLO IDA):", PAG.KmsDeclarados, "n10.2B").tip("KMS. DECLARADOS"),
         Line{check("Facturar con IVA", PAG.FacturaIVA).tip("1: FACTURA CON IVA"),
              check("Paciente Pediátrico", PAG.Pediatrico)},
@@ -124,7 +130,7 @@ class RegisterForm {
     (void)Ciudad.forEach({.order = CIU.KeyCodPostal, .where = is(CIU.CODPOSTAL, wanted.first), .memos = Memos::Skip},
                          [&] {
                            if (first.empty()) first = CIU.LOCALIDAD;
-                           if (matching.empty() && left(CIU.LOCALIDAD, 30) == clip(wanted.second)) {
+                           if (matching.empty() && clip(left(CIU.LOCALIDAD, 30)) == clip(wanted.second)) {
                              matching = CIU.LOCALIDAD;
                            }
                          });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "cuvela/cuvela.h"
@@ -9,6 +10,7 @@
 #include "runtime/report/press.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
+#include "shared/discharge_reasons.h"
 
 namespace cuvela {
 namespace {
@@ -28,36 +30,11 @@ enum Mark {
   markCount,
 };
 
-/// What a discharge reason prints: its code in the legend, the boxes it marks, and what it takes from the movement.
-struct Cause {
-  int reason;
-  const char* code;
-  std::vector<Mark> marks;
-  bool inMode2 = false;
-};
-
-const Cause causes[] = {
-    {1, "1-1", {}},
-    {2, "1-2", {}},
-    {3, "1-3", {}},
-    {4, "1-4", {}},
-    {5, "1-5", {}},
-    {6, "1-6", {}},
-    {7, "2-2", {Transplant, LivingDonor}, true},
-    {8, "2-3", {Transplant, CadavericDonor}, true},
-    {9, "3-1", {NewModality, Dpca}, true},
-    {10, "3-2", {NewModality, Bicarbonate}, true},
-    {11, "4-1", {}, true},
-    {12, "5-1", {}, true},
-    {13, "4-2", {}},
-    {14, "6-1", {CentreChange}},
-    {15, "9-9", {CoverageChange}},
-    {16, "A-1", {}},
-    {17, "7-1", {}},
-    {18, "A-2", {}},
-    {19, "A-3", {CompanyChange}},
-    {20, "3-4", {NewModality, Haemodiafiltration}, true},
-    {21, "3-3", {NewModality, Dpa}, true},
+/// The code under which the legend names each reason that it knows.
+const std::pair<int, const char*> legendCodes[] = {
+    {1, "1-1"},  {2, "1-2"},  {3, "1-3"},  {4, "1-4"},  {5, "1-5"},  {6, "1-6"},  {7, "2-2"},
+    {8, "2-3"},  {9, "3-1"},  {10, "3-2"}, {11, "4-1"}, {12, "5-1"}, {13, "4-2"}, {14, "6-1"},
+    {15, "9-9"}, {16, "A-1"}, {17, "7-1"}, {18, "A-2"}, {19, "A-3"}, {20, "3-4"}, {21, "3-3"},
 };
 
 const std::pair<const char*, const char*> legend[] = {
@@ -96,11 +73,39 @@ struct Exit {
   std::array<bool, markCount> marked{};
 };
 
-const Cause* causeOf(int reason) {
-  for (const Cause& cause : causes) {
-    if (cause.reason == reason) return &cause;
+/// Blank for a reason that the legend does not know.
+std::string legendCodeOf(int reason) {
+  const auto found = std::ranges::find(legendCodes, reason, &std::pair<int, const char*>::first);
+  return found == std::end(legendCodes) ? std::string{} : found->second;
+}
+
+Mark modalityMark(DialysisType modality) {
+  switch (modality) {
+    case DialysisType::Dpca: return Dpca;
+    case DialysisType::Dpa: return Dpa;
+    case DialysisType::Haemodiafiltration: return Haemodiafiltration;
+    default: return Bicarbonate;
   }
-  return nullptr;
+}
+
+/// The boxes that the kind of discharge marks.
+std::vector<Mark> marksOf(const DischargeReason& reason) {
+  switch (reason.layout) {
+    case ReasonLayout::Transplant: return {Transplant, reason.donor == 1 ? LivingDonor : CadavericDonor};
+    case ReasonLayout::ModalityChange: return {NewModality, modalityMark(reason.modality.value_or(DialysisType::None))};
+    case ReasonLayout::Transfer: return {CentreChange};
+    case ReasonLayout::CompanyChange: return {CompanyChange};
+    case ReasonLayout::CoverageChange: return {CoverageChange};
+    default: return {};
+  }
+}
+
+/// The reason's code in the legend and its boxes; false for a reason that the legend does not know.
+bool describe(Exit& exit, int code) {
+  exit.cause = legendCodeOf(code);
+  if (exit.cause.empty()) return false;
+  for (const Mark mark : marksOf(dischargeReason(code))) exit.marked[mark] = true;
+  return true;
 }
 
 /// The patient's latest discharge, unless a readmission came after it.
@@ -108,22 +113,23 @@ Exit latestDischarge(const PatientKey& patient) {
   Exit exit;
   if (!latestMovement(patient, today()) || EGR.TipoMovimiento != MovementKind::Discharge) return exit;
   exit.movement = EGR.FECHAMOVIMIENTO;
-  const Cause* cause = causeOf(EGR.MotivoEgreso);
-  if (!cause) return exit;
-  exit.cause = cause->code;
-  for (const Mark mark : cause->marks) exit.marked[mark] = true;
-  if (cause->reason == 7 || cause->reason == 8) exit.transplant = EGR.FechaTrasplante;
-  if (cause->reason == 14 || cause->reason == 19) {
-    exit.centreChange = EGR.FechaCambioCentro;
-    exit.newCentre = std::string{left(EGR.NombreNuevoCentro.text(), 80)};
-  }
-  if (cause->reason == 15) {
-    exit.newCoverage = std::string{left(EGR.NombreNuevaCobertura.text(), 80)};
-    if (EGR.NuevaCobertura != 0) {
-      Mutuales.clear();
-      MUT.CODIGO = EGR.NuevaCobertura;
-      if (Mutuales.get(MUT.KeyCodigoMutual)) exit.newCoverage = std::string{left(MUT.NOMBRE.text(), 80)};
-    }
+  if (!describe(exit, EGR.MotivoEgreso)) return exit;
+  switch (dischargeReason(EGR.MotivoEgreso).layout) {
+    case ReasonLayout::Transplant: exit.transplant = EGR.FechaTrasplante; break;
+    case ReasonLayout::Transfer:
+    case ReasonLayout::CompanyChange:
+      exit.centreChange = EGR.FechaCambioCentro;
+      exit.newCentre = std::string{left(EGR.NombreNuevoCentro.text(), 80)};
+      break;
+    case ReasonLayout::CoverageChange:
+      exit.newCoverage = std::string{left(EGR.NombreNuevaCobertura.text(), 80)};
+      if (EGR.NuevaCobertura != 0) {
+        Mutuales.clear();
+        MUT.CODIGO = EGR.NuevaCobertura;
+        if (Mutuales.get(MUT.KeyCodigoMutual)) exit.newCoverage = std::string{left(MUT.NOMBRE.text(), 80)};
+      }
+      break;
+    default: break;
   }
   return exit;
 }
@@ -132,12 +138,10 @@ Exit latestDischarge(const PatientKey& patient) {
 Exit chosenMovement(const PatientKey& patient, int reason, Date date) {
   Exit exit;
   exit.movement = date;
-  const Cause* cause = causeOf(reason);
-  if (!cause || !cause->inMode2) return exit;
-  exit.cause = cause->code;
-  for (const Mark mark : cause->marks) exit.marked[mark] = true;
+  const DischargeReason& chosen = dischargeReason(reason);
+  if (!chosen.printsExitForm || !describe(exit, reason)) return exit;
   // Only a transplant has a transplant date, and only a change of modality a date of that change.
-  if (reason == 7 || reason == 8) {
+  if (chosen.layout == ReasonLayout::Transplant) {
     Egresos.clear();
     EGR.CodigoMutual = patient.coverage;
     EGR.NroAfiliado = patient.affiliate;
@@ -146,7 +150,7 @@ Exit chosenMovement(const PatientKey& patient, int reason, Date date) {
     EGR.FECHAMOVIMIENTO = date;
     exit.transplant = Egresos.get(EGR.KeyMutAfiFecha, Memos::Skip) ? Date{EGR.FechaTrasplante} : Date{};
   }
-  if (oneOf(reason, 9, 10, 20, 21)) exit.modalityChange = date;
+  if (chosen.layout == ReasonLayout::ModalityChange) exit.modalityChange = date;
   return exit;
 }
 

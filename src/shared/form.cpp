@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dorvane/patients.h"
 #include "runtime/store/transaction.h"
 #include "runtime/ui/screen.h"
 #include "shared/open_files.h"
@@ -99,7 +100,12 @@ void Form::deleteRecord() {
 
 bool Form::prepareInsert() {
   if (options_.numberedBy && !addPlaceholder()) return false;
-  if (options_.patient) setKey(*options_.patient, handedOverPatient());
+  if (options_.patient) {
+    const PatientKey patient = handedOverPatient();
+    setKey(*options_.patient, patient);
+    // Some files keep only part of the key, and find no patient by it.
+    if (Pacientes.exists(belongsTo(PAC.patient, patient))) patient_ = patient;
+  }
   runIfSet(options_.prime);
   return true;
 }
@@ -160,7 +166,7 @@ bool Form::save() {
 }
 
 bool Form::saveNew() {
-  const Status added = options_.add ? options_.add() : position_.row != 0 ? file_.put() : file_.add();
+  const Status added = options_.add ? options_.add() : store();
   if (!added) {
     if (!closing()) reportFailedInsert(added);
     return false;
@@ -168,6 +174,18 @@ bool Form::saveNew() {
   position_ = file_.position();
   complete();
   return true;
+}
+
+/// A patient's new record is written together with the check that the patient still has the key that it had when the
+/// form opened: another station may have changed it, or deleted the patient, while the user typed.
+Status Form::store() {
+  const auto write = [this] { return position_.row != 0 ? file_.put() : file_.add(); };
+  if (!patient_) return write();
+  Transaction transaction{std::chrono::seconds{2}};
+  const Status patient = Pacientes.exists(belongsTo(PAC.patient, *patient_));
+  if (!patient) return patient.missing() ? setLastError(Error::NoRecord, Pacientes.label()) : patient;
+  RETURN_IF_ERROR(write());
+  return transaction.commit();
 }
 
 void Form::reportFailedInsert(Status status) {

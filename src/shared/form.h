@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cuvela/cuvela.h"
 #include "dorvane/patient_link.h"
 #include "dorvane/rights.h"
 #include "shared/dialog.h"
@@ -114,6 +115,7 @@ class Form : public Dialog {
   void removePlaceholder();
   bool save();
   bool saveNew();
+  Status store();
   bool saveChange();
   void reportFailedInsert(Status status);
   void ditto();
@@ -124,6 +126,8 @@ class Form : public Dialog {
   FormOptions options_;
   Memory& memory_;
   Position position_;
+  /// The patient whose new record this is.
+  std::optional<PatientKey> patient_;
   Links links_;
   Snapshot original_;
 };

@@ -51,6 +51,8 @@ const std::vector<Relation>& relations() {
       ofCentre(FactCab, FAC.CodigoCentro),
       ofCentre(FactConf, FCC.CodigoCentro),
       ofCentre(IMPFacCue, FCCU1.CodigoCentro),
+      // The centre that issued a transit order lists it, under its code of the day.
+      ofCentre(OPTMov, OPT.CentroOrigen),
       ofCentre(Pacientes, PAC.CodigoCentro),
   };
   return table;

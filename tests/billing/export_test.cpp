@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <fstream>
 
 #include "dorvane/clinical.h"
@@ -15,25 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* generate = "Generar archivo de Exportación";
-
-/// The rows of a query on a database file that an archive held, columns joined by "|".
-std::vector<std::string> rowsOf(const fs::path& database, const std::string& query) {
-  sqlite3* handle = nullptr;
-  std::vector<std::string> rows;
-  if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_exec(
-        handle, query.c_str(),
-        [](void* found, int columns, char** values, char**) {
-          std::vector<std::string> cells;
-          for (int column = 0; column < columns; ++column) cells.emplace_back(values[column] ? values[column] : "");
-          static_cast<std::vector<std::string>*>(found)->push_back(join(cells, "|"));
-          return 0;
-        },
-        &rows, nullptr);
-  }
-  sqlite3_close(handle);
-  return rows;
-}
 
 void write(const fs::path& file, const std::string& text) { std::ofstream{file} << text; }
 

@@ -94,6 +94,7 @@ TEST_F(Centres, ANewCodeReachesEveryChildInOneTransaction) {
   given(PacLab, of(PAC1.patient));
   given(CPDMov, of(CPD.patient));
   given(Auditoria, {{AUD.CodigoCentro, 1}});
+  given(OPTMov, of(OPT.patient) + Values{{OPT.NroMov, 1}, {OPT.CentroOrigen, 1}});
 
   change().type("Código:", "5").press("Aceptar").expectMessage("Se ha MODIFICADO el código de Centro", Answer::No);
   EXPECT_EQ(user.text("Código:"), "5");
@@ -106,8 +107,9 @@ TEST_F(Centres, ANewCodeReachesEveryChildInOneTransaction) {
 
   user.press("Aceptar").expectMessage("REALMENTE DESEA CONTINUAR", Answer::Yes).expectWindow("");
   EXPECT_EQ(stored("SELECT Centros.CodigoCentro, Pacientes.CodigoCentro, PacLab.CodCentro, CPDMov.CodigoCentro, "
-                   "Auditoria.CodigoCentro FROM Centros, Pacientes, PacLab, CPDMov, Auditoria"),
-            "5|5|5|5|5");
+                   "Auditoria.CodigoCentro, OPTMov.CentroOrigen FROM Centros, Pacientes, PacLab, CPDMov, Auditoria, "
+                   "OPTMov"),
+            "5|5|5|5|5|5");
   // The main program goes on in the same centre.
   EXPECT_EQ(GLO.Cuenta, 5);
 }

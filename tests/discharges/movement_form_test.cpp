@@ -407,6 +407,7 @@ TEST_F(MovementWithNewRecord, ATransferOutsideTheAdministrationOnlyDischarges) {
 
 TEST_F(MovementWithNewRecord, AChangeOfCoverageMovesThePatientAndTheNameIsWrittenOnlyAtTheEnd) {
   // The first try stops at the last question, which must not leave the coverage's name behind to refuse the next.
+  sql("UPDATE HClinicas SET Informe15 = 'ULTIMA PAGINA'; UPDATE Ecografia SET Informe = 'SIN HALLAZGOS'");
   movements();
   user.type("Motivo de la baja:", "15").type("Código de la Nueva Cobertura:", "99");
   user.type("Nuevo Nro. Afiliado:", "1234567890123456").press("SI");
@@ -422,6 +423,8 @@ TEST_F(MovementWithNewRecord, AChangeOfCoverageMovesThePatientAndTheNameIsWritte
 
   EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2", "99|123456|A|1|1|27111111117|5|2"));
   EXPECT_EQ(count(HClinicas, "CodigoMutual = 99 AND NroAfiliado = 123456 AND Letra = 'A'"), 1);
+  EXPECT_EQ(stored("SELECT Informe15 FROM HClinicas WHERE CodigoMutual = 99"), "ULTIMA PAGINA") << "memos go along";
+  EXPECT_EQ(stored("SELECT Informe FROM Ecografia WHERE CodigoMutual = 99"), "SIN HALLAZGOS");
   EXPECT_EQ(stored("SELECT CoberturaAnterior, NuevaCobertura, NombreNuevaCobertura, NuevoNroAfiliado FROM Egresos"),
             "(52)  APROSS|99|OTRA|A0123456");
 }
@@ -441,8 +444,9 @@ TEST_F(MovementWithNewRecord, ACoverageGivenOnlyByNameOnlyDischarges) {
 }
 
 TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilling) {
-  for (const auto& [coverage, typed, number, letter] :
-       {std::tuple{52, "A0123456", "123456", "A"}, {5002, "12345678901234AB", "12345678901234", "AB"}}) {
+  for (const auto& [coverage, typed, number, letter, blankRefused] :
+       {std::tuple{52, "A0123456", "123456", "A", "Ingrese el nuevo Nro de afiliado...."},
+        {5002, "12345678901234AB", "12345678901234", "AB", "Solo se permiten números"}}) {
     sql("DELETE FROM Pacientes; DELETE FROM Egresos; DELETE FROM Numerador");
     for (const auto& [file, link] : clinicalFiles()) {
       sql(concat("DELETE FROM ", file->label()));
@@ -450,7 +454,8 @@ TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilli
     }
     givenPatient({{PAC.CUIL, "27111111117"}}, {coverage, 1001, "", 1});
     movements({coverage, 1001, "", 1}).type("Motivo de la baja:", "16").press("Aceptar");
-    user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("Ingrese el nuevo Nro de afiliado....");
+    user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage(blankRefused);
+    EXPECT_TRUE(user.isOn(EGR.NuevoNroAfiliado)) << coverage;
     user.type("Nuevo Nro. Afiliado:", "12-34").press("SI").press("Aceptar");
     user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("Solo se permiten números");
     user.type("Nuevo Nro. Afiliado:", typed).press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);

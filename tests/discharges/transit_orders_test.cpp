@@ -54,6 +54,7 @@ TEST_F(TransitOrders, ComputesTheTotalAndRefusesOneThatCannotBeStored) {
 
   user.type("Cantidad de Sesiones autorizadas:", "99").type("Valor Unitario (Sesión) :", "99999,99");
   user.type("Valor Traslado(Sesión)", "9999999,99").expectMessage("excede el importe máximo");
+  EXPECT_TRUE(user.isOn("Valor Traslado(Sesión)"));
   user.type("Valor Traslado(Sesión)", "0").type("Total:", "1").press("Aceptar").expectWindow("");
   EXPECT_EQ(stored("SELECT Total FROM OPTMov"), "9899999.01") << "the saved total is always the computed one";
 }

@@ -111,6 +111,14 @@ TEST_F(Registers, ShowsTheChosenLocalityOfAPostalCode) {
   EXPECT_FALSE(user.sees("VILLA EJEMPLO") || user.sees("OSECAC"));
   user.press("Aceptar");
   EXPECT_EQ(stored("SELECT CodPostal, Localidad, CODIGOMUTUAL FROM PacientesAgudos"), "0||0");
+
+  // A longer name is stored cut, and is still the one shown.
+  const char* longName = "BARRIO DE LA MUESTRA NUMERO 2 SUR";
+  given(Ciudad, {{CIU.CODPOSTAL, 5000}, {CIU.ORDEN, 3}, {CIU.LOCALIDAD, longName}});
+  user.press("Cambiar").pressBeside("Ciudad:").highlight(longName).press("Seleccionar").press("Aceptar");
+  user.press("Cambiar");
+  EXPECT_TRUE(user.sees(longName));
+  EXPECT_EQ(stored("SELECT Localidad FROM PacientesAgudos"), "BARRIO DE LA MUESTRA NUMERO 2");
 }
 
 TEST_F(Registers, NoPhlebotomyIsBilledOnAcuteDpca) {

@@ -1,5 +1,7 @@
 #include "runtime/ui/window.h"
 
+#include <QTabWidget>
+
 #include "runtime/qt/desktop.h"
 #include "support/fixture.h"
 #include "support/gui.h"
@@ -77,6 +79,21 @@ TEST_F(WindowTest, ControlsOfOneFieldAgreeAndAnUnknownCodeSurvives) {
   EXPECT_EQ(code, 5);
   EXPECT_EQ(user.choose("Lista", "U").text("Op"), "Uno");
   EXPECT_TRUE(user.focus("Op").key("Right").ticked("Es dos"));
+}
+
+TEST_F(WindowTest, TabStopsOnceInAGroupOfChoicesAndATabWithNothingToShowIsNotOffered) {
+  code = 2;
+  show([&](Window&) {
+    return Rows{
+        options("Op", code, {{"Uno", 1}, {"Dos", 2}, {"Tres", 3}}),
+        entry("N", number, "n3"),
+        Tabs{Tab{"A", entry("T", text, "s10")}, Tab{"B", Rows{Rows{}, entry("Oculto", text, "s10").hide()}}},
+    };
+  });
+  EXPECT_EQ(user.focus("Op").key("Left").text("Op"), "Uno");
+  EXPECT_TRUE(user.key("Tab").isOn("N"));
+  EXPECT_TRUE(user.key("Shift+Tab").isOn("Op"));
+  EXPECT_FALSE(fromGui([] { return desktop().findChild<QTabWidget*>()->isTabVisible(1); }));
 }
 
 TEST_F(WindowTest, ATextBoxStopsAtItsFieldsWidth) {

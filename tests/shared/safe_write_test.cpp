@@ -22,28 +22,13 @@ class SafeWrite : public Fixture {
         } else if (&relation.parent == &Centros && relation.child.record().fields().size() == 1) {
           values.push_back({*relation.childLinks[0], patient.centre});
         }
-        if (&relation.child == &OPTMov) values.push_back({OPT.NroMov, patient.centre});
+        if (&relation.child == &OPTMov && !values.empty()) {
+          values.push_back({OPT.NroMov, patient.centre});
+          values.push_back({OPT.CentroOrigen, patient.centre});
+        }
         if (!values.empty()) given(relation.child, values);
       }
     }
-  }
-
-  /// The records of every restricting or moving relation that have no parent.
-  static std::vector<std::string> orphans() {
-    std::vector<std::string> files;
-    for (const Relation& relation : relations()) {
-      if (&relation.parent == &Modulos) continue;
-      std::string match = "1";
-      for (std::size_t i = 0; i < relation.childLinks.size(); ++i) {
-        match += concat(" AND p.", relation.parentLinks[i]->name(), " = ", relation.child.label(), ".",
-                        relation.childLinks[i]->name());
-      }
-      if (count(relation.child,
-                concat("NOT EXISTS (SELECT 1 FROM ", relation.parent.label(), " p WHERE ", match, ")"))) {
-        files.push_back(relation.child.label());
-      }
-    }
-    return files;
   }
 
   /// Reads the file's first record, changes one field and stores it.
@@ -88,7 +73,7 @@ TEST_F(SafeWrite, ACascadeThatFailsAtAnyWriteLeavesEverythingAsItWas) {
     if (!faultHappened()) break;
     user.expectMessage("Probable Causa: ");
   }
-  EXPECT_EQ(write, 25);  // the centre, nine children, and fourteen files under its patients
+  EXPECT_EQ(write, 26);  // the centre, ten children, and fourteen files under its patients
   EXPECT_EQ(updated, UpdateResult::Stored);
 }
 

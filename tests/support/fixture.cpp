@@ -9,6 +9,7 @@
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "shared/form.h"
+#include "shared/relations.h"
 
 namespace cuvela::test {
 namespace {
@@ -87,6 +88,41 @@ Fixture::Fixture() : folder{scratch() / toPath("datos de 'diálisis'")} {
 Fixture::~Fixture() {
   useDataFolder(scratch());
   fs::remove_all(folder);
+}
+
+std::vector<std::string> Fixture::orphans() {
+  std::vector<std::string> files;
+  for (const Relation& relation : relations()) {
+    const std::string child = relation.child.label();
+    std::string match = &relation.parent == &Modulos ? concat(child, ".", PAC3.Modulo.name(), " = ''") : "0";
+    std::string parent = "1";
+    for (std::size_t i = 0; i < relation.childLinks.size(); ++i) {
+      parent += concat(" AND p.", relation.parentLinks[i]->name(), " = ", child, ".", relation.childLinks[i]->name());
+    }
+    if (count(relation.child, concat("NOT (", match, " OR EXISTS (SELECT 1 FROM ", relation.parent.label(), " p WHERE ",
+                                     parent, "))"))) {
+      files.push_back(child);
+    }
+  }
+  return files;
+}
+
+std::vector<std::string> rowsOf(const std::filesystem::path& database, const std::string& query) {
+  sqlite3* handle = nullptr;
+  std::vector<std::string> rows;
+  if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_exec(
+        handle, query.c_str(),
+        [](void* found, int columns, char** values, char**) {
+          std::vector<std::string> cells;
+          for (int column = 0; column < columns; ++column) cells.emplace_back(values[column] ? values[column] : "");
+          static_cast<std::vector<std::string>*>(found)->push_back(join(cells, "|"));
+          return 0;
+        },
+        &rows, nullptr);
+  }
+  sqlite3_close(handle);
+  return rows;
 }
 
 void Fixture::TearDown() {

@@ -49,6 +49,9 @@ class Fixture : public testing::Test {
   /// The one row of the answer.
   static std::string stored(const std::string& query);
   static int count(const DataFile& file, const std::string& where = "1");
+  /// The files with a record that a relation ties to a parent that is not there. A special billing record without a
+  /// module is tied to none.
+  static std::vector<std::string> orphans();
   /// The contents of every table, to show that nothing has changed.
   static std::vector<std::string> everything();
 
@@ -67,6 +70,9 @@ class Fixture : public testing::Test {
  private:
   std::shared_ptr<bool> faultHappened_ = std::make_shared<bool>();
 };
+
+/// The rows of a query on another database file, such as an export, columns joined by "|"; none if it cannot be read.
+std::vector<std::string> rowsOf(const std::filesystem::path& database, const std::string& query);
 
 /// Another station's transaction, which keeps this one from writing while it lasts.
 class DatabaseLock {

@@ -123,9 +123,11 @@ std::string PdfText::outsideMargins(int page, double margin) const {
   return join(outside, "; ");
 }
 
-PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report) {
+namespace {
+
+PdfText printAfter(const std::function<void()>& start, User& user, const std::filesystem::path& pdf) {
   qt::printInto(pdf);
-  user.open(std::move(report));
+  start();
   if (user.message().text.find("vista previa") != std::string::npos) user.expectMessage("vista previa", Answer::Yes);
   for (int tick = 0; tick < 1000 && !user.window().starts_with("Vista Previa") && user.message().text.empty(); ++tick) {
     user.wait(20ms);
@@ -134,6 +136,16 @@ PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler r
   user.press("Imprimir...");
   qt::printInto(std::nullopt);
   return readPdf(pdf);
+}
+
+}  // namespace
+
+PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report) {
+  return printAfter([&] { user.open(std::move(report)); }, user, pdf);
+}
+
+PdfText printFromPreview(User& user, const std::filesystem::path& pdf, const Target& button) {
+  return printAfter([&] { user.press(button); }, user, pdf);
 }
 
 }  // namespace cuvela::test

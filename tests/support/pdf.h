@@ -9,6 +9,7 @@
 namespace cuvela::test {
 
 class User;
+struct Target;
 
 /// A word of a PDF page where it prints, in millimetres from the sheet's top left corner.
 struct PdfWord {
@@ -47,5 +48,7 @@ PdfText readPdf(const std::filesystem::path& file);
 /// Runs a report that previews first, saying Yes when it asks whether to, prints it from the preview into a PDF file
 /// and reads that back.
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report);
+/// The same for a report that a button of the window on top runs.
+PdfText printFromPreview(User& user, const std::filesystem::path& pdf, const Target& button);
 
 }  // namespace cuvela::test

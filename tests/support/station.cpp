@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -23,7 +24,11 @@ auto& parts() {
 }  // namespace
 
 Station::Part::Part(std::string name, std::function<void(const Arguments&)> script) : name{std::move(name)} {
-  parts()[this->name] = std::move(script);
+  // Two parts of one name would play whichever was registered last.
+  if (!parts().emplace(this->name, std::move(script)).second) {
+    std::cerr << "two station parts are named \"" << this->name << "\"\n";
+    std::abort();
+  }
 }
 
 Station::Station(const Part& part, const Arguments& arguments) : process_{std::make_unique<QProcess>()} {

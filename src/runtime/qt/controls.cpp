@@ -196,11 +196,11 @@ class RadioPeer : public CaptionedPeer<QRadioButton> {
   void update() override {
     const bool chosen = control().parent->field->value() == control().choices[0].value;
     if (!chosen && !control().editable()) w.setEnabled(false);
-    if (chosen == w.isChecked()) return;
-    w.setAutoExclusive(chosen);  // an exclusive button refuses to be the last one cleared
-    w.setChecked(chosen);
-    w.setAutoExclusive(true);
-    for (QRadioButton* radio : w.parentWidget()->findChildren<QRadioButton*>()) radio->setFocusPolicy(Qt::StrongFocus);
+    if (chosen != w.isChecked()) {
+      w.setAutoExclusive(chosen);  // an exclusive button refuses to be the last one cleared
+      w.setChecked(chosen);
+      w.setAutoExclusive(true);
+    }
   }
 };
 
@@ -221,6 +221,22 @@ class OptionsPeer : public PeerOf<QWidget> {
     const auto chosen = [](const auto& radio) { return static_cast<QRadioButton*>(radio->widget())->isChecked(); };
     const auto radio = std::ranges::find_if(children(), chosen);
     return (radio != children().end() && (*radio)->takeFocus()) || Peer::takeFocus();
+  }
+
+ private:
+  /// Tab stops once in the group, at its choice or else at its first button; the arrows move within.
+  void update() override {
+    QRadioButton* stop = nullptr;
+    for (const auto& child : children()) {
+      auto* radio = static_cast<QRadioButton*>(child->widget());
+      if (child->control().mouseOnly || !radio->isEnabledTo(&w) || radio->isHidden()) continue;
+      if (radio->isChecked() || !stop) stop = radio;
+      if (stop && stop->isChecked()) break;
+    }
+    for (const auto& child : children()) {
+      if (!child->control().mouseOnly)
+        child->widget()->setFocusPolicy(child->widget() == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
   }
 };
 

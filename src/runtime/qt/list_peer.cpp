@@ -28,7 +28,10 @@ class Header : public QHeaderView {
       : QHeaderView{Qt::Horizontal, parent}, columns_{columns} {
     const bool grouped = std::ranges::any_of(columns, [](const ListColumn& column) { return !column.group.empty(); });
     groupHeight_ = grouped ? lineHeight - 2 : 0;
-    setFixedHeight(groupHeight_ + lineHeight + 2);
+    // A heading may break its line, and then every heading gets the room of the tallest.
+    std::ptrdiff_t lines = 1;
+    for (const ListColumn& column : columns) lines = std::max(lines, 1 + std::ranges::count(column.heading, '\n'));
+    setFixedHeight(groupHeight_ + static_cast<int>(lines) * (lineHeight - 4) + 6);
     setMinimumSectionSize(20);
     connect(this, &QHeaderView::sectionResized, viewport(), qOverload<>(&QWidget::update));
   }

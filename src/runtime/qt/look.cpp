@@ -96,6 +96,30 @@ class OwnStyle : public QProxyStyle {
     if (type == CT_PushButton) size.setWidth(std::max(size.width(), contents.width() + 20));
     return size;
   }
+
+  // Whoever works by keyboard must see at once where the focus is: the style's own mark is too faint.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameFocusRect) QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_FrameFocusRect || element == PE_PanelButtonCommand) markFocus(*option, *painter, 1);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_TabBarTabShape) markFocus(*option, *painter, 3);
+  }
+
+ private:
+  static void markFocus(const QStyleOption& option, QPainter& painter, qreal inset) {
+    if (!(option.state & State_HasFocus) || !(option.state & State_KeyboardFocusChange)) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen{accent, 1.5});
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF{option.rect}.adjusted(inset, inset, -inset, -inset), 2, 2);
+    painter.restore();
+  }
 };
 
 }  // namespace

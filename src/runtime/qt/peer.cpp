@@ -21,7 +21,10 @@ bool Peer::refresh(bool shown, bool enabled) {
   shown = shown && control_.wantsShowing();
   enabled = enabled && control_.wantsEnabling();
 
-  bool hasContents = children_.empty();
+  // A layout with nothing in sight takes no room, so that an empty tab or box is not shown.
+  using enum ControlKind;
+  bool hasContents =
+      children_.empty() && !oneOf(control_.kind, Rows, Row, Line, Columns, Buttons, Sidebar, Grid, Group, Tabs, Tab);
   for (const auto& child : children_) {
     const bool childShown = child->refresh(shown, enabled);
     hasContents = hasContents || (childShown && child->control().kind != ControlKind::Stretch);

@@ -1,4 +1,4 @@
-#include "discharges/discharge_reasons.h"
+#include "shared/discharge_reasons.h"
 
 #include <algorithm>
 #include <vector>

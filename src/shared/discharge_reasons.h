@@ -4,8 +4,8 @@
 
 #include "dorvane/codes.h"
 
-// What each discharge reason does to the movement form and to the patient's records. The codes are fixed: the texts of
-// the reasons table may say anything.
+// What each discharge reason does to the movement form and to the patient's records, and what the exit form prints of
+// it. The codes are fixed: the texts of the reasons table may say anything.
 namespace cuvela {
 
 /// Which controls of the movement form a reason shows.

@@ -1,0 +1,949 @@
+// Measures the store and the windows against the best that plain SQLite and bare widgets can do on the same data.
+// usage: cuvela_bench DATA_FOLDER    or, for the memory figure, cuvela_bench --scroll FOLDER
+
+#include <sqlite3.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <stdexcept>
+
+#include "discharges/movement_form.h"
+#include "dorvane/files.h"
+#include "dorvane/globals.h"
+#include "patients/patient_list.h"
+#include "runtime/qt/desktop.h"
+#include "runtime/qt/frame.h"
+#include "runtime/store/transaction.h"
+#include "runtime/system/ini_file.h"
+#include "runtime/system/paths.h"
+#include "runtime/ui/window.h"
+#include "shared/pager.h"
+#include "shared/patient_key.h"
+#include "shared/safe_write.h"
+
+namespace cuvela::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Seconds = double;
+
+void require(bool condition, const std::string& what) {
+  if (!condition) throw std::runtime_error{what + ": " + lastError().description()};
+}
+void require(Status status, const std::string& what) { require(static_cast<bool>(status), what); }
+
+Seconds median(std::vector<Seconds> times) {
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+/// The median time of `runs` calls of `work`, each after an untimed call of `prepare`.
+Seconds timeOf(
+    int runs, const std::function<void()>& work, const std::function<void()>& prepare = [] {}) {
+  std::vector<Seconds> times;
+  for (int i = 0; i < runs; ++i) {
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    times.push_back(std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count());
+  }
+  return median(times);
+}
+
+/// The medians of `ours` and `theirs`, run in turn so that whatever else the machine does weighs on both alike;
+/// `between`, untimed, follows each.
+std::pair<Seconds, Seconds> takingTurns(
+    int runs, const std::function<void()>& ours, const std::function<void()>& theirs,
+    const std::function<void()>& between = [] {}) {
+  std::vector<Seconds> oursTimes;
+  std::vector<Seconds> theirTimes;
+  for (int i = 0; i < runs; ++i) {
+    oursTimes.push_back(timeOf(1, ours));
+    between();
+    theirTimes.push_back(timeOf(1, theirs));
+    between();
+  }
+  return {median(oursTimes), median(theirTimes)};
+}
+
+// The data
+
+constexpr int perCentre = 200;
+constexpr int coverages[] = {coverage::Pami, coverage::Iosfa, 9001, 9002};
+
+struct Size {
+  int patients;
+  fs::path folder;
+  int centres() const { return patients / perCentre; }
+  /// The centre that the figures use, amid the others.
+  int centre() const { return centres() / 2 + 1; }
+  /// Every patient in centre 1, for the stock model and the memory.
+  fs::path oneCentre() const { return folder / "one-centre"; }
+};
+
+std::string nameOf(std::mt19937& random) {
+  static const char* const syllables[] = {"MA", "RI", "AN", "TO", "NI", "LU",  "CA",  "SO",  "PE",  "ÑO", "GÓ", "DE",
+                                          "LA", "RO", "BE", "TE", "ZA", "QUI", "FER", "NÁN", "CHI", "VE", "JU", "LIO"};
+  std::string name;
+  for (int word = 0; word < 3; ++word) {
+    const int count = 2 + static_cast<int>(random() % 2);
+    for (int i = 0; i < count; ++i) name += syllables[random() % std::size(syllables)];
+    name += ' ';
+  }
+  return name;
+}
+
+PatientKey keyOfPatient(int index, int centre) {
+  return {coverages[index % std::size(coverages)], 100'000 + index, "", centre};
+}
+
+/// Patients, 200 to a centre, each with a year of continuity records, two movements, a laboratory report, a clinical
+/// history and the copy of its first entry.
+void fill(const Size& size) {
+  fs::remove_all(size.folder);
+  fs::create_directories(size.folder);
+  useDataFolder(size.folder);
+  for (DataFile* file : allDataFiles()) require(file->create(), "create " + file->label());
+  std::mt19937 random{11};
+  Transaction transaction{5s};
+  for (const int code : coverages) {
+    MUT.clear(), Mutuales.clear();
+    MUT.CODIGO = code;
+    MUT.NOMBRE = concat("COBERTURA ", code);
+    require(Mutuales.add(), "coverage");
+  }
+  for (int centre = 1; centre <= size.centres(); ++centre) {
+    Centros.clear();
+    CEN.CodigoCentro = centre;
+    CEN.NOMBREEST = concat("CENTRO ", centre);
+    require(Centros.add(), "centre");
+  }
+  for (int i = 0; i < size.patients; ++i) {
+    const PatientKey key = keyOfPatient(i, 1 + i / perCentre);
+    Pacientes.clear();
+    setKey(PAC.patient, key);
+    PAC.NOMBRE = nameOf(random);
+    PAC.CUIL = concat(20'000'000'000 + i);
+    PAC.Estado = i % 10 == 0 ? PatientState::Discharged : PatientState::Active;
+    PAC.Tipo = PatientType::Chronic;
+    PAC.TipoDialisis = DialysisType::Haemodialysis;
+    PAC.Facturar = 1;
+    PAC.SESIONES = 13;
+    require(Pacientes.add(), "patient");
+    for (int month = 1; month <= 12; ++month) {
+      CPDMov.clear();
+      setKey(CPD.patient, key);
+      CPD.Periodo = Date{1, month, 2024};
+      CPD.Situacion = 1;
+      require(CPDMov.add(), "continuity");
+    }
+    for (const Date date : {Date{2, 1, 2024}, Date{1, 7, 2024}}) {
+      Egresos.clear();
+      setKey(EGR.patient, key);
+      EGR.FECHAMOVIMIENTO = date;
+      require(Egresos.add(), "movement");
+    }
+    PacLab.clear();
+    setKey(PAC1.patient, key);
+    PAC1.FechaInforme = Date{3, 3, 2024};
+    require(PacLab.add(), "laboratory");
+    HClinicas.clear();
+    setKey(HCL.patient, key);
+    require(HClinicas.add(), "history");
+    DRIFile.clear();
+    DRICopy.copyFrom(PAC);
+    require(DRIFile.add(), "copy of the first entry");
+  }
+  PacModul.clear();
+  setKey(PAC3.patient, keyOfPatient((size.centre() - 1) * perCentre + 1, size.centre()));
+  PAC3.SesionesPrescriptas = 13;
+  require(PacModul.add(), "special billing");
+  require(transaction.commit(), "commit");
+
+  useDataFolder({});
+  fs::create_directories(size.oneCentre());
+  fs::copy_file(size.folder / "cuvela.db", size.oneCentre() / "cuvela.db");
+  sqlite3* handle = nullptr;
+  sqlite3_open(toText(size.oneCentre() / "cuvela.db").c_str(), &handle);
+  const int moved = sqlite3_exec(handle, "UPDATE Pacientes SET CodigoCentro = 1", nullptr, nullptr, nullptr);
+  sqlite3_close(handle);
+  if (moved != SQLITE_OK) throw std::runtime_error{"cannot gather the patients in one centre"};
+}
+
+// The floor: hand-written statements, prepared once, on a connection of their own.
+
+class Floor {
+ public:
+  explicit Floor(const fs::path& file) {
+    sqlite3_open(toText(file).c_str(), &handle_);
+    sqlite3_busy_timeout(handle_, 5000);
+    sqlite3_exec(handle_, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  }
+  ~Floor() {
+    for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
+    sqlite3_close(handle_);
+  }
+
+  /// Runs it and copies out every column of every row.
+  std::vector<std::vector<Value>> run(const std::string& sql, const std::vector<Value>& values = {}) {
+    sqlite3_stmt*& statement = statements_[sql];
+    if (!statement && sqlite3_prepare_v2(handle_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+      throw std::runtime_error{concat(sql, ": ", sqlite3_errmsg(handle_))};
+    }
+    for (int i = 0; i < std::ssize(values); ++i) {
+      if (const auto* text = values[i].as<std::string>()) {
+        sqlite3_bind_text(statement, i + 1, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+      } else if (const auto* whole = values[i].as<std::int64_t>()) {
+        sqlite3_bind_int64(statement, i + 1, *whole);
+      } else {
+        sqlite3_bind_double(statement, i + 1, values[i].toReal());
+      }
+    }
+    std::vector<std::vector<Value>> rows;
+    int result = 0;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+      auto& row = rows.emplace_back();
+      // Each column as its type has it, as a list keeps what it shows.
+      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+          row.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
+        } else if (sqlite3_column_type(statement, column) == SQLITE_FLOAT) {
+          row.emplace_back(sqlite3_column_double(statement, column));
+        } else {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+          row.emplace_back(
+              std::string_view{text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))});
+        }
+      }
+    }
+    sqlite3_reset(statement);
+    if (result != SQLITE_DONE) throw std::runtime_error{concat(sql, ": ", sqlite3_errmsg(handle_))};
+    return rows;
+  }
+
+  std::vector<std::string> columnsOf(const std::string& table) {
+    std::vector<std::string> names;
+    for (const auto& row : run(concat("SELECT name FROM pragma_table_info('", table, "')")))
+      names.push_back(row[0].toText());
+    return names;
+  }
+
+ private:
+  sqlite3* handle_ = nullptr;
+  std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+// The figures
+
+struct Figure {
+  std::string name;
+  double ratio;
+  double limit;
+  bool atLeast = false;
+  bool met() const { return atLeast ? ratio >= limit : ratio <= limit; }
+};
+
+std::vector<Figure> figures;
+
+std::string inUnits(Seconds time) {
+  char text[32];
+  if (time < 1e-3) {
+    std::snprintf(text, sizeof text, "%.1f µs", time * 1e6);
+  } else if (time < 1) {
+    std::snprintf(text, sizeof text, "%.2f ms", time * 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.2f s", time);
+  }
+  return text;
+}
+
+/// One line: the figure, its ratio, its limit, and what the ratio was taken of.
+void report(std::string name, double ratio, double limit, const std::string& measured, bool atLeast = false) {
+  figures.push_back({std::move(name), ratio, limit, atLeast});
+  const Figure& figure = figures.back();
+  std::printf("%-58s %9.2f  limit %s%-5g %-6s  %s\n", figure.name.c_str(), figure.ratio, atLeast ? "≥ " : "≤ ", limit,
+              figure.met() ? "ok" : "MISSED", measured.c_str());
+  std::fflush(stdout);
+}
+
+/// Ours against what it is compared with.
+void report(std::string name, Seconds ours, Seconds base, double limit, const std::string& against) {
+  report(std::move(name), ours / base, limit, concat(inUnits(ours), " against ", inUnits(base), " ", against));
+}
+
+/// What the list reads of each patient, after its row, its version and, in name order, the name's sort key.
+const char* const listColumns =
+    "p.\"Facturar\", p.\"NOMBRE\", p.\"SESIONES\", p.\"CUIL\", "
+    "p.\"DIALISISCUNO\", p.\"Letra\", p.\"NroAfiliado\", p.\"Estado\", p.\"Tipo\", p.\"TipoDialisis\", "
+    "p.\"CodigoMutual\", p.\"OTROTEXTO1\", m.\"CODIGO\", m.\"NOMBRE\"";
+
+/// The list's moves, through the pager and the query of the patient list, as its window makes them.
+class PatientList {
+ public:
+  explicit PatientList(int order) : order_{order} { pager_.setSize(rows); }
+
+  static constexpr int rows = 30;
+
+  void setCoverage(int coverage) {
+    if (coverage == 0) {
+      filter_.coverage.clear();
+    } else {
+      filter_.coverage = coverage;
+    }
+    options_ = patientListOptions(filter_);
+    pager_.setQuery(options_.query(options_.orders[order_]));
+  }
+  void show(Status status) {
+    require(status, "page");
+    // What the window does with each row to draw it.
+    for (const View::Row& row : pager_.rows()) pager_.view().load(row);
+  }
+  void first() { show(pager_.locate({})); }
+  void move(Tool tool) { show(pager_.move(tool)); }
+  void locate(const std::string& name) {
+    PAC.NOMBRE = name;
+    show(pager_.locate(pager_.view().placeOfKey(1)));
+  }
+  const Pager& pager() const { return pager_; }
+
+ private:
+  int order_;
+  PatientFilter filter_;
+  BrowseOptions options_ = patientListOptions(filter_);
+  Pager pager_{Pacientes};
+};
+
+/// The patient in the middle of the centre that the figures use.
+PatientKey middlePatient(const Size& size) {
+  return keyOfPatient((size.centre() - 1) * perCentre + 101, size.centre());
+}
+
+/// One figure that is measured at both sizes; its floor, if it has one, is measured beside it.
+struct Probe {
+  std::string name;
+  std::function<void()> ours;
+  std::function<void()> floor;
+  /// Untimed, before each time `ours` is.
+  std::function<void()> prepare = [] {};
+};
+
+/// The list's moves and a patient's look-ups at one size. The sizes take turns, so that whatever else the machine is
+/// doing weighs on both alike.
+class AtSize {
+ public:
+  explicit AtSize(const Size& size) : size_{size}, floor_{size.folder / "cuvela.db"} {
+    use();
+    addListProbes();
+    addLookUps();
+  }
+
+  void use() const {
+    useDataFolder(size_.folder);
+    GLO.Cuenta = size_.centre();
+  }
+
+  /// Takes `count` more times of each probe, after one untimed run.
+  void sample(int count) {
+    use();
+    for (const Probe& probe : probes_) {
+      probe.prepare();
+      probe.ours();
+      for (int i = 0; i < count; ++i) {
+        ours[probe.name].push_back(timeOf(1, probe.ours, probe.prepare));
+        if (probe.floor) floor[probe.name].push_back(timeOf(1, probe.floor));
+      }
+    }
+  }
+
+  const std::vector<Probe>& probes() const { return probes_; }
+  std::map<std::string, std::vector<Seconds>> ours, floor;
+
+ private:
+  void addListProbes() {
+    const Value centre = size_.centre();
+    for (const int order : {0, 1}) {
+      const std::string from =
+          concat("SELECT p._id, p._version, ", order == 0 ? "" : "p.\"NOMBRE_sort\", ", listColumns,
+                 " FROM Pacientes p LEFT JOIN Mutuales m ON m.\"CODIGO\" = p.\"CodigoMutual\" "
+                 "WHERE p.\"CodigoCentro\" = ?1 AND p.\"Estado\" = 1");
+      const std::string by = order == 0 ? "record order" : "name order";
+      const std::string ascending = order == 0 ? " ORDER BY p._id" : " ORDER BY p.\"NOMBRE_sort\", p._id";
+      const std::string descending =
+          order == 0 ? " ORDER BY p._id DESC" : " ORDER BY p.\"NOMBRE_sort\" DESC, p._id DESC";
+      const std::string after = order == 0 ? " AND p._id > ?2" : " AND (p.\"NOMBRE_sort\", p._id) > (?2, ?3)";
+      const std::string limit = " LIMIT 30";
+      PatientList& list = *lists_.emplace_back(std::make_unique<PatientList>(order));
+      list.setCoverage(0);
+      const auto run = [this](std::string sql, std::vector<Value> values) {
+        return [this, sql = std::move(sql), values = std::move(values)] { floor_.run(sql, values); };
+      };
+
+      probes_.push_back({"first page, " + by, [&list] { list.first(); }, run(from + ascending + limit, {centre})});
+
+      const auto firstPage = floor_.run(from + ascending + limit, {centre});
+      const auto& last = firstPage.back();
+      std::vector<Value> bound{centre};
+      if (order == 1) bound.emplace_back(last[2]);
+      bound.emplace_back(last[0]);
+      probes_.push_back({"next page, " + by, [&list] { list.move(Tool::PageDown); },
+                         run(from + after + ascending + limit, bound), [&list] { list.first(); }});
+
+      probes_.push_back({"last page, " + by, [&list] { list.move(Tool::Last); },
+                         run(from + descending + limit, {centre}), [&list] { list.first(); }});
+
+      if (order == 1) {
+        probes_.push_back({"locate by name, " + by, [&list] { list.locate("MA"); },
+                           run(from + " AND p.\"NOMBRE_sort\" >= ?2" + ascending + limit, {centre, sortKey("MA")})});
+      }
+
+      probes_.push_back({"change of filter, " + by,
+                         [&list] {
+                           list.setCoverage(coverage::Iosfa);
+                           list.first();
+                         },
+                         run(from + " AND p.\"CodigoMutual\" = ?2" + ascending + limit, {centre, coverage::Iosfa}),
+                         [&list] { list.setCoverage(0); }});
+    }
+  }
+
+  /// What the forms look up of one patient.
+  void addLookUps() {
+    const PatientKey patient = middlePatient(size_);
+    const std::string cuil = concat(20'000'000'000 + (size_.centre() - 1) * perCentre + 101);
+    probes_.push_back({"duplicate-CUIL check", [cuil] {
+                         require(AliasPacientes.first({.order = APA.ByCuil, .where = is(APA.CUIL, cuil)}), "CUIL");
+                       }});
+    probes_.push_back({"a patient's movements list", [patient] {
+                         Pager movements{Egresos};
+                         movements.setSize(PatientList::rows);
+                         movements.setQuery({.order = EGR.KeyMutAfiFecha, .where = belongsTo(EGR.patient, patient)});
+                         require(static_cast<bool>(movements.locate({})) && movements.rows().size() == 2, "movements");
+                         for (const View::Row& row : movements.rows()) movements.view().load(row);
+                       }});
+    probes_.push_back({"the data of DRI", [patient] {
+                         require(DRIFile.first({.where = belongsTo(DRICopy.patient, patient)}), "first entry's copy");
+                       }});
+  }
+
+  Size size_;
+  Floor floor_;
+  std::vector<std::unique_ptr<PatientList>> lists_;
+  std::vector<Probe> probes_;
+};
+
+// Saves, each as durable as the other
+
+std::string assignmentsOf(const std::vector<std::string>& columns, int& parameters) {
+  std::vector<std::string> sets{"_version = _version + 1"};
+  for (const std::string& column : columns) {
+    if (column != "_id" && column != "_version") sets.push_back(concat("\"", column, "\" = ?", ++parameters));
+  }
+  return join(sets, ", ");
+}
+
+void measureSaves(const Size& size, Floor& floor, int runs) {
+  const PatientKey patient = middlePatient(size);
+  require(Pacientes.get(belongsTo(PAC.patient, patient)), "patient");
+  const RowId row = Pacientes.position().row;
+
+  // The whole record, as the form writes it.
+  const std::vector<std::string> columns = floor.columnsOf("Pacientes");
+  int parameters = 0;
+  const std::string assignments = assignmentsOf(columns, parameters);
+  const std::string update = concat("UPDATE Pacientes SET ", assignments, " WHERE _id = ?", parameters + 1,
+                                    " AND _version = ?", parameters + 2);
+  const auto floorSave = [&](const std::function<void(std::vector<Value>&)>& change,
+                             const std::vector<std::string>& children) {
+    const auto stored = floor.run(concat("SELECT * FROM Pacientes WHERE _id = ", row));
+    std::vector<Value> values;
+    for (std::size_t i = 2; i < columns.size(); ++i) values.emplace_back(stored[0][i]);
+    values.emplace_back(row);
+    values.emplace_back(stored[0][1]);
+    change(values);
+    floor.run("BEGIN IMMEDIATE");
+    floor.run(update, values);
+    if (floor.run("SELECT changes()")[0][0].toInteger() != 1)
+      throw std::runtime_error{"the hand-written save wrote nothing"};
+    for (const std::string& statement : children) floor.run(statement);
+    floor.run("COMMIT");
+  };
+
+  const auto [saving, savingByHand] = takingTurns(
+      runs,
+      [&] {
+        require(Pacientes.reget(row), "patient");
+        PAC.SESIONES = PAC.SESIONES.value().toInteger() % 20 + 1;
+        require(SAFEUPDATE(Pacientes, KEEPLINKS(Pacientes), true) == UpdateResult::Stored, "save");
+      },
+      [&] { floorSave([](auto&) {}, {}); });
+  report("saving a patient", saving, savingByHand, 2, "by hand");
+
+  // The affiliate number goes there through the form, and back by hand; the records of the twelve files follow it.
+  const std::int64_t there = 900'000'000 + patient.affiliate;
+  const int affiliateColumn = static_cast<int>(std::ranges::find(columns, "NroAfiliado") - columns.begin()) - 2;
+  const auto keyChangeByHand = [&](std::int64_t from, std::int64_t to) {
+    std::vector<std::string> children;
+    for (const Relation* relation : relationsOf(Pacientes)) {
+      const auto& links = relation->childLinks;
+      const std::string where =
+          concat(" WHERE \"", links[0]->name(), "\" = ", patient.coverage, " AND \"", links[1]->name(), "\" = ", from,
+                 " AND \"", links[2]->name(), "\" = '' AND \"", links[3]->name(), "\" = ", patient.centre);
+      // Their own children first, while they can still be found.
+      for (const Relation* next : relationsOf(relation->child)) {
+        children.push_back(
+            concat("UPDATE ", next->child.label(), " SET \"", next->childLinks[1]->name(), "\" = ", to, where));
+      }
+      children.push_back(concat("UPDATE ", relation->child.label(), " SET \"", links[1]->name(), "\" = ", to, where));
+    }
+    floorSave([&](std::vector<Value>& values) { values[affiliateColumn] = to; }, children);
+  };
+  const auto [keyChange, keyChangeByHandTime] = takingTurns(
+      runs,
+      [&] {
+        require(Pacientes.reget(row), "patient");
+        const Links before = KEEPLINKS(Pacientes);
+        PAC.NroAfiliado = there;
+        require(SAFEUPDATE(Pacientes, before, true) == UpdateResult::Stored, "key change");
+      },
+      [&] { keyChangeByHand(there, patient.affiliate); });
+  report("a key change with its children", keyChange, keyChangeByHandTime, 2, "by hand");
+}
+
+/// A transfer to the next centre through the movement form's transaction, and the same rows written by hand; each is
+/// undone, untimed, before the next.
+void measureTransfer(const Size& size, Floor& floor, int runs) {
+  GLO.Cuenta = size.centre();
+  const PatientKey patient = middlePatient(size);
+  const int target = size.centre() + 1;
+  const Date when{15, 6, 2024};
+  require(Pacientes.get(belongsTo(PAC.patient, patient)), "patient");
+  const RowId row = Pacientes.position().row;
+  const std::string cuil = PAC.CUIL;
+  const std::vector<std::pair<DataFile*, const PatientLink*>> copied{
+      {&HClinicas, &HCL.patient},         {&InfAmb, &AMB.patient},   {&InfSico, &INF.patient}, {&PacLab, &PAC1.patient},
+      {&PacRelevamientos, &PAC2.patient}, {&Ecografia, &ECO.patient}};
+  const auto ofPatient = [&](const PatientLink& link, int centre) {
+    return concat(" WHERE \"", link.coverage.name(), "\" = ", patient.coverage, " AND \"", link.affiliate.name(),
+                  "\" = ", patient.affiliate, " AND \"", link.letter.name(), "\" = '' AND \"", link.centre.name(),
+                  "\" = ", centre);
+  };
+  const auto undo = [&] {
+    floor.run("BEGIN IMMEDIATE");
+    for (const auto& [file, link] : copied) floor.run(concat("DELETE FROM ", file->label(), ofPatient(*link, target)));
+    floor.run(concat("DELETE FROM Pacientes", ofPatient(PAC.patient, target)));
+    floor.run(concat("DELETE FROM Egresos", ofPatient(EGR.patient, size.centre()),
+                     " AND \"FECHAMOVIMIENTO\" = ", when.number()));
+    floor.run(concat("UPDATE Pacientes SET Estado = 1, Facturar = 1, CUIL = '", cuil, "' WHERE _id = ", row));
+    floor.run("COMMIT");
+  };
+  // Every column but the row's own, with the centre's replaced by the new one.
+  const auto copyOf = [&](const std::string& table, const PatientLink& link, const std::string& others) {
+    std::vector<std::string> columns;
+    std::vector<std::string> values;
+    for (const std::string& column : floor.columnsOf(table)) {
+      if (column == "_id") continue;
+      columns.push_back(concat("\"", column, "\""));
+      values.push_back(column == link.centre.name() ? concat(target)
+                       : column == "_version"       ? std::string{"0"}
+                                                    : concat("\"", column, "\""));
+    }
+    return concat("INSERT INTO ", table, " (", join(columns, ", "), ") SELECT ", join(values, ", "), " FROM ", table,
+                  ofPatient(link, size.centre()), others);
+  };
+  std::vector<std::string> byHand{
+      concat("UPDATE Numerador SET _version = _version + 1, Valor = Valor + 1 WHERE CodigoCentro = ", size.centre()),
+      concat("UPDATE Pacientes SET _version = _version + 1, CUIL = '", size.centre(),
+             "2000', SESIONES = 0, Facturar = 2, Estado = 2 WHERE _id = ", row)};
+  for (const auto& [file, link] : copied) byHand.push_back(copyOf(file->label(), *link, ""));
+  byHand.push_back(copyOf("Pacientes", PAC.patient, ""));
+  byHand.push_back(
+      concat("INSERT INTO Egresos (_version, CodigoMutual, NroAfiliado, Letra, CodCentro, FECHAMOVIMIENTO, "
+             "TipoMovimiento, MotivoEgreso) VALUES (0, ",
+             patient.coverage, ", ", patient.affiliate, ", '', ", size.centre(), ", ", when.number(), ", ",
+             static_cast<int>(MovementKind::Discharge), ", ", reason::Transfer, ")"));
+
+  Form form{Egresos, {}};
+  const auto [ours, theirs] = takingTurns(
+      runs,
+      [&] {
+        Egresos.clear();
+        setKey(EGR.patient, patient);
+        EGR.TipoMovimiento = MovementKind::Discharge;
+        EGR.FECHAMOVIMIENTO = when;
+        EGR.MotivoEgreso = reason::Transfer;
+        EGR.NuevoCentro = target;
+        MovementState state{.patient = patient, .kind = MovementForm::Discharge};
+        state.marcaDestino = 1;
+        require(AplicarMovimiento(form, state), "transfer");
+      },
+      [&] {
+        floor.run("BEGIN IMMEDIATE");
+        for (const std::string& statement : byHand) floor.run(statement);
+        floor.run("COMMIT");
+      },
+      undo);
+  report("a transfer discharge", ours, theirs, 2, "by hand");
+}
+
+/// The centre's code goes to an unused one through the store, and back by set-based SQL.
+void measureCentreCode(const Size& size, Floor& floor, int runs) {
+  const int code = size.centre();
+  const int unused = size.centres() + 1;
+
+  // One statement for each file: the patients' records first, found through their patients while these still have
+  // the old code, then the files that name the centre itself.
+  std::vector<std::string> statements;
+  const auto throughPatients = [&](const Relation& relation) {
+    const auto& links = relation.childLinks;
+    statements.push_back(concat("UPDATE ", relation.child.label(), " SET \"", links[3]->name(), "\" = ?1 WHERE (\"",
+                                links[0]->name(), "\", \"", links[1]->name(), "\", \"", links[2]->name(), "\", \"",
+                                links[3]->name(),
+                                "\") IN (SELECT \"CodigoMutual\", \"NroAfiliado\", \"Letra\", \"CodigoCentro\" FROM "
+                                "Pacientes WHERE \"CodigoCentro\" = ?2)"));
+  };
+  for (const Relation* relation : relationsOf(Pacientes)) {
+    for (const Relation* next : relationsOf(relation->child)) throughPatients(*next);
+    throughPatients(*relation);
+  }
+  for (const Relation* relation : relationsOf(Centros)) {
+    const std::string column = relation->childLinks[0]->name();
+    statements.push_back(
+        concat("UPDATE ", relation->child.label(), " SET \"", column, "\" = ?1 WHERE \"", column, "\" = ?2"));
+  }
+  statements.emplace_back("UPDATE Centros SET \"CodigoCentro\" = ?1 WHERE \"CodigoCentro\" = ?2");
+
+  const auto [ours, bySet] = takingTurns(
+      runs,
+      [&] {
+        CEN.CodigoCentro = code;
+        require(Centros.get(CEN.KeyCodigo), "centre");
+        const Links before = KEEPLINKS(Centros);
+        CEN.CodigoCentro = unused;
+        require(SAFEUPDATE(Centros, before, false) == UpdateResult::Stored, "centre code");
+      },
+      [&] {
+        floor.run("BEGIN IMMEDIATE");
+        for (const std::string& statement : statements) floor.run(statement, {code, unused});
+        floor.run("COMMIT");
+      });
+  report("change of a centre's code with all its patients", ours, bySet, 5, "by set-based SQL");
+}
+
+// One centre that holds them all
+
+/// The list of every patient of centre 1, in name order, as the stock model shows them.
+void listAllOfCentreOne(const fs::path& folder, Pager& pager) {
+  useDataFolder(folder);
+  GLO.Cuenta = 1;
+  PatientFilter all;
+  all.states = StatesShown::All;
+  const BrowseOptions options = patientListOptions(all);
+  pager.setSize(PatientList::rows);
+  pager.setQuery(options.query(options.orders[1]));
+}
+
+void measureStockModel(const Size& size, int runs) {
+  Pager pager{Pacientes};
+  listAllOfCentreOne(size.oneCentre(), pager);
+  const Seconds ours = timeOf(
+      runs,
+      [&] {
+        require(pager.move(Tool::Last), "last page");
+        for (const View::Row& row : pager.rows()) pager.view().load(row);
+      },
+      [&] { require(pager.locate({}), "first page"); });
+
+  Seconds stock = 0;
+  {
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "stock");
+    database.setDatabaseName(QString::fromStdString(toText(size.oneCentre() / "cuvela.db")));
+    require(database.open(), "stock model's database");
+    stock = timeOf(3, [&] {
+      QSqlTableModel model{nullptr, database};
+      model.setTable("Pacientes");
+      model.setFilter("CodigoCentro = 1");
+      model.setSort(model.record().indexOf("NOMBRE_sort"), Qt::AscendingOrder);
+      require(model.select(), "stock model");
+      while (model.canFetchMore()) model.fetchMore();
+      require(!model.record(model.rowCount() - 1).value("NOMBRE").toString().isEmpty(), "stock model's last row");
+    });
+    database.close();
+  }
+  QSqlDatabase::removeDatabase("stock");
+  report(concat("last page of one centre with ", size.patients, ": times faster than Qt's stock model"), stock / ours,
+         1000, concat(inUnits(ours), " against ", inUnits(stock)), true);
+}
+
+/// Peak memory, in kB, of a process that scrolls through the one centre to its end.
+long scrollThrough(const fs::path& folder) {
+  Pager pager{Pacientes};
+  listAllOfCentreOne(folder, pager);
+  require(pager.locate({}), "first page");
+  do {
+    require(pager.move(Tool::PageDown), "next page");
+    for (const View::Row& row : pager.rows()) pager.view().load(row);
+  } while (pager.thumb() != 100);
+  // Not the resource usage: its peak would be the parent's, which it keeps across exec.
+  std::ifstream status{"/proc/self/status"};
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+long peakMemory(const fs::path& folder) {
+  QProcess process;
+  process.start(QCoreApplication::applicationFilePath(), {"--scroll", QString::fromStdString(toText(folder))});
+  process.waitForFinished(-1);
+  return process.readAllStandardOutput().trimmed().toLong();
+}
+
+// Windows
+
+/// The stock widgets that a window is made of, by class, as a bare dialog would have them.
+struct Widgets {
+  std::map<std::string, int> counts;
+  int tabs = 0;
+};
+
+Widgets widgetsOf(const QWidget& window) {
+  static const char* const classes[] = {"QTableView",   "QPlainTextEdit",   "QTabWidget", "QGroupBox",
+                                        "QComboBox",    "QAbstractSpinBox", "QLineEdit",  "QCheckBox",
+                                        "QRadioButton", "QPushButton",      "QLabel"};
+  Widgets widgets;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    bool inside = false;
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != &window; parent = parent->parentWidget()) {
+      inside = inside || parent->inherits("QComboBox") || parent->inherits("QAbstractSpinBox") ||
+               parent->inherits("QAbstractItemView") || parent->inherits("QPlainTextEdit");
+    }
+    if (inside) continue;
+    for (const char* name : classes) {
+      if (!widget->inherits(name)) continue;
+      ++widgets.counts[name];
+      if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) widgets.tabs += tabs->count();
+      break;
+    }
+  }
+  return widgets;
+}
+
+QWidget* makeWidget(const std::string& name) {
+  if (name == "QTableView") return new QTableView;
+  if (name == "QPlainTextEdit") return new QPlainTextEdit;
+  if (name == "QGroupBox") return new QGroupBox{"Grupo"};
+  if (name == "QComboBox") return new QComboBox;
+  if (name == "QAbstractSpinBox") return new QLineEdit;
+  if (name == "QLineEdit") return new QLineEdit;
+  if (name == "QCheckBox") return new QCheckBox{"Casilla"};
+  if (name == "QRadioButton") return new QRadioButton{"Opción"};
+  if (name == "QPushButton") return new QPushButton{"Botón"};
+  return new QLabel{"Rótulo:"};
+}
+
+/// Builds, shows and closes a dialog with those widgets, spread over as many tabs.
+void openBareDialog(const Widgets& widgets, QWidget& parent) {
+  QDialog dialog{&parent};
+  auto* layout = new QGridLayout{&dialog};
+  std::vector<QGridLayout*> pages;
+  if (widgets.tabs > 0) {
+    auto* tabs = new QTabWidget;
+    layout->addWidget(tabs, 0, 0);
+    for (int i = 0; i < widgets.tabs; ++i) {
+      auto* page = new QWidget;
+      pages.push_back(new QGridLayout{page});
+      tabs->addTab(page, concat("Hoja ", i + 1).c_str());
+    }
+  } else {
+    pages.push_back(layout);
+  }
+  int placed = 0;
+  for (const auto& [name, count] : widgets.counts) {
+    if (name == "QTabWidget") continue;
+    for (int i = 0; i < count; ++i, ++placed) {
+      QGridLayout* page = pages[placed % pages.size()];
+      const int cell = placed / static_cast<int>(pages.size());
+      page->addWidget(makeWidget(name), cell / 4, cell % 4);
+    }
+  }
+  dialog.show();
+  QCoreApplication::processEvents();
+  dialog.close();
+}
+
+/// Opens the procedure's window as a list would, and closes it once it waits for the user. The time until then.
+Seconds openOnce(qt::Desktop& desktop, const Handler& procedure, Widgets* widgets) {
+  const auto start = std::chrono::steady_clock::now();
+  Seconds opened = 0;
+  std::function<void()> poll = [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      throw std::runtime_error{"a message came up: " + box->text().toStdString()};
+    }
+    if (desktop.frames().empty() || !desktop.frames().back()->isVisible() || !Window::top()) {
+      QTimer::singleShot(0, poll);
+      return;
+    }
+    opened = std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count();
+    if (widgets) *widgets = widgetsOf(*desktop.frames().back());
+    Window::top()->close();
+    desktop.wake();
+  };
+  QTimer::singleShot(0, poll);
+  procedure();
+  return opened;
+}
+
+void measureForm(qt::Desktop& desktop, const std::string& name, const std::function<void()>& prepare,
+                 const Handler& procedure, int runs) {
+  Widgets widgets;
+  prepare();
+  (void)openOnce(desktop, procedure, &widgets);
+  std::vector<Seconds> ours;
+  std::vector<Seconds> bare;
+  for (int i = 0; i < runs; ++i) {
+    prepare();
+    ours.push_back(openOnce(desktop, procedure, nullptr));
+    bare.push_back(timeOf(1, [&] { openBareDialog(widgets, desktop); }));
+  }
+  int total = 0;
+  for (const auto& [kind, count] : widgets.counts) total += count;
+  report(concat("opening the ", name), median(ours), median(bare), 3,
+         concat("a bare dialog with the same ", total, " widgets"));
+}
+
+void measureForms(qt::Desktop& desktop, const Size& size, int runs) {
+  useDataFolder(size.folder);
+  GLO.Cuenta = size.centre();
+  const PatientKey patient = keyOfPatient((size.centre() - 1) * perCentre + 1, size.centre());
+  measureForm(
+      desktop, "patient form",
+      [&] {
+        require(Pacientes.get(belongsTo(PAC.patient, patient)), "patient");
+        GlobalRequest = Request::Change;
+      },
+      UPDATEPACIENTES, runs);
+  measureForm(
+      desktop, "special billing form",
+      [&] {
+        require(Pacientes.get(belongsTo(PAC.patient, patient)), "patient");
+        require(PacModul.get(belongsTo(PAC3.patient, patient)), "special billing");
+        handOver(patient);
+        GlobalRequest = Request::Change;
+      },
+      UPDMODESPCIAL, runs);
+}
+
+void measureAll(qt::Desktop& desktop, const fs::path& data) {
+  const Size small{1'000, data / "1000"};
+  const Size large{100'000, data / "100000"};
+  for (const Size* size : {&small, &large}) {
+    if (fs::exists(size->oneCentre() / "cuvela.db")) {
+      // Indexes added since it was filled.
+      for (const fs::path& folder : {size->folder, size->oneCentre()}) {
+        useDataFolder(folder);
+        for (DataFile* file : allDataFiles()) require(file->create(), "create " + file->label());
+      }
+      continue;
+    }
+    std::printf("Filling %d patients...\n", size->patients);
+    std::fflush(stdout);
+    fill(*size);
+  }
+
+  {
+    AtSize atSmall{small};
+    AtSize atLarge{large};
+    for (int turn = 0; turn < 20; ++turn) {
+      atSmall.sample(15);
+      atLarge.sample(15);
+    }
+    for (const Probe& probe : atLarge.probes()) {
+      if (!probe.floor) continue;
+      report("patient list: " + probe.name, median(atLarge.ours[probe.name]), median(atLarge.floor[probe.name]), 2,
+             "by hand");
+    }
+    for (const Probe& probe : atLarge.probes()) {
+      const std::string name = probe.floor ? "patient list at 100,000: " + probe.name : probe.name + " at 100,000";
+      report(name, median(atLarge.ours[probe.name]), median(atSmall.ours[probe.name]), 1.5, "at 1,000");
+    }
+  }
+
+  useDataFolder(large.folder);
+  {
+    Floor floor{large.folder / "cuvela.db"};
+    measureSaves(large, floor, 41);
+    measureTransfer(large, floor, 41);
+    measureCentreCode(large, floor, 11);
+  }
+  measureStockModel(large, 31);
+  measureForms(desktop, large, 21);
+  const long peakSmall = peakMemory(small.oneCentre());
+  const long peakLarge = peakMemory(large.oneCentre());
+  report("peak memory after scrolling through one centre of 100,000",
+         static_cast<double>(peakLarge) / static_cast<double>(peakSmall), 1.1,
+         concat(peakLarge / 1024, " MB against ", peakSmall / 1024, " MB at 1,000"));
+}
+
+}  // namespace
+}  // namespace cuvela::bench
+
+int main(int argc, char** argv) {
+  using namespace cuvela;
+  if (argc == 3 && std::string_view{argv[1]} == "--scroll") {
+    std::printf("%ld\n", bench::scrollThrough(toPath(argv[2])));
+    return 0;
+  }
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: cuvela_bench DATA_FOLDER\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application{argc, argv};
+  const std::filesystem::path data = toPath(argv[1]);
+  std::filesystem::create_directories(data);
+  settings() = IniFile{data / "cuvela.ini"};
+  qt::Desktop desktop;
+  desktop.resize(1366, 768);
+  desktop.show();
+  int status = 0;
+  desktop.post([&] {
+    try {
+      bench::measureAll(desktop, data);
+      status = std::ranges::all_of(bench::figures, &bench::Figure::met) ? 0 : 1;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "cuvela_bench: %s\n", error.what());
+      status = 2;
+    }
+    desktop.closeDown();
+  });
+  desktop.run();
+  return status;
+}
