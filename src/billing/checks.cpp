@@ -40,7 +40,7 @@ class Verdict {
  public:
   explicit Verdict(const Sheet& sheet) : sheet_{sheet} {}
 
-  void refuse(std::string text, Control focus = {}) {
+  void refuse(std::string text, const Control& focus = {}) {
     notice(std::move(text));
     fail(focus);
   }
@@ -48,7 +48,7 @@ class Verdict {
   void inform(std::string text) { notice(std::move(text)); }
 
   /// Yes lets the step pass; No refuses, and moves the focus when one is given. True for Yes.
-  bool ask(std::string caption, std::string text, YesCaption yes, Control focus = {}) {
+  bool ask(std::string caption, std::string text, YesCaption yes, const Control& focus = {}) {
     const Message question{
         .text = std::move(text),
         .caption = std::move(caption),

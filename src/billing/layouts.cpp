@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dorvane/billing.h"
@@ -49,7 +50,7 @@ bool onHaemodialysis() { return PAC.TipoDialisis == DialysisType::Haemodialysis;
 
 /// Shows the field's control, with its prompt, under a new caption and picture when they are given.
 Step show(const Field& field, std::string caption = {}, std::string picture = {}) {
-  return [&field, caption, picture](Scene& scene) {
+  return [&field, caption = std::move(caption), picture = std::move(picture)](Scene& scene) {
     const Control control = scene.page[field];
     if (!caption.empty()) control.caption(caption);
     if (!picture.empty()) control.picture(picture);
@@ -73,11 +74,11 @@ Step hide(const Field& field) {
 
 /// Changes the caption and leaves the control shown or hidden as it is.
 Step retitle(const Field& field, std::string caption) {
-  return [&field, caption](Scene& scene) { scene.page[field].caption(caption); };
+  return [&field, caption = std::move(caption)](Scene& scene) { scene.page[field].caption(caption); };
 }
 
 Step showString(std::string name, std::string text = {}) {
-  return [name, text](Scene& scene) {
+  return [name = std::move(name), text = std::move(text)](Scene& scene) {
     const Control string = scene.page.named(name);
     if (!text.empty()) string.caption(text);
     string.show();
@@ -85,7 +86,7 @@ Step showString(std::string name, std::string text = {}) {
 }
 
 Step hideString(std::string name) {
-  return [name](Scene& scene) { scene.page.named(name).hide(); };
+  return [name = std::move(name)](Scene& scene) { scene.page.named(name).hide(); };
 }
 
 /// The module entry and the button that looks its module up.
@@ -113,7 +114,7 @@ Step lookUpConcept(const Field& module) {
 
 /// Shows the option with only these of its radios, each under its caption when one is given.
 Step showRadios(const Field& field, std::vector<Choice> radios) {
-  return [&field, radios](Scene& scene) {
+  return [&field, radios = std::move(radios)](Scene& scene) {
     const Control option = scene.page[field];
     option.show();
     for (const Choice& radio : radios) {
@@ -124,17 +125,17 @@ Step showRadios(const Field& field, std::vector<Choice> radios) {
 }
 
 Step set(Field& field, Value value) {
-  return [&field, value](Scene&) { field.assign(value); };
+  return [&field, value = std::move(value)](Scene&) { field.assign(value); };
 }
 
 Step onInsert(Step step) {
-  return [step](Scene& scene) {
+  return [step = std::move(step)](Scene& scene) {
     if (scene.inserting) step(scene);
   };
 }
 
 Step when(std::function<bool()> holds, Steps then, Steps otherwise = {}) {
-  return [holds, then, otherwise](Scene& scene) {
+  return [holds = std::move(holds), then = std::move(then), otherwise = std::move(otherwise)](Scene& scene) {
     for (const Step& step : holds() ? then : otherwise) step(scene);
   };
 }

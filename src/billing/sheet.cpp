@@ -52,7 +52,7 @@ Item T(std::string prompt, Field& field) { return {.kind = Item::Box, .field = &
 Item amountsButton(At at = Hidden) { return {.kind = Item::AmountsButton, .at = at}; }
 Item withHelp(Item item, std::string help) { return item.help = std::move(help), item; }
 Item besidePrevious(Item item) { return item.beside = true, item; }
-Item H(std::string text, At at = Hidden) {
+Item H(const std::string& text, At at = Hidden) {
   Item item = S(text, text, at);
   item.heading = true;
   return item;
@@ -114,7 +114,7 @@ std::vector<Item> generalTab() {
 }
 
 /// One voucher's block: its heading, number, sessions, date and time of the last dialysis.
-std::vector<Item> voucher(std::string heading, std::string number, Field& code, std::string sessions,
+std::vector<Item> voucher(const std::string& heading, std::string number, Field& code, std::string sessions,
                           Field& sessionCount, std::string date, Field& day, std::string time, Field& hour,
                           std::string sessionsPicture = "@n3b") {
   const std::string dateHelp = "Fecha última diálisis efectivizada del Bono - OS San Juan";
@@ -373,6 +373,44 @@ std::string helpOf(const Item& item) {
   return found == helpTexts().end() ? std::string{} : found->second;
 }
 
+/// A tab as declared: hidden ones wait for a billing type to show them.
+struct DeclaredTab {  // NOLINT(clang-analyzer-optin.performance.Padding): eight tabs, fields in column order
+  int number;
+  const char* caption;
+  bool hidden;
+  std::vector<Item> items;
+  std::size_t firstColumn;  ///< how many lines the left column takes; all of them when 0
+};
+
+std::vector<DeclaredTab> declaredTabs() {
+  return {
+      {1, "PARÁMETROS GENERALES - PARTE 1", false, generalTab(), 16},
+      // Vouchers 1 to 3 on the left, the COVID-19 and acute ones on the right.
+      {3, "BONOS", true, vouchersTab(), 15},
+      {4, "TIPO FACTUCACIÓN 8:  25 / 41 / 5701 / 5704 / 7304", true, typeEightTab(), 0},
+      {6, "PAMI / PNC", false, pamiTab(), 0},
+      {7, "TIPO FACTURACIÓN:  2", false, typeTwoTab(), 13},
+      {8, "TIPO FACTURACIÓN: 10", false, typeTenTab(), 0},
+      {9, "TIPO FACTURACIÓN: 4", true, typeFourTab(), 0},
+      {10, "TIPO FACTURACIÓN: 3", false, typeThreeTab(), 12},
+  };
+}
+
+/// The tab's lines in one column, or in two from `firstColumn` on, between the wide ones above and below them.
+Control tabBody(const std::vector<Control>& cells, std::size_t firstColumn, const std::vector<Control>& wideAbove,
+                const std::vector<Control>& wideBelow) {
+  Rows first;
+  Rows second;
+  const std::size_t split = firstColumn == 0 ? cells.size() : firstColumn;
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) (cell < split ? first : second).add(cells[cell]);
+  Rows above;
+  Rows below;
+  for (const Control& cell : wideAbove) above.add(cell);
+  for (const Control& cell : wideBelow) below.add(cell);
+  const Control columns = split == cells.size() ? Control{first} : Columns{first, second};
+  return Rows{above, columns, below};
+}
+
 }  // namespace
 
 Control Page::operator[](const Field& field) const {
@@ -391,27 +429,11 @@ Control Page::named(const std::string& name) const {
   return found == byName_.end() ? Control{} : found->second;
 }
 
-Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
-  const struct {
-    int number;
-    const char* caption;
-    bool hidden;
-    std::vector<Item> items;
-    std::size_t firstColumn;  ///< how many lines the left column takes; all of them when 0
-  } tabs[] = {
-      {1, "PARÁMETROS GENERALES - PARTE 1", false, generalTab(), 16},
-      // Vouchers 1 to 3 on the left, the COVID-19 and acute ones on the right.
-      {3, "BONOS", true, vouchersTab(), 15},
-      {4, "TIPO FACTUCACIÓN 8:  25 / 41 / 5701 / 5704 / 7304", true, typeEightTab(), 0},
-      {6, "PAMI / PNC", false, pamiTab(), 0},
-      {7, "TIPO FACTURACIÓN:  2", false, typeTwoTab(), 13},
-      {8, "TIPO FACTURACIÓN: 10", false, typeTenTab(), 0},
-      {9, "TIPO FACTURACIÓN: 4", true, typeFourTab(), 0},
-      {10, "TIPO FACTURACIÓN: 3", false, typeThreeTab(), 12},
-  };
-  pages_.reserve(std::size(tabs));
+Sheet::Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts) {
+  const std::vector<DeclaredTab> tabs = declaredTabs();
+  pages_.reserve(tabs.size());
   Tabs sheet;
-  for (const auto& declared : tabs) {
+  for (const DeclaredTab& declared : tabs) {
     Page& page = pages_.emplace_back(declared.number, declared.caption, declared.hidden);
     std::vector<Control> cells;
     std::vector<Control> wideAbove;
@@ -466,16 +488,7 @@ Sheet::Sheet(ModuleChooser chooseModule, AmountsButton amounts) {
         cells.push_back(cell);
       }
     }
-    Rows first;
-    Rows second;
-    const std::size_t split = declared.firstColumn == 0 ? cells.size() : declared.firstColumn;
-    for (std::size_t cell = 0; cell < cells.size(); ++cell) (cell < split ? first : second).add(cells[cell]);
-    Rows above;
-    Rows below;
-    for (const Control& cell : wideAbove) above.add(cell);
-    for (const Control& cell : wideBelow) below.add(cell);
-    const Control columns = split == cells.size() ? Control{first} : Columns{first, second};
-    page.tab = Tab{declared.caption, Rows{above, columns, below}};
+    page.tab = Tab{declared.caption, tabBody(cells, declared.firstColumn, wideAbove, wideBelow)};
     if (declared.hidden) page.tab.hide();
     sheet.add(page.tab);
   }
@@ -497,7 +510,7 @@ Control Sheet::visible(const Field& field) const {
 
 Control Sheet::visibleLookUp(const Field& module) const {
   for (const Page& page : pages_) {
-    if (const Control button = page.lookUp(module); button && button.shown()) return button;
+    if (Control button = page.lookUp(module); button && button.shown()) return button;
   }
   return {};
 }

@@ -45,7 +45,7 @@ class Sheet {
   /// What the look-up button beside a module entry does, and the button of the ambulance amounts on a tab.
   using ModuleChooser = std::function<void(Page&, Field& module)>;
   using AmountsButton = std::function<void(int tab)>;
-  Sheet(ModuleChooser chooseModule, AmountsButton amounts);
+  Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts);
 
   Control body() const { return body_; }
   Page& page(int number);

@@ -68,7 +68,7 @@ class SpecialBillingForm {
     Page& general = sheet_.page(1);
     Page& typeTwo = sheet_.page(7);
     const Controls generalKms{general[r.KMS], general.named("Kms.")};
-    general[r.TipoPac].onAccept([this, &general, &typeTwo, generalKms] {
+    general[r.TipoPac].onAccept([&general, &typeTwo, generalKms] {
       if (MUT.TipoFacturacion == 8) {
         if (r.TipoPac == 2) {
           generalKms.show();
@@ -105,7 +105,7 @@ class SpecialBillingForm {
     typeEight[r.TipoTraslado].onAccept([&typeEight] {
       Controls{typeEight[r.AmbulanciaDesde], typeEight[r.AmbulanciaHasta]}.show(r.TipoTraslado == 1);
     });
-    typeTwo[r.TipoPac].onAccept([this, &general, &typeTwo] {
+    typeTwo[r.TipoPac].onAccept([&general, &typeTwo] {
       if (oneOf(r.CodigoMutual, 5001, 5002)) {
         const bool inpatient = r.TipoPac == 2;
         if (!inpatient) r.TipoTraslado = 0;

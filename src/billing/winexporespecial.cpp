@@ -70,6 +70,11 @@ class Step {
 
 class Export {
  public:
+  Export() {
+    std::error_code unknown;
+    if (fs::exists(toPath(defaultMailClient), unknown)) mailClient_ = defaultMailClient;
+  }
+
   void run() {
     window_.run(
         Rows{
@@ -78,17 +83,11 @@ class Export {
             label("Se creará un  archivo de exportación en la siguiente dirección:").shownWhen([this] {
               return toMails();
             }),
-            label([this] { return toText(mailsFolder() / archiveName()); }).shownWhen([this] { return toMails(); }),
+            label([] { return toText(mailsFolder() / archiveName()); }).shownWhen([this] { return toMails(); }),
             Line{entry("Path Outlook: ", mailClient_, "s100").width(50),
                  button("", Icon::Folder, [this] { chooseMailClient(); }).tip("Seleccionar el programa de correo")},
         },
         Buttons{generate_, button("Iniciar Outlook", [this] { startMailClient(); }), closeButton("   Salir")});
-  }
-
- public:
-  Export() {
-    std::error_code unknown;
-    if (fs::exists(toPath(defaultMailClient), unknown)) mailClient_ = defaultMailClient;
   }
 
  private:

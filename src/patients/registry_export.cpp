@@ -301,7 +301,7 @@ Cells surveyItems(PacRelevamientosRecord& survey) {
       {11, &survey.RedAgua, tick},
       {12, &survey.FechaRelevamiento, date},
   };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses track of functions in a braced list
 
 /// One pass over a line; some types take several.
 struct Pass {

@@ -69,8 +69,7 @@ class ImportWindow : Dialog {
  private:
   Control centreLookUp() {
     const LookUpOptions options{.nameWidth = 40, .onChange = [this] { centreNamed_ = true; }};
-    const LookUp centre{"El Paciente se registrará en el Centro:", CentroImportacion, "n4b", tables::centres(),
-                        options};
+    LookUp centre{"El Paciente se registrará en el Centro:", CentroImportacion, "n4b", tables::centres(), options};
     centre.code.tip("Se utiliza en la importación de Datos desde el Sintra");
     centre.name.shownWhen([this] { return centreNamed_; });
     return centre;

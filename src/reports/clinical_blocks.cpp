@@ -1,7 +1,6 @@
 #include "reports/clinical_blocks.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
@@ -12,9 +11,6 @@
 
 namespace cuvela {
 namespace {
-
-/// A floor or flat that is not a number, such as "PB", counts as none.
-bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }
 
 std::string cut(std::string_view text, int size) { return std::string{left(clip(text), size)}; }
 

@@ -15,9 +15,6 @@ namespace {
 constexpr Font label = formFont.sized(8);
 constexpr Font boxCaption = label.asBold();
 
-/// A door number, floor or flat written in letters counts as none.
-bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }
-
 std::string addressLine() {
   std::string line{clip(CEN.Direccion.text())};
   if (numberNotZero(CEN.NroPuerta.text())) line += concat(" - Nro: ", CEN.NroPuerta);

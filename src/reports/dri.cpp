@@ -119,7 +119,7 @@ void DRI(const PatientKey& patient, bool preview) {
              .printRow =
                  [&](Paper& paper) {
                    readRow(form, patient, std::exchange(first, false));
-                   for (Band page : {entryPage1(form), entryPage2(form), entryPage3(form)}) {
+                   for (const Band& page : {entryPage1(form), entryPage2(form), entryPage3(form)}) {
                      paper.breakPage();
                      paper.add(page);
                    }

@@ -72,7 +72,7 @@ Band entryHeading(Date printed, int page) {
 
 Band entryPage1(const EntryForm& form) {
   Band band;
-  const auto row = [&](double y, std::vector<LabelledValue> cells_) { return cells(band, y, cells_, label); };
+  const auto row = [&](double y, const std::vector<LabelledValue>& line) { return cells(band, y, line, label); };
   double y = 0;
   band.text(formLeft, y, 20, "Cuenta:", {.points = 10, .bold = true, .underline = true});
   band.text(formLeft + 17, y + 0.3, 160, CEN.NOMBREEST.text(), formFont.asBold());
@@ -345,7 +345,8 @@ Band entryPage3(const EntryForm& form) {
   const double resultsTop = y;
   for (std::size_t each = 0; each < std::size(results); ++each) {
     const double at = each % 2 == 0 ? x : x + 62;
-    const double down = resultsTop + static_cast<double>(each / 2) * line;
+    const std::size_t pair = each / 2;
+    const double down = resultsTop + static_cast<double>(pair) * line;
     band.text(at, down, 36, results[each].caption, bold);
     band.text(at + 36, down, 14, results[each].value, label, Align::Right);
     band.text(at + 51, down, 12, results[each].unit, small);

@@ -131,8 +131,8 @@ Band certificateBand(Date printed) {
              {{"Nombre:", std::string{CEN.NOMBREEST.text()}, 126},
               {"Nro. de Cuenta:", formatted(CPD.CodigoCentro.value(), "n_5")}}) +
        0.6;
-  y += cells(band, y,
-             {{"C.U.I.T.: ", cuitText(CEN.CUIT), 70}, {"Región Sanitaria:", std::string{CPD.RegionSanitaria.text()}}});
+  cells(band, y,
+        {{"C.U.I.T.: ", cuitText(CEN.CUIT), 70}, {"Región Sanitaria:", std::string{CPD.RegionSanitaria.text()}}});
   y = institutionTop + 2 * line + 10;
 
   const double situationTop = y;

@@ -80,7 +80,7 @@ void Browse::runLayout(const Control& body, const Control& footer) {
 }
 
 Control Browse::action(std::string caption, Icon icon, Handler work) {
-  const Control control = button(std::move(caption), icon, {}).enabledWhen([this] { return hasRows(); });
+  Control control = button(std::move(caption), icon, {}).enabledWhen([this] { return hasRows(); });
   if (!work) return control;
   return control.onAccept([this, work = std::move(work)] {
     if (pick()) work();
@@ -132,7 +132,8 @@ void Browse::showRecord(RowId row) {
 
 void Browse::showPage(Status read, bool viewIsNew) {
   if (!read) pager_.clear();
-  const ErrorState error = lastError();
+  // Loading the rows reads; a failed read is reported with its own error.
+  const ErrorState error = lastError();  // NOLINT(performance-unnecessary-copy-initialization)
 
   ListState& shown = list.state().list;
   shown.rows.clear();

@@ -113,7 +113,8 @@ Answer SHOWWARNING(Warning warning, std::string_view text1) {
 }
 
 void KEEPERROR() {
-  const ErrorState error = lastError();
+  // Rolling back sets an error state of its own.
+  const ErrorState error = lastError();  // NOLINT(performance-unnecessary-copy-initialization)
   if (Transaction* transaction = Transaction::current()) transaction->rollBack();
   keptError = error;
 }

@@ -11,8 +11,8 @@ namespace {
 /// Shows the name of a field's code; `names` begin with that of code 1.
 Control named(std::string prompt, const Field& field, const std::vector<std::string>& names) {
   const auto code = field.value().toInteger();
-  const std::string name = code >= 1 && code <= std::ssize(names) ? names[code - 1] : "";
-  return display(std::move(prompt), [name] { return name; }).width(34);
+  std::string name = code >= 1 && code <= std::ssize(names) ? names[code - 1] : "";
+  return display(std::move(prompt), [name = std::move(name)] { return name; }).width(34);
 }
 
 Control treatment(const PatientFields& patient) {

@@ -51,7 +51,7 @@ void addRegisters() {
   change(Mutuales, is(MUT.CODIGO, coverage::Osecac), {{MUT.FacturaIVA, 1}, {MUT.PorcentajeIVA, 21}});
 
   const Date month = today().firstOfMonth();
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): fields in column order
     int kind;
     int centre;
     int coverage;

@@ -70,7 +70,7 @@ std::vector<Person> people() {
 std::string cuilOf(Sex sex, int document) {
   for (int attempt = 0;; ++attempt) {
     const int prefix = attempt >= 10 ? 23 : sex == Male ? 20 : 27;
-    const std::string cuil = concat(prefix, document, attempt % 10);
+    std::string cuil = concat(prefix, document, attempt % 10);
     if (faultOfCuit(cuil) == CuitFault::None) return cuil;
   }
 }

@@ -11,7 +11,7 @@ void addCodes(DataFile& file, const Field& code, const Field& name,
 }
 
 void addCoverages() {
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): seven rows, fields in column order
     int code;
     const char* name;
     int billingType;

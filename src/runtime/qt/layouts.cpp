@@ -119,7 +119,7 @@ class GroupPeer : public GridPeer {
   void setCaption(const QString& caption) override { static_cast<QGroupBox*>(widget())->setTitle(caption); }
 };
 
-class BoxPeer : public Peer {
+class BoxPeer final : public Peer {
  public:
   BoxPeer(ControlState& control, QWidget* parent) : Peer{control} {
     setWidget(new QWidget{parent});

@@ -126,6 +126,7 @@ class OwnStyle : public QProxyStyle {
 
 void applyLook() {
   QApplication::setStyle(new OwnStyle);
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the application owns the style set above
   QFont font{QStringList{"Arial", "Liberation Sans", "DejaVu Sans"}};
   font.setPixelSize(12);
   QApplication::setFont(font);

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cmath>
 #include <map>
 
 #include "runtime/qt/text.h"
@@ -43,11 +44,12 @@ QString familyOf(const std::string& family) {
 
 QFont qtFont(const Font& font) {
   QFont result{familyOf(font.family)};
-  result.setPixelSize(std::max(1, static_cast<int>(font.points * millimetresPerPoint * unitsPerMillimetre + 0.5)));
+  result.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(font.points * millimetresPerPoint * unitsPerMillimetre))));
   result.setBold(font.bold);
   result.setItalic(font.italic);
   result.setUnderline(font.underline);
-  result.setStretch(static_cast<int>(font.stretch * 100 + 0.5));
+  result.setStretch(static_cast<int>(std::lround(font.stretch * 100)));
   result.setHintingPreference(QFont::PreferNoHinting);
   result.setKerning(false);
   return result;

@@ -142,7 +142,7 @@ Band& Band::circle(double x, double y, double radius, bool filled) {
   return *this;
 }
 
-Band& Band::picture(const Area& area, std::string file) {
+Band& Band::picture(const Area& area, std::string_view file) {
   if (!clip(file).empty()) add(PrintedPicture{area, std::string{clip(file)}}, area.bottom());
   return *this;
 }

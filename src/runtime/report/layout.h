@@ -43,7 +43,7 @@ class Band {
   /// A circle with its caption after it, marked with an "X" when chosen; returns the x after the caption.
   double radio(double x, double y, std::string_view caption, bool marked, const Font& font = {});
   Band& circle(double x, double y, double radius, bool filled = false);
-  Band& picture(const Area& area, std::string file);
+  Band& picture(const Area& area, std::string_view file);
   /// Text in a box, shaded, as the title of a section of a form.
   Band& title(const Area& area, std::string_view text, const Font& font);
 

@@ -100,11 +100,11 @@ class DataFile {
   /// Reads every record of the query in turn, and may write or remove each. `visit` returns nothing, or a Status that
   /// ends the walk unless it is success.
   template <class Visit>
-  Status forEach(Query query, Visit visit) {
+  Status forEach(const Query& query, Visit visit) {
     if constexpr (std::is_void_v<std::invoke_result_t<Visit>>) {
-      return walk(std::move(query), [&] { return visit(), Status{}; });
+      return walk(query, [&] { return visit(), Status{}; });
     } else {
-      return walk(std::move(query), visit);
+      return walk(query, visit);
     }
   }
 

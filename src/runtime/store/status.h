@@ -54,6 +54,19 @@ Status setLastError(ErrorState state);
 /// Sets the error state to that of `status`, with its standard text.
 Status setLastError(Status status, std::string file);
 
+/// Puts the error state back as it was when its scope ends, so that an error about to be reported outlives the reads
+/// made meanwhile.
+class KeptError {
+ public:
+  KeptError() : kept_{lastError()} {}
+  ~KeptError() { (void)setLastError(kept_); }
+  KeptError(const KeptError&) = delete;
+  KeptError& operator=(const KeptError&) = delete;
+
+ private:
+  ErrorState kept_;
+};
+
 }  // namespace cuvela
 
 /// Leaves a function that returns a Status with that of a step that did not succeed.

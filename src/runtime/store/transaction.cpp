@@ -44,9 +44,8 @@ void Transaction::rollBack() {
 
 void Transaction::end() {
   open = nullptr;
-  const ErrorState error = lastError();
+  const KeptError kept;
   for (const auto& task : std::exchange(waiting_, {})) task();
-  (void)setLastError(error);
 }
 
 }  // namespace cuvela

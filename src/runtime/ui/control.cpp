@@ -1,6 +1,7 @@
 #include "runtime/ui/control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/ui/control_state.h"
 #include "runtime/ui/screen.h"
@@ -53,14 +54,20 @@ Control Control::shownWhen(Condition condition) const {
 Control Control::enabledWhen(Condition condition) const {
   return set(*this, &ControlState::enabledWhen, both(state().enabledWhen, std::move(condition)));
 }
-Control Control::caption(std::string caption) const { return set(captionFrom({}), &ControlState::caption, caption); }
-Control Control::captionFrom(TextSource source) const { return set(*this, &ControlState::captionSource, source); }
-Control Control::picture(Picture picture) const { return set(*this, &ControlState::picture, picture); }
+Control Control::caption(std::string caption) const {
+  return set(captionFrom({}), &ControlState::caption, std::move(caption));
+}
+Control Control::captionFrom(TextSource source) const {
+  return set(*this, &ControlState::captionSource, std::move(source));
+}
+Control Control::picture(Picture picture) const { return set(*this, &ControlState::picture, std::move(picture)); }
 Control Control::icon(Icon icon) const {
   return iconFrom([icon] { return icon; });
 }
-Control Control::iconFrom(std::function<Icon()> source) const { return set(*this, &ControlState::icon, source); }
-Control Control::tip(std::string tip) const { return set(*this, &ControlState::tip, tip); }
+Control Control::iconFrom(std::function<Icon()> source) const {
+  return set(*this, &ControlState::icon, std::move(source));
+}
+Control Control::tip(std::string tip) const { return set(*this, &ControlState::tip, std::move(tip)); }
 Control Control::style(Style style) const { return set(*this, &ControlState::style, style); }
 Control Control::colour(Colour colour) const { return set(*this, &ControlState::colour, colour); }
 Control Control::promptColour(Colour colour) const { return set(*this, &ControlState::promptColour, colour); }
@@ -68,7 +75,9 @@ Control Control::align(Align align) const { return set(*this, &ControlState::ali
 Control Control::width(int characters) const { return set(*this, &ControlState::width, characters); }
 Control Control::lines(int lines) const { return set(*this, &ControlState::lines, lines); }
 Control Control::vertical() const { return set(*this, &ControlState::vertical, true); }
-Control Control::choices(std::vector<Choice> choices) const { return set(*this, &ControlState::choices, choices); }
+Control Control::choices(std::vector<Choice> choices) const {
+  return set(*this, &ControlState::choices, std::move(choices));
+}
 Control Control::asDefault() const { return set(*this, &ControlState::isDefault, true); }
 Control Control::focusedFirst() const { return set(*this, &ControlState::focusedFirst, true); }
 Control Control::mouseOnly() const { return set(*this, &ControlState::mouseOnly, true); }
@@ -139,7 +148,9 @@ Control spinBox(std::string prompt, Field& field, int lowest, int highest) {
   return makeControl(Kind::SpinBox, std::move(prompt), &field).picture("n-15").choices({{"", lowest}, {"", highest}});
 }
 
-Control tile(Field& field, Choice choice) { return makeControl(Kind::Tile, choice.caption, &field).choices({choice}); }
+Control tile(Field& field, const Choice& choice) {
+  return makeControl(Kind::Tile, choice.caption, &field).choices({choice});
+}
 
 Control label(std::string text) { return makeControl(Kind::Label, std::move(text)); }
 Control label(TextSource source) { return makeControl(Kind::Label).captionFrom(std::move(source)); }
@@ -151,7 +162,8 @@ Control display(std::string prompt, const Field& field, Picture picture) {
 }
 
 Control display(std::string prompt, TextSource source) {
-  return set(makeControl(Kind::Display, std::move(prompt)), &ControlState::content, source).style(Style::Data);
+  return set(makeControl(Kind::Display, std::move(prompt)), &ControlState::content, std::move(source))
+      .style(Style::Data);
 }
 
 Control button(std::string caption, Handler onPress) {
@@ -167,7 +179,9 @@ Control closeButton(std::string caption, Icon icon) {
 }
 
 Control image(std::string path) {
-  return set(makeControl(Kind::Image), &ControlState::content, [path] { return path; }).width(50).lines(20);
+  return set(makeControl(Kind::Image), &ControlState::content, [path = std::move(path)] { return path; })
+      .width(50)
+      .lines(20);
 }
 
 Control progressBar(Field& percent) { return makeControl(Kind::ProgressBar, {}, &percent).ditto(false).width(40); }

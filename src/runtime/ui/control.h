@@ -117,7 +117,7 @@ Control dropList(std::string prompt, Field& field, std::vector<Choice> choices =
 /// A step counts at once; a typed number when it is left, as in an entry.
 Control spinBox(std::string prompt, Field& field, int lowest, int highest);
 /// A small flat button that stores its value, and is marked while the field holds it. Every press counts as an edit.
-Control tile(Field& field, Choice choice);
+Control tile(Field& field, const Choice& choice);
 
 // Other controls.
 

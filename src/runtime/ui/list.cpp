@@ -23,7 +23,7 @@ ListColumn ListColumn::colouredBy(std::function<Colour()> colour) && {
   return std::move(*this);
 }
 
-ListColumn column(std::string heading, const Field& field, Picture picture) {
+ListColumn column(std::string heading, const Field& field, const Picture& picture) {
   return {std::move(heading), picture.width() > 0 ? picture.width() : field.type().width,
           picture.isNumber() ? Align::Right : Align::Left, [&field, picture] { return Cell{picture.format(field)}; }};
 }

@@ -30,7 +30,7 @@ struct ListColumn {
   ListColumn colouredBy(std::function<Colour()> colour) &&;
 };
 
-ListColumn column(std::string heading, const Field& field, Picture picture = {});
+ListColumn column(std::string heading, const Field& field, const Picture& picture = {});
 ListColumn column(std::string heading, int characters, TextSource text);
 ListColumn iconColumn(std::string heading, std::function<Icon()> icon);
 

@@ -252,10 +252,11 @@ void Window::send(Event event) {
 
 void Window::refresh() {
   if (!visible_) return;
-  // A caption may read a file, and the error that is about to be reported must survive that.
-  const ErrorState error = lastError();
-  surface_->refresh();
-  (void)setLastError(error);
+  {
+    // A caption may read a file, and the error that is about to be reported must survive that.
+    const KeptError kept;
+    surface_->refresh();
+  }
   if (const Control control = std::exchange(focusWanted_, {}); control && control.usable()) {
     surface_->focus(control.state());
   }

@@ -32,7 +32,8 @@ class Date {
   friend constexpr Date operator+(Date date, int days) { return Date{date.number_ + days}; }
   friend constexpr Date operator-(Date date, int days) { return Date{date.number_ - days}; }
   friend constexpr int operator-(Date later, Date earlier) { return later.number_ - earlier.number_; }
-  friend constexpr auto operator<=>(const Date&, const Date&) = default;
+  // clang-tidy 14 reads the defaulted comparison as a null pointer constant.
+  friend constexpr auto operator<=>(const Date&, const Date&) = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   std::int32_t number_ = 0;

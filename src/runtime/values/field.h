@@ -50,7 +50,8 @@ class Field {
   explicit Field(Type type) : type_{type} {}
   Field(Type type, Record* record, std::string name);
   Field(const Field& other) : type_{other.type_} {}
-  Field& operator=(const Field&) { return *this; }
+  // Assigning a value leaves the field its own record and name.
+  Field& operator=(const Field&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
  private:
   Type type_;

@@ -137,7 +137,7 @@ std::string Picture::format(const Value& value) const {
 }
 
 std::string Picture::formatNumber(Decimal number) const {
-  const std::string plain = number.toString(decimals_);
+  std::string plain = number.toString(decimals_);
   const int firstDigit = plain.starts_with('-') ? 1 : 0;
   if (zeroFilled_) return plain.substr(0, firstDigit) + padLeft(plain.substr(firstDigit), width_ - firstDigit, '0');
   if (!grouped_) return plain;

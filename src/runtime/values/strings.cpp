@@ -1,6 +1,7 @@
 #include "runtime/values/strings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace cuvela {
 namespace {
@@ -76,15 +77,13 @@ std::string padRight(std::string_view text, int width) { return std::string{text
 
 std::string padLeft(std::string_view text, int width, char fill) { return padding(text, width, fill).append(text); }
 
-std::string upper(std::string_view text) {
-  return mapLatin(text, [](std::string& out, char32_t c) { append(out, capital(c)); });
-}
-
 std::string lower(std::string_view text) {
   return mapLatin(text, [](std::string& out, char32_t c) { append(out, isCapital(c) ? c + caseDistance : c); });
 }
 
 bool allDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, isDigit); }
+
+bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;

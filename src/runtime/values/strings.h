@@ -19,12 +19,13 @@ std::string_view trim(std::string_view text);
 std::string padRight(std::string_view text, int width);
 std::string padLeft(std::string_view text, int width, char fill = ' ');
 
-std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 /// False for an empty text.
 bool allDigits(std::string_view text);
+/// Whether the text begins with a number other than zero: a floor or a door written in letters, such as "PB", has none.
+bool numberNotZero(std::string_view text);
 
 std::vector<std::string_view> split(std::string_view text, char separator);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
