@@ -81,7 +81,10 @@ bool changeKey(User& user, std::int64_t affiliate) {
   PAC.NroAfiliado.assign(affiliate);
   UpdateResult result = UpdateResult::Failed;
   const std::string message = writeAsAWindow(user, [&] { result = SAFEUPDATE(Pacientes, before, false); });
-  if (!message.empty() && message.find("cambiado por otra estación") == std::string::npos) {
+  // Another station's change, or the database busy past the wait: either way nothing was stored, and the user is told.
+  const bool expected = message.find("cambiado por otra estación") != std::string::npos ||
+                        message.find("Archivo en uso por otra estación") != std::string::npos;
+  if (!message.empty() && !expected) {
     throw std::runtime_error{"unexpected message: " + message};
   }
   return result == UpdateResult::Stored;
