@@ -83,8 +83,8 @@ class EntryPeer : public PeerOf<Leavable<QLineEdit>> {
     if (w.alignment() != alignment) w.setAlignment(alignment);
     const int natural = entry.picture.width() > 0 ? entry.picture.width() : std::max(entry.field->type().width, 8);
     const int characters = entry.width > 0 ? entry.width : std::min(natural, widestEntry);
-    // Capitals are wider than digits.
-    w.setFixedWidth(widthOf(w, characters) * (entry.picture.isText() ? 115 : 100) / 100 + 14);
+    // Capitals are wider than digits; a character's room more keeps a full picture off the edge.
+    w.setFixedWidth(widthOf(w, characters) * (entry.picture.isText() ? 115 : 100) / 100 + widthOf(w, 1) + 14);
     if (entry.typed) return;
 
     const QString text = toQt(entry.picture.format(*entry.field));
