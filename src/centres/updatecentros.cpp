@@ -109,14 +109,17 @@ class CentreForm {
             LocalityLookUp{"Ciudad:", CEN.CodPostal, CEN.OrdenCodPostal, "n_4b"}},
         Row{entry("Telefono:", CEN.Telefonos, "s100").width(wide), entry("e Mail:", CEN.Email, "s100").width(wide)},
         requiredList("Asociación a la que pertenece", CEN.Conductor, conductors()),
-        Line{entry("Clave Instalación equipamiento informático (PAMI):", CEN.ClavePAMI, "n_5b")
-                 .tip("CLAVE DE iNSTALACIÓN mantenimiento informático PAMI"),
-             label("Dato requerido por el SII (Sistema Interactivo de Información) de Pami")},
-        Row{entry("Clave Instalación equipamiento informático (PNC):", CEN.ClavePNC, "n_5B")
-                .tip("Clave Instalacion Mantenimiento Informatico PNC"),
-            Line{entry("Nombre Usuario Pami:", CEN.UsuarioPAMI, "s20")
+        // The long prompts of the keys get a column of their own, away from the short ones above.
+        Rows{
+            Line{entry("Clave Instalación equipamiento informático (PAMI):", CEN.ClavePAMI, "n_5b")
+                     .tip("CLAVE DE iNSTALACIÓN mantenimiento informático PAMI"),
+                 label("Dato requerido por el SII (Sistema Interactivo de Información) de Pami")},
+            Line{entry("Clave Instalación equipamiento informático (PNC):", CEN.ClavePNC, "n_5B")
+                     .tip("Clave Instalacion Mantenimiento Informatico PNC"),
+                 entry("Nombre Usuario Pami:", CEN.UsuarioPAMI, "s20")
                      .tip("Está conformado por las siglas UP + nro CUIT del prestador"),
-                 label("Puede solicitarlo en Vorix")}},
+                 label("Puede solicitarlo en Vorix")},
+        },
     };
   }
 
@@ -130,9 +133,9 @@ class CentreForm {
             Row{entry("Nro. de Insc. S.S.S.:", CEN.NroInscripcionSSS, "s15").tip("Nro. de Inscripción en la S.S.S."),
                 entry(" Vto. SSS:", CEN.VtoInscripcionSSS, "d6b")
                     .tip("Fecha de Vencimiento del Nro. de Inscripción en la SSS")},
-            Row{LookUp{"UGL:", CEN.UGL, "s7", managementUnits()},
-                options("", CEN.TipoCentro, {{"El Centro es Independiente", 1}, {"Depende de una Empresa", 2}})},
-            Row{stretch(), company_},
+            Line{LookUp{"UGL:", CEN.UGL, "s7", managementUnits()},
+                 options("", CEN.TipoCentro, {{"El Centro es Independiente", 1}, {"Depende de una Empresa", 2}}),
+                 company_},
             Row{entry("Habilitación otorgada por:", CEN.HabilitacionOtorgadaPor, "s100")
                     .width(50)
                     .tip("Habilitación otorgada por"),
