@@ -50,7 +50,7 @@ class ValidationCodesForm {
     form_.run(
         Rows{Line{entry("Periodo:", r.Periodo, "d14b"), display("PACIENTE:", PAC.NOMBRE, "s50").style(Style::Heading)},
              Columns{dialysis, transfers, dates, notes_}},
-        {button("IMPORTANTE", [this] { notes_.show(!notes_.shown()); })});
+        {button("IMPORTANTE", Icon::Help, [this] { notes_.show(!notes_.shown()); })});
   }
 
  private:
