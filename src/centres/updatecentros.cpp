@@ -264,7 +264,7 @@ class CentreForm {
   }
 
   const LookUp company_ = [] {
-    const LookUp company{"Empresa:", CEN.Empresa, "n2b", companies()};
+    LookUp company{"Empresa:", CEN.Empresa, "n2b", companies()};
     company.code.tip("Si el Tipo de Centro es Empresa debe determinar a que Empresa pertenece");
     // The name stays wherever a company is on record, whatever the type.
     const auto ofACompany = [] { return CEN.TipoCentro == 2; };

@@ -88,8 +88,7 @@ class RegisterForm {
  private:
   Control coverage() {
     if (!kept_.dialysed) return display("Mutual:", [] { return tables::coverages().nameOf(PAG.CODIGOMUTUAL); });
-    const LookUp chosen{
-        "Mutual:", PAG.CODIGOMUTUAL, "n_4B", tables::coverages(), {.buttonOnly = true, .nameWidth = 50}};
+    LookUp chosen{"Mutual:", PAG.CODIGOMUTUAL, "n_4B", tables::coverages(), {.buttonOnly = true, .nameWidth = 50}};
     chosen.code.tip("Codigo de Mutuales");
     return chosen;
   }

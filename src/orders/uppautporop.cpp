@@ -54,7 +54,7 @@ class OrderForm {
 
  private:
   Control practiceBoxes() {
-    const Rows boxes;
+    Rows boxes;
     boxes.add(heading("Modulos Autorizados (Indicados en la OP)::"));
     for (const Practice& each : practices()) {
       const int code = each.code;

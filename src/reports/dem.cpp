@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
@@ -174,7 +175,7 @@ Band formBand(const Exit& exit, const std::string& coverage, const std::string& 
   const double half = 110;
   const auto pair = [&](LabelledValue first, LabelledValue second) {
     first.width = half;
-    y += cells(band, y, {first, second}, label);
+    y += cells(band, y, {first, std::move(second)}, label);
   };
   pair({"Nro. de Cuenta:", formatted(CEN.CodigoCentro.value(), "n_5b")}, {"Nro.CUIT:", cuitText(CEN.CUIT)});
   pair({"Nro. de INCUCAI:", formatted(CEN.NroINCUCAI.value(), "n_10")},

@@ -248,6 +248,18 @@ class Journey : public Fixture {
     user.press("Salir").expectWindow("");
   }
 
+  /// The environmental report in its older layout, for the patient chosen from the list.
+  void printTheOldEnvironmentalReport() {
+    user.menu("Informes/Informe Ambiental (formato anterior)").highlight("PEREZ JUAN");
+    const PdfText report = print("Seleccionar");
+    user.expectWindow("");
+    ASSERT_EQ(report.pageCount(), 1);
+    for (const char* words : {"Apellido y Nombre: PEREZ JUAN", "Fecha del Informe: 11/06/2024", "Vivienda precaria."}) {
+      EXPECT_TRUE(report.has(0, words)) << words;
+    }
+    EXPECT_TRUE(report.insideMargins(0));
+  }
+
   void enterValidationCodes() {
     user.menu("Archivos/Pacientes").highlight("DE LA MUÑECA FICTICIA MARÍA");
     user.press("SVI - CÓDIGOS VALIDACIÓN PTES. APROSS / APROSS COSSPRA").expectWindow("VALIDACIONES TRADITUM");
@@ -315,11 +327,34 @@ class Journey : public Fixture {
                 ElementsAre("15000000000200|31|4"));
   }
 
+  /// She leaves peritoneal dialysis for haemodialysis, and the exit form says so.
+  void changeTheSecondPatientsModality() {
+    user.menu("Archivos/Pacientes").highlight("DE LA MUÑECA FICTICIA MARÍA").press("Egresos Reingresos");
+    user.expectWindow("ALTAS Y BAJAS").type("Motivo de la baja:", "10").press("Aceptar");
+    user.expectMessage("ambas modalidades", Answer::No)
+        .expectMessage("SON CORRECTOS", Answer::Yes)
+        .expectMessage("NO FACTURARÁ", Answer::Yes);
+    // A reminder follows the save, and a click closes it; she is now among the discharged.
+    user.expectMessage("POR RAZONES TÉCNICAS").expectWindow("").click();
+    user.expectWindow(patientList).press(" De Baja").highlight("DE LA MUÑECA FICTICIA MARÍA");
+    user.press("Egresos Reingresos").expectWindow("Movimientos de Altas y Bajas");
+    const PdfText exit = print("Imprimir DEM");
+    ASSERT_EQ(exit.pageCount(), 1);
+    for (const char* words : {"Nro. de Cuenta: 31", "Apellido y Nombre: DE LA MUÑECA FICTICIA MARÍA",
+                              "Fecha del Egreso/Cambio: 15/06/2024 Causa del Egreso o Cambio: 3-2",
+                              "X NUEVA MODALIDAD TERAPÉUTICA Fecha: 15/06/2024", "X Hemo, Bicarbonato"}) {
+      EXPECT_TRUE(exit.has(0, words)) << words;
+    }
+    EXPECT_TRUE(exit.insideMargins(0));
+    user.press("Salir").expectWindow(patientList).press("Salir").expectWindow("");
+    EXPECT_EQ(stored("SELECT MotivoEgreso, TipoCambio FROM Egresos WHERE CodigoMutual = 52"), "10|3");
+  }
+
   /// The imported patient goes with every record of her own; her validation codes were never under her key.
   void deleteAPatient() {
-    user.menu("Archivos/Pacientes").highlight("DE LA MUÑECA FICTICIA MARÍA").press("Borrar");
+    user.menu("Archivos/Pacientes").press(" De Baja").highlight("DE LA MUÑECA FICTICIA MARÍA").press("Borrar");
     user.expectMessage("Realmente desea eliminar el Registro", Answer::Yes).expectWindow(patientList);
-    EXPECT_THAT(user.rows(), IsEmpty());
+    EXPECT_THAT(user.column(1), ElementsAre("PEREZ JUAN")) << "the record he left behind";
     user.press("Salir").expectWindow("");
     EXPECT_EQ(count(Pacientes, "CodigoMutual = 52"), 0);
     EXPECT_EQ(count(PacLab, "CodigoMutual = 52") + count(PacRelevamientos, "CodigoMutual = 52"), 0);
@@ -352,10 +387,12 @@ TEST_F(Journey, FromAnEmptyFolderToADeletedPatient) {
   recordAServiceOrder();
   printEveryForm();
   issueATransitOrder();
+  printTheOldEnvironmentalReport();
   enterValidationCodes();
   transferThePatient();
   changeTheCentresCode();
   exportForTheAssociation();
+  changeTheSecondPatientsModality();
   deleteAPatient();
   expectEveryChildWithItsParent();
 }

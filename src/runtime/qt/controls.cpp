@@ -235,7 +235,8 @@ class OptionsPeer : public PeerOf<QWidget> {
     }
     for (const auto& child : children()) {
       if (!child->control().mouseOnly)
-        child->widget()->setFocusPolicy(child->widget() == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        child->widget()->setFocusPolicy(  // NOLINT(clang-analyzer-core.CallAndMessage): every peer has its widget
+            child->widget() == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
   }
 };
