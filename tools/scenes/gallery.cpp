@@ -50,6 +50,16 @@ void Gallery::picture(const std::string& name) {
   onGui([&] { tabs->setCurrentIndex(current); });
 }
 
+void Gallery::picturesOfListsAndForms(const std::vector<std::pair<const char*, Handler>>& lists) {
+  for (const auto& [name, list] : lists) {
+    user.open(list);
+    picture(name);
+    user.press("Cambiar");
+    picture(concat(name, "-form"));
+    user.leave();
+  }
+}
+
 void Gallery::pictureOfDesktop(const std::string& name) { save(desktop(), outputFile(name + ".png")); }
 
 std::filesystem::path Gallery::outputFile(const std::string& name) const {

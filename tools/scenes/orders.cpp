@@ -28,15 +28,9 @@ TEST_F(Gallery, ServiceOrders) {
 }
 
 TEST_F(Gallery, Registers) {
-  const std::pair<const char*, Handler> lists[] = {{"pacientesagudos", PACIENTESAGUDOS},
-                                                   {"consultasiosfa", CONSULTASIOSFA}};
-  for (const auto& [name, list] : lists) {
-    user.open(list);
-    picture(name);
-    user.press("Cambiar");
-    picture(concat(name, "-form"));
-    user.leave();
-  }
+  const std::vector<std::pair<const char*, Handler>> lists{{"pacientesagudos", PACIENTESAGUDOS},
+                                                           {"consultasiosfa", CONSULTASIOSFA}};
+  picturesOfListsAndForms(lists);
 }
 
 }  // namespace cuvela::test

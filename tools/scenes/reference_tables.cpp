@@ -6,7 +6,7 @@
 namespace cuvela::test {
 
 TEST_F(Gallery, ReferenceTables) {
-  const std::pair<const char*, Handler> lists[] = {
+  const std::vector<std::pair<const char*, Handler>> lists{
       {"abmmutuales", ABMMUTUALES},
       {"profesionales", [] { PROFESIONALES(); }},
       {"abmrangoslab", ABMRANGOSLAB},
@@ -29,13 +29,7 @@ TEST_F(Gallery, ReferenceTables) {
       {"ugls", UGLS},
       {"abmayuda", ABMAYUDA},
   };
-  for (const auto& [name, list] : lists) {
-    user.open(list);
-    picture(name);
-    user.press("Cambiar");
-    picture(concat(name, "-form"));
-    user.leave();
-  }
+  picturesOfListsAndForms(lists);
 }
 
 TEST_F(Gallery, ReferenceOrdersFromPami) {
