@@ -1,6 +1,16 @@
 #include "runtime/ui/window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
+#include <thread>
+
+#include "runtime/qt/look.h"
 
 #include "runtime/qt/desktop.h"
 #include "support/fixture.h"
@@ -23,6 +33,8 @@ class WindowTest : public Fixture {
   Handler logs(std::string what) {
     return [this, what] { log.push_back(what); };
   }
+
+  static QMessageBox& messageBox() { return *qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
   Short number;
   Byte code;
@@ -124,6 +136,72 @@ TEST_F(WindowTest, ClosingTheMainWindowStopsAtAWindowThatRefuses) {
   user.expectMessage("¿Cerrar?", Answer::No).expectWindow("Prueba");
   onGui([] { desktop().close(); });
   user.expectMessage("¿Cerrar?", Answer::Yes).expectWindow("");
+}
+
+TEST_F(WindowTest, AltWithAKeyThatNothingTakesTypesNothing) {
+  show([&](Window&) {
+    return Rows{entry("T", text, "s10"), dropList("L", code, {{"Xa", 1}}), button("&Ok", logs("ok"))};
+  });
+  const int beeps = user.beeps();
+  user.typeWithoutLeaving("T", "APROSS").key("Alt+X").key("Alt+Shift+P");
+  EXPECT_EQ(user.text("T"), "APROSS");
+  EXPECT_EQ(user.focus("L").key("Alt+X").text("L"), "");
+  EXPECT_EQ(user.beeps(), beeps + 3);
+  // An access key clicks its button after showing it pressed for a moment.
+  user.key("Alt+O");
+  std::this_thread::sleep_for(300ms);
+  onGui([] {});
+  EXPECT_THAT(log, ElementsAre("ok"));
+}
+
+/// How much of the widget is drawn in the colour that marks what Enter or the keyboard works.
+int markedPixels(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  int marked = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      marked += std::abs(pixel.red() - qt::accent.red()) + std::abs(pixel.green() - qt::accent.green()) +
+                    std::abs(pixel.blue() - qt::accent.blue()) <
+                60;
+    }
+  }
+  return marked;
+}
+
+TEST_F(WindowTest, AMessageOpenedByTheMouseMarksItsDefaultButtonAndFitsItsTitle) {
+  show([&](Window&) {
+    return button("Preguntar",
+                  [] { (void)confirm("¿Está seguro?", "Cancelando actualización de los datos del paciente"); });
+  });
+  user.press("Preguntar");
+  onGui([] {
+    QMessageBox& box = messageBox();
+    for (QAbstractButton* button : box.buttons()) {
+      const bool preferred = button == box.defaultButton();
+      EXPECT_EQ(markedPixels(*button) > 20, preferred) << button->text().toStdString();
+    }
+    // Room for the title in a bold face, and for the icon and the buttons of a title bar.
+    QFont bold = box.font();
+    bold.setBold(true);
+    EXPECT_GE(box.width(), QFontMetrics{bold}.horizontalAdvance(box.windowTitle()) + 100);
+  });
+  user.expectMessage("¿Está seguro?", Answer::No);
+}
+
+TEST_F(WindowTest, TheToolkitsDialogsSayArchivoAsTheProgramDoes) {
+  show([&](Window&) { return button("Elegir", [] { (void)chooseFile({"Foto", "Imágenes", "*.jpg", {}}); }); });
+  user.press("Elegir");
+  onGui([] {
+    QStringList texts;
+    for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) texts << label->text();
+    for (const QComboBox* list : QApplication::activeModalWidget()->findChildren<QComboBox*>()) {
+      for (int row = 0; row < list->count(); ++row) texts << list->itemText(row);
+    }
+    EXPECT_FALSE(texts.join('|').contains("ichero")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.join('|').contains("archivo")) << texts.join('|').toStdString();
+  });
+  user.chooseFile({});
 }
 
 }  // namespace

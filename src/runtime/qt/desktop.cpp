@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +57,17 @@ QMessageBox::Icon iconOf(Sign sign) {
   return QMessageBox::NoIcon;
 }
 
+/// Widens a message box until its title bar can show the whole title, in the bold face that title bars often use.
+void keepTitleWhole(QMessageBox& box) {
+  constexpr int titleBarButtons = 120;  // the icon, the close box and their margins
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int wanted = QFontMetrics{bold}.horizontalAdvance(box.windowTitle()) + titleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem{wanted, 0, QSizePolicy::Minimum}, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 }  // namespace
 
 Desktop::Desktop() {
@@ -75,6 +88,7 @@ Desktop::Desktop() {
     if (state != Qt::ApplicationActive || frames_.empty() || !waiting_) return;
     frames_.back()->model().send({Event::Type::Activated});
   });
+  qApp->installEventFilter(this);
   cuvela::setScreen(this);
   cuvela::setPress(&pagePress());
 }
@@ -219,6 +233,7 @@ Answer Desktop::ask(const Message& message) {
   for (const Answer answer : {message.buttons.back().answer, Answer::No, Answer::Cancel}) {
     if (buttons.contains(answer)) box.setEscapeButton(buttons[answer]);
   }
+  keepTitleWhole(box);
   exec(box);
   return static_cast<Answer>(
       (box.clickedButton() ? box.clickedButton() : box.escapeButton())->property("answer").toInt());
@@ -247,6 +262,17 @@ void Desktop::beep() {
 
 void Desktop::setBusy(bool busy) {
   busy ? QApplication::setOverrideCursor(Qt::WaitCursor) : QApplication::restoreOverrideCursor();
+}
+
+/// Alt with a key that no button or menu takes types nothing, wherever the focus is: it only beeps.
+bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // Alt with Ctrl is AltGr on some keyboards, and types such characters as "@".
+  const bool withAlt = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+  if (!withAlt || key->text().isEmpty() || !key->text()[0].isPrint()) return false;
+  beep();
+  return true;
 }
 
 void Desktop::closeEvent(QCloseEvent* event) {

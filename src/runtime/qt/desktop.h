@@ -55,6 +55,7 @@ class Desktop : public QMainWindow, public Screen {
   bool continueClosingDown();
   int exec(QDialog& dialog);
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
