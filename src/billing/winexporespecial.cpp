@@ -80,10 +80,12 @@ class Export {
         Rows{
             options("Medio de Exportación:", destination_, {{" Diskete", Diskette}, {" Archivo", MailsFolder}})
                 .focusedFirst(),
-            label("Se creará un  archivo de exportación en la siguiente dirección:").shownWhen([this] {
+            label("Se creará un  archivo de exportación en la siguiente dirección:").keepsRoom().shownWhen([this] {
               return toMails();
             }),
-            label([] { return toText(mailsFolder() / archiveName()); }).shownWhen([this] { return toMails(); }),
+            label([] { return toText(mailsFolder() / archiveName()); }).keepsRoom().shownWhen([this] {
+              return toMails();
+            }),
             Line{entry("Path Outlook: ", mailClient_, "s100").width(50),
                  button("", Icon::Folder, [this] { chooseMailClient(); }).tip("Seleccionar el programa de correo")},
         },

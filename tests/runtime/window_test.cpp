@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <thread>
 
+#include "runtime/qt/frame.h"
 #include "runtime/qt/look.h"
 
 #include "runtime/qt/desktop.h"
@@ -136,6 +137,46 @@ TEST_F(WindowTest, ClosingTheMainWindowStopsAtAWindowThatRefuses) {
   user.expectMessage("¿Cerrar?", Answer::No).expectWindow("Prueba");
   onGui([] { desktop().close(); });
   user.expectMessage("¿Cerrar?", Answer::Yes).expectWindow("");
+}
+
+QRect placeOf(const QWidget& widget) { return {widget.mapTo(widget.window(), QPoint{}), widget.size()}; }
+
+/// Where a widget was each time it was painted.
+class PaintedPlaces : public QObject {
+ public:
+  explicit PaintedPlaces(QWidget& widget) : QObject{&widget} { widget.installEventFilter(this); }
+  std::vector<QRect> places;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) places.push_back(placeOf(*static_cast<QWidget*>(watched)));
+    return false;
+  }
+};
+
+TEST_F(WindowTest, AWindowIsLaidOutBeforeItIsPaintedAndKeepsTheRoomOfWhatItShowsLater) {
+  PaintedPlaces* painted = nullptr;
+  std::string longer;
+  bool more = false;
+  show([&](Window& window) {
+    window.onOpen([&] {
+      painted = new PaintedPlaces{*desktop().frames().back()->findChild<QPushButton*>()};
+      // What the first refreshes change, and the message that the window opens with, come before its first paint.
+      window.post([&] {
+        longer = "Un texto que ensancha la ventana\ny la alarga al aparecer";
+        notice("Hola");
+      });
+    });
+    return Rows{label([&] { return longer; }),
+                label("Dos líneas\nque aparecen").keepsRoom().shownWhen([&] { return more; }),
+                button("Ok", [&] { more = !more; })};
+  });
+  user.expectMessage("Hola");
+  const QRect place = fromGui([&] { return placeOf(*static_cast<QWidget*>(painted->parent())); });
+  EXPECT_THAT(painted->places, testing::Each(place));
+  user.press("Ok");
+  EXPECT_TRUE(user.sees("Dos líneas que aparecen"));
+  EXPECT_EQ(fromGui([&] { return placeOf(*static_cast<QWidget*>(painted->parent())); }), place);
 }
 
 TEST_F(WindowTest, AltWithAKeyThatNothingTakesTypesNothing) {

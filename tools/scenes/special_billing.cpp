@@ -76,7 +76,9 @@ TEST_F(Gallery, ValidationCodes) {
 }
 
 TEST_F(Gallery, AssociationExport) {
-  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo");
+  user.open(WINEXPORESPECIAL);
+  picture("winexporespecial-diskete");
+  user.choose("Medio de Exportación:", "Archivo");
   picture("winexporespecial");
 }
 

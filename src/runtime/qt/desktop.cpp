@@ -70,8 +70,9 @@ void keepTitleWhole(QMessageBox& box) {
 
 }  // namespace
 
+LookInPlace::LookInPlace() { applyLook(); }
+
 Desktop::Desktop() {
-  applyLook();
   auto* desk = new QWidget{this};
   QPalette colours = desk->palette();
   colours.setColor(QPalette::Dark, QColor{0xC9, 0xD2, 0xDA});
@@ -202,6 +203,7 @@ void Desktop::pop() {
 std::unique_ptr<Surface> Desktop::open(Window& window) { return std::make_unique<Frame>(window, *this); }
 
 void Desktop::wait(std::optional<std::chrono::milliseconds> timeout) {
+  if (!frames_.empty()) frames_.back()->settle();
   if (timeout && timeout->count() == 0) return QCoreApplication::processEvents();
   if (continueClosingDown()) return;
   QEventLoop loop;
@@ -248,6 +250,7 @@ std::optional<std::filesystem::path> Desktop::chooseFile(const FileRequest& requ
 }
 
 int Desktop::exec(QDialog& dialog) {
+  if (!frames_.empty()) frames_.back()->settle();
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const int result = dialog.exec();
   QApplication::restoreOverrideCursor();

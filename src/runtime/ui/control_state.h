@@ -48,6 +48,7 @@ struct ControlState {
   bool isDefault = false;
   bool focusedFirst = false;
   bool mouseOnly = false;
+  bool keepsRoom = false;
   bool closes = false;
   bool dittoServes = false;
   Condition shownWhen;
