@@ -1,9 +1,11 @@
 #include "runtime/ui/window.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,6 +179,40 @@ TEST_F(WindowTest, AWindowIsLaidOutBeforeItIsPaintedAndKeepsTheRoomOfWhatItShows
   user.press("Ok");
   EXPECT_TRUE(user.sees("Dos líneas que aparecen"));
   EXPECT_EQ(fromGui([&] { return placeOf(*static_cast<QWidget*>(painted->parent())); }), place);
+}
+
+TEST_F(WindowTest, ADropListOpensOnItsCurrentRowAndTheFirstDownFromNothingPicksTheFirstRow) {
+  show([&](Window&) {
+    return Rows{dropList("L", code, {{"Uno", 1}, {"Dos", 2}, {"Tres", 3}}), button("Ninguno", [&] { code = 0; })};
+  });
+  // The open list has the focus, as it gets it from the window system.
+  const auto openList = [this] {
+    user.focus("L").key("Alt+Down");
+    return fromGui([] {
+      QAbstractItemView* rows = desktop().frames().back()->findChild<QComboBox*>()->view();
+      rows->setFocus(Qt::PopupFocusReason);
+      return rows;
+    });
+  };
+  const auto press = [](QAbstractItemView* rows, Qt::Key key) {
+    onGui([&] {
+      QKeyEvent event{QEvent::KeyPress, key, Qt::NoModifier};
+      QApplication::sendEvent(rows, &event);
+    });
+  };
+
+  EXPECT_EQ(user.focus("L").key("Down").text("L"), "Uno");
+  user.press("Ninguno");
+  QAbstractItemView* rows = openList();
+  press(rows, Qt::Key_Down);
+  press(rows, Qt::Key_Return);
+  EXPECT_EQ(code, 1);
+
+  user.choose("L", "Dos");
+  rows = openList();
+  EXPECT_EQ(fromGui([&] { return rows->selectionModel()->selectedRows(); }), QModelIndexList{rows->currentIndex()});
+  EXPECT_EQ(fromGui([&] { return rows->currentIndex().row(); }), 1);
+  press(rows, Qt::Key_Escape);
 }
 
 TEST_F(WindowTest, AltWithAKeyThatNothingTakesTypesNothing) {
