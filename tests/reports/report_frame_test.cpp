@@ -1,7 +1,14 @@
 #include "reports/report_frame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "runtime/qt/printing.h"
+#include "runtime/qt/text.h"
 #include "runtime/system/paths.h"
 #include "support/fixture.h"
+#include "support/gui.h"
 #include "support/pdf.h"
 
 namespace cuvela::test {
@@ -62,6 +69,21 @@ TEST_F(ReportFrame, PrintsDirectlyWithoutAPreview) {
   EXPECT_EQ(user.window(), "");
   EXPECT_EQ(readPdf(pdf).pageCount(), patients / 2);
   EXPECT_EQ(GlobalResponse, Response::Completed);
+}
+
+TEST_F(ReportFrame, PrintingIntoAFileFromThePrintDialogSaysWhere) {
+  user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
+  ASSERT_EQ(user.dialog(), "Imprimir");
+  const std::filesystem::path file = folder / "copia.pdf";
+  onGui([&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->findText("(PDF)", Qt::MatchContains));
+    dialog->findChild<QLineEdit*>("filename")->setText(qt::toQt(toText(file)));
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  user.expectMessage(concat("|", toText(file)));
+  EXPECT_EQ(readPdf(file).pageCount(), patients / 2);
 }
 
 TEST_F(ReportFrame, CancelAsksFirstAndCanPreviewThePagesMadeSoFar) {

@@ -12,6 +12,8 @@
 
 #include "runtime/qt/text.h"
 #include "runtime/system/paths.h"
+#include "runtime/ui/message.h"
+#include "runtime/values/value.h"
 
 namespace cuvela::qt {
 namespace {
@@ -163,7 +165,13 @@ class PagePress : public Press {
     if (answer != QDialog::Accepted) return PrintOutcome::Cancelled;
     // A driver that cannot make copies itself gets every page once for each.
     const int repeats = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return paintDocument(printer, document, repeats) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    if (!paintDocument(printer, document, repeats)) return PrintOutcome::Failed;
+    // A file chosen in the dialog is easily lost; say where it went.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+      notice(concat("El reporte se guardó en el archivo:|", toText(toPath(printer.outputFileName().toStdString()))),
+             "Imprimir", Sign::Information);
+    }
+    return PrintOutcome::Printed;
   }
 
   bool writePdf(const Document& document, const std::filesystem::path& file) override {
