@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include "runtime/qt/desktop.h"
+#include "runtime/qt/frame.h"
 #include "runtime/qt/printing.h"
 #include "runtime/qt/text.h"
 #include "runtime/system/paths.h"
@@ -84,6 +88,36 @@ TEST_F(ReportFrame, PrintingIntoAFileFromThePrintDialogSaysWhere) {
   });
   user.expectMessage(concat("|", toText(file)));
   EXPECT_EQ(readPdf(file).pageCount(), patients / 2);
+}
+
+TEST_F(ReportFrame, ThePreviewFillsItsViewAtEveryZoomAndShowsTheWholePage) {
+  struct Sheet {
+    QSize size;
+    QSize view;
+    bool scrolls;
+  };
+  const auto sheet = [] {
+    return fromGui([] {
+      for (const auto* area : desktop().frames().back()->findChildren<QScrollArea*>()) {
+        if (!area->widget()->children().isEmpty()) continue;  // the window's own body
+        const bool scrolls = area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0;
+        return Sheet{area->widget()->size(), area->viewport()->size(), scrolls};
+      }
+      throw std::runtime_error{"no page view"};
+    });
+  };
+  user.open(run(Destination::Preview));
+  for (int tick = 0; tick < 100 && !user.window().starts_with("Vista Previa"); ++tick) wait();
+  for (const char* zoom : {"50 %", "100 %", "200 %"}) {
+    user.choose("Zoom:", zoom);
+    const Sheet zoomed = sheet();
+    EXPECT_TRUE(zoomed.size.width() >= zoomed.view.width() && zoomed.size.height() >= zoomed.view.height()) << zoom;
+  }
+  user.choose("Zoom:", "Página completa");
+  const Sheet whole = sheet();
+  EXPECT_EQ(whole.size, whole.view);
+  EXPECT_FALSE(whole.scrolls);
+  user.press("Cerrar");
 }
 
 TEST_F(ReportFrame, CancelAsksFirstAndCanPreviewThePagesMadeSoFar) {
