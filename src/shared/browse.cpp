@@ -94,6 +94,9 @@ void Browse::appeared() {
     showPage(pager_.locate({}));
   } else if (options_.primedKey) {
     showRecord(file_.get(*options_.primedKey, Memos::Skip) ? file_.position().row : 0);
+  } else if (!order().order.key) {
+    // In record order there is no value to prime: the list starts at the record that the caller read last.
+    showRecord(file_.position().row);
   } else {
     showPage(pager_.locate(pager_.view().placeOfKey()));
   }

@@ -363,6 +363,18 @@ TEST_F(SpecialBilling, AModuleIsChosenFromTheCoveragesTariffWithItsConcept) {
   user.leave();
 }
 
+TEST_F(SpecialBilling, TheTariffListStartsAtThePatientsModuleInRecordOrder) {
+  given(7305, 10);
+  for (const char* module : {"C", "A", "B"}) {
+    Fixture::given(Modulos, {{MOD.Cobertura, 7305}, {MOD.MODULO, module}, {MOD.TipoPac, 1}});
+  }
+  givenRecord({{PAC3.Modulo, "A"}, {PAC3.TipoPac, 1}});
+  billing().pressBeside("Módulo:");
+  EXPECT_THAT(user.column(1), ElementsAre("C", "A", "B"));
+  EXPECT_EQ(user.highlighted().at(1), "A");
+  user.leave();
+}
+
 TEST_F(SpecialBilling, CoverageFortyThreeIsRemindedOfItsRulesOnEveryAccept) {
   given(coverage::MinisterioDeSalud, 3);
   givenRecord({{PAC3.Modulo, "A"}, {PAC3.TipoPac, 1}, {PAC3.FechaAutorizada, Date{1, 6, 2024}}});

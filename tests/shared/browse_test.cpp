@@ -86,6 +86,21 @@ TEST_F(BrowseTest, SelectsFromThePrimedRecord) {
   user.doubleClick(office(2)).expectWindow("Update Records...");
 }
 
+TEST_F(BrowseTest, SelectsInRecordOrderFromTheRecordLastRead) {
+  givenOffices(40);
+  const Handler inRecordOrder = listWith({.caption = "Lista"});
+  SUC.CODIGO = 20;
+  ASSERT_TRUE(SucPami.get(SUC.KeyCodigo));
+  open(Request::Select, inRecordOrder);
+  EXPECT_EQ(std::pair(topCode(), highlightedCode()), std::pair(20, 20));
+  user.leave();
+
+  SucPami.clear();
+  open(Request::Select, inRecordOrder);
+  EXPECT_EQ(std::pair(topCode(), highlightedCode()), std::pair(1, 1));
+  user.leave();
+}
+
 TEST_F(BrowseTest, LocatesInSpanishOrder) {
   givenNames({"Oca", "ñandú", "Nube", "Álamo", "Azul", "abeto", "Zorro"});
   user.open(PAMISUCURSALES);
