@@ -53,7 +53,7 @@ Browse::Browse(DataFile& file, BrowseOptions options, std::vector<ListColumn> co
   offer(changeButton, bool{options_.form});
   offer(deleteButton, options_.form && options_.canDelete);
   offer(selectButton, options_.selects && selecting());
-  if (options_.opensForm) insertButton.shownWhen([this] { return !hasRows(); });
+  if (options_.insertShownOnlyWhenEmpty) insertButton.shownWhen([this] { return !hasRows(); });
 
   if (options_.orders.size() > 1) {
     std::vector<Choice> tabs;

@@ -67,6 +67,15 @@ TEST_F(SpecialBilling, AStoredRecordTakesTodaysSessionsAndStaysListed) {
   EXPECT_EQ(everything(), before);
 }
 
+TEST_F(SpecialBilling, OffersAnInsertBesideTheRecordAndRefusesItAsADuplicate) {
+  given(9001, 0);
+  givenRecord({{PAC3.KMS, 3}});
+  billing().press("Cancelar").press("Agregar").expectWindow("Agregando Registro");
+  user.press("Aceptar").expectMessage("PAC3:KeyMutualAfiCentro").expectWindow("Agregando Registro");
+  user.press("Cancelar").expectWindow("");
+  EXPECT_EQ(count(PacModul), 1);
+}
+
 TEST_F(SpecialBilling, NeedsTheRightOfSpecialBilling) {
   given(9001, 0);
   settings().set("Denegado", "9", "todo");
