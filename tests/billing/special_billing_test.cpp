@@ -76,11 +76,36 @@ TEST_F(SpecialBilling, OffersAnInsertBesideTheRecordAndRefusesItAsADuplicate) {
   EXPECT_EQ(count(PacModul), 1);
 }
 
-TEST_F(SpecialBilling, NeedsTheRightOfSpecialBilling) {
+TEST_F(SpecialBilling, AsksTheRightOfEachOperation) {
   given(9001, 0);
-  settings().set("Denegado", "9", "todo");
-  billing().expectMessage("No posee permisos").expectWindow("");
-  EXPECT_EQ(count(PacModul), 0);
+  const struct {
+    const char* denied;
+    bool listed;  ///< whether the patient has a record, so that the form opens to change it
+    bool refusedAtOnce;
+    std::function<void()> then;
+    int left;
+  } cases[] = {
+      {"todo", false, true, [] {}, 0},
+      {"agregar", false, true, [] {}, 0},
+      {"cambiar", true, true,
+       [this] { user.press("Borrar").expectMessage("eliminar el registro", Answer::Ok).press("Salir"); }, 0},
+      {"borrar", true, false,
+       [this] {
+         user.expectWindow("Modificando Registro").press("Cancelar");
+         user.press("Borrar").expectMessage("No posee permisos").press("Salir");
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    sql("DELETE FROM PacModul");
+    if (c.listed) givenRecord({{PAC3.KMS, 3}});
+    settings().set("Denegado", "9", c.denied);
+    billing();
+    if (c.refusedAtOnce) user.expectMessage("No posee permisos");
+    c.then();
+    user.expectWindow("");
+    EXPECT_EQ(count(PacModul), c.left) << c.denied;
+  }
 }
 
 TEST_F(SpecialBilling, RegistersAWebNumberOnceTheRecordIsStored) {
