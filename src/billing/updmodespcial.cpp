@@ -186,7 +186,9 @@ class SpecialBillingForm {
   Sheet sheet_{[this](Page& page, Field& module) { chooseModule(page, module); },
                [this](int tab) { showAmounts(tab); }};
   Form form_{PacModul,
-             {.files = {AliasPacientes, CtrlWeb, Modulos, Mutuales, Pacientes},
+             {// The right of the request's own operation, asked at every call.
+              .rights = Right::SpecialBilling,
+              .files = {AliasPacientes, CtrlWeb, Modulos, Mutuales, Pacientes},
               .keys = {{{PAC3.KeyMutualAfiCentro, "PAC3:KeyMutualAfiCentro"}}},
               .reopens = Reopens::WhereFirstOpened,
               .prime = prime,
@@ -198,14 +200,6 @@ class SpecialBillingForm {
 
 }  // namespace
 
-void UPDMODESPCIAL() {
-  // Asked whatever the request; a refusal shows nothing more and answers cancelled.
-  if (!ChkPass_(Right::SpecialBilling)) {
-    GlobalRequest = Request::None;
-    GlobalResponse = Response::Cancelled;
-    return;
-  }
-  SpecialBillingForm{}.run();
-}
+void UPDMODESPCIAL() { SpecialBillingForm{}.run(); }
 
 }  // namespace cuvela

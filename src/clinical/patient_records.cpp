@@ -20,7 +20,8 @@ void listPatientRecord(const PatientKey& patient, PatientRecordList list) {
                  .filter = [&link, patient] { return belongsTo(link, patient); },
                  .selects = false,
                  .patient = patient,
-                 .opensForm = true},
+                 .opensForm = true,
+                 .insertShownOnlyWhenEmpty = true},
                 std::move(list.columns)};
   browse.exitButton.caption(list.exitCaption);
   browse.run();

@@ -67,11 +67,45 @@ TEST_F(SpecialBilling, AStoredRecordTakesTodaysSessionsAndStaysListed) {
   EXPECT_EQ(everything(), before);
 }
 
-TEST_F(SpecialBilling, NeedsTheRightOfSpecialBilling) {
+TEST_F(SpecialBilling, OffersAnInsertBesideTheRecordAndRefusesItAsADuplicate) {
   given(9001, 0);
-  settings().set("Denegado", "9", "todo");
-  billing().expectMessage("No posee permisos").expectWindow("");
-  EXPECT_EQ(count(PacModul), 0);
+  givenRecord({{PAC3.KMS, 3}});
+  billing().press("Cancelar").press("Agregar").expectWindow("Agregando Registro");
+  user.press("Aceptar").expectMessage("PAC3:KeyMutualAfiCentro").expectWindow("Agregando Registro");
+  user.press("Cancelar").expectWindow("");
+  EXPECT_EQ(count(PacModul), 1);
+}
+
+TEST_F(SpecialBilling, AsksTheRightOfEachOperation) {
+  given(9001, 0);
+  const struct {
+    const char* denied;
+    bool listed;  ///< whether the patient has a record, so that the form opens to change it
+    bool refusedAtOnce;
+    std::function<void()> then;
+    int left;
+  } cases[] = {
+      {"todo", false, true, [] {}, 0},
+      {"agregar", false, true, [] {}, 0},
+      {"cambiar", true, true,
+       [this] { user.press("Borrar").expectMessage("eliminar el registro", Answer::Ok).press("Salir"); }, 0},
+      {"borrar", true, false,
+       [this] {
+         user.expectWindow("Modificando Registro").press("Cancelar");
+         user.press("Borrar").expectMessage("No posee permisos").press("Salir");
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    sql("DELETE FROM PacModul");
+    if (c.listed) givenRecord({{PAC3.KMS, 3}});
+    settings().set("Denegado", "9", c.denied);
+    billing();
+    if (c.refusedAtOnce) user.expectMessage("No posee permisos");
+    c.then();
+    user.expectWindow("");
+    EXPECT_EQ(count(PacModul), c.left) << c.denied;
+  }
 }
 
 TEST_F(SpecialBilling, RegistersAWebNumberOnceTheRecordIsStored) {
@@ -360,6 +394,18 @@ TEST_F(SpecialBilling, AModuleIsChosenFromTheCoveragesTariffWithItsConcept) {
   EXPECT_EQ(user.text("Módulo:"), "");
   EXPECT_FALSE(user.sees("MÓDULO B"));
   EXPECT_TRUE(user.isOn("Módulo:"));
+  user.leave();
+}
+
+TEST_F(SpecialBilling, TheTariffListStartsAtThePatientsModuleInRecordOrder) {
+  given(7305, 10);
+  for (const char* module : {"C", "A", "B"}) {
+    Fixture::given(Modulos, {{MOD.Cobertura, 7305}, {MOD.MODULO, module}, {MOD.TipoPac, 1}});
+  }
+  givenRecord({{PAC3.Modulo, "A"}, {PAC3.TipoPac, 1}});
+  billing().pressBeside("Módulo:");
+  EXPECT_THAT(user.column(1), ElementsAre("C", "A", "B"));
+  EXPECT_EQ(user.highlighted().at(1), "A");
   user.leave();
 }
 
