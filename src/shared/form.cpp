@@ -150,7 +150,11 @@ void Form::removePlaceholder() {
 
 void Form::accept() {
   const auto passes = [this](const Condition& step) { return (!step || step()) && !closing(); };
-  if (passes(options_.checks) && acceptAll() && passes(options_.beforeSave) && save()) return close();
+  if (passes(options_.checks) && acceptAll() && passes(options_.beforeSave) && save()) {
+    // Edits given up after a failed save are asked about like any others.
+    completed() ? close() : requestClose();
+    if (closing()) return;
+  }
   VCRRequest = Tool::None;
 }
 
