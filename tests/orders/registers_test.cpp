@@ -58,9 +58,14 @@ TEST_F(Registers, NumbersAreSharedAndAnUnsavedInsertLeavesNothing) {
             "42|1|5703|1|12");
   user.press("Salir");
 
+  // Its first values count as changes, so that leaving even an untouched one is asked about.
+  user.open(CONSULTASIOSFA).press("Agregar").press("Cancelar").expectMessage("desea cancelar?", Answer::Yes);
+  user.press("Salir");
+
   // Every way out of a new record removes it.
   user.open(PACIENTESAGUDOS).press("Agregar").expectMessage(coverageReminder, Answer::No);
   user.press("Agregar").expectMessage(coverageReminder, Answer::Yes).press("Cancelar");
+  user.expectMessage("desea cancelar?", Answer::No).press("Cancelar").expectMessage("desea cancelar?", Answer::Yes);
   user.press("Agregar").expectMessage(coverageReminder, Answer::Yes).type("Nombre:", "X").key("Esc");
   user.expectMessage("desea cancelar?", Answer::Yes);
   EXPECT_EQ(count(PacientesAgudos), 2);

@@ -69,6 +69,8 @@ TEST_F(FormTest, AsksBeforeDroppingChangesEvenThoseStillBeingTyped) {
   EXPECT_EQ(stored("SELECT DESCRIPCION FROM SucPami"), "DOS");
 
   openNew(formWith({.onClose = OnClose::AskToCancel, .prime = [] { SUC.CODIGO = 7; }})).key("Esc").expectWindow("");
+  openNew(formWith({.onClose = OnClose::AskToCancel, .prime = [] { SUC.CODIGO = 7; }, .primedCountAsChanges = true}));
+  user.key("Esc").expectMessage("desea cancelar?", Answer::Yes);
   openNew(formWith({.onClose = OnClose::AskToCancel})).type("Nombre:", "X").press("Cancelar");
   user.expectMessage("desea cancelar?", Answer::No).press("Cancelar").expectMessage("desea cancelar?", Answer::Yes);
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
