@@ -99,6 +99,19 @@ TEST_F(Registers, IvaIsCheckedAgainstTheRecordsOwnCoverage) {
   user.expectMessage("pero la cobertura no posee tal indicación").press("Cancelar");
 }
 
+TEST_F(Registers, ARefusedCuitStaysInSightUntilItIsCorrectedOrBlanked) {
+  givenRecord(1, 0, "ANA", 1, {{PAG.TipoDialisis, 1}, {PAG.CUIT, "20123456786"}});
+  user.open(PACIENTESAGUDOS).press("Cambiar").type("CUIT:", "20-12345678-7");
+  user.expectMessage("Error Digito Verificador.|El Numero de C.U.I.T. es Incorrecto.");
+  EXPECT_TRUE(user.isOn("CUIT:"));
+  EXPECT_EQ(user.text("CUIT:"), "20-12345678-7");
+  user.press("Aceptar").expectMessage("Error Digito Verificador.");
+  user.type("CUIT:", "201234567").expectMessage("El Número de C.U.I.L. es Incorrecto.");
+  EXPECT_EQ(user.text("CUIT:"), "00-20123456-7");
+  user.type("CUIT:", "").press("Aceptar").expectWindow("AGUDOS - OSECAC(26) //  AVALIAN(7304)  - STA FE");
+  EXPECT_EQ(stored("SELECT CUIT FROM PacientesAgudos"), "");
+}
+
 TEST_F(Registers, ShowsTheChosenLocalityOfAPostalCode) {
   givenRecord(1, 0, "ANA", 1, {{PAG.CodPostal, 5000}, {PAG.Localidad, "BARRIO LA MUESTRA"}, {PAG.TipoDialisis, 6}});
   user.open(PACIENTESAGUDOS).press("Cambiar");
