@@ -12,7 +12,7 @@ struct PatientFields : Record {
   Short CodigoMutual{this, "CodigoMutual"};
   Numeric<15> NroAfiliado{this, "NroAfiliado"};
   Text<3> Letra{this, "Letra"};
-  Text<20> CUIL{this, "CUIL"};  // eleven digits without dashes; "0" after a failed check
+  Text<20> CUIL{this, "CUIL"};  // eleven digits without dashes, or the provisional number of a discharge
   Numeric<11> RegistroNacionalDialisis{this, "RegistroNacionalDialisis"};
   Short CodigoCentro{this, "CodigoCentro"};
   Coded<PatientState> Estado{this, "Estado"};

@@ -152,11 +152,12 @@ class PatientForm {
   bool affiliateConfirmed_ = false;
   bool adult_ = false;
 
-  const LookUp coverage_{"Cobertura:",
-                         PAC.CodigoMutual,
-                         "n_5b",
-                         tables::coverages(),
-                         {.cancelKeepsCode = true, .nameWidth = 46, .onChange = [this] { SETCOVERAGELAYOUT(); }}};
+  const LookUp coverage_{
+      "Cobertura:",
+      PAC.CodigoMutual,
+      "n_5b",
+      tables::coverages(),
+      {.cancelled = CancelledList::KeepsCodeHidesName, .nameWidth = 46, .onChange = [this] { SETCOVERAGELAYOUT(); }}};
   const Control affiliate_ = entry("Nro Afiliado:", PAC.NroAfiliado, "n_15b").width(22).focusedFirst();
   const Control letter_ =
       entry(PAC.Letra, "s2").tip("Algunas Mutuales identifican al Nro. de afiliado + una Letra").hide();
