@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/system/file_lock.h"
@@ -13,7 +14,7 @@
 
 namespace cuvela {
 
-FileLock::FileLock(const std::filesystem::path& file, std::int64_t byte)
+FileLock::FileLock(const std::filesystem::path& file, std::int64_t byte, std::chrono::milliseconds wait)
     : handle_{::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)} {
   if (handle_ < 0) return;
   struct flock range {};
@@ -21,12 +22,15 @@ FileLock::FileLock(const std::filesystem::path& file, std::int64_t byte)
   range.l_whence = SEEK_SET;
   range.l_start = byte;
   range.l_len = 1;
+  const auto giveUpAt = std::chrono::steady_clock::now() + wait;
   // Owned by this descriptor: a classic lock would end when the process closed any other one of the same file.
-  if (::fcntl(static_cast<int>(handle_), F_OFD_SETLK, &range) == 0) {
-    state_ = State::Locked;
-  } else if (errno == EAGAIN || errno == EACCES) {
+  while (::fcntl(static_cast<int>(handle_), F_OFD_SETLK, &range) != 0) {
+    if (errno != EAGAIN && errno != EACCES) return;
     state_ = State::Taken;
+    if (std::chrono::steady_clock::now() >= giveUpAt) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
   }
+  state_ = State::Locked;
 }
 
 namespace {
