@@ -32,6 +32,10 @@ constexpr std::chrono::seconds patience{1};
 
 enum Destination { None = 0, Diskette = 1, MailsFolder = 2 };
 
+/// How an export ended: with its archive, without it, in a step that has told the user already, or before it began,
+/// since another station was exporting.
+enum class Outcome { Made, NotMade, StepFailed, Busy };
+
 /// A transaction that tells the user of its failure as every step of the export does.
 class Step {
  public:
@@ -122,7 +126,7 @@ class Export {
       generate_.caption(caption);
       return notice("Otra estación está generando un archivo de exportación. Intente nuevamente cuando termine.");
     }
-    if (outcome == Outcome::Ended) return window_.close();
+    if (outcome == Outcome::StepFailed) return window_.close();
     generate_.caption("Archivo Generado");
     if (outcome == Outcome::NotMade) {
       notice(failedExport);
@@ -135,15 +139,13 @@ class Export {
             "ATENCION !!");
   }
 
-  enum class Outcome { Made, NotMade, Ended, Busy };
-
   /// From emptying the working copies to packing them. Every station of the data folder has the same working copies, so
   /// one station at a time; the lock ends with the process at the latest.
   Outcome makeArchive() {
     const FileLock alone{dataFolder() / "Exportacion.lock", 0, patience};
     if (alone.state() == FileLock::State::Taken) return Outcome::Busy;
     if (alone.state() == FileLock::State::Failed) return Outcome::NotMade;
-    if (!emptyExportFiles() || !fillExportFiles()) return Outcome::Ended;
+    if (!emptyExportFiles() || !fillExportFiles()) return Outcome::StepFailed;
     const bool made =
         emptyExportFolder() && (destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails());
     return made ? Outcome::Made : Outcome::NotMade;
