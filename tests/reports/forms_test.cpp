@@ -27,6 +27,12 @@ TEST_F(Forms, TheSurveyMarksNothingWithoutARecordAndAStoredZeroWithOne) {
   EXPECT_TRUE(inside(survey));
 }
 
+TEST_F(Forms, TheAssociationsNamePrintsInABookmanFaceWhereOneIsInstalled) {
+  givenPatient();
+  const PdfText text = print([] { RCP(aPatient, true); });
+  EXPECT_THAT(text.fonts, Contains(testing::StartsWith("URWBookman-Demi"))) << join(text.fonts, ", ");
+}
+
 TEST_F(Forms, TheCertificateIsOfTheMonthAndOfThePatientsOwnLocality) {
   given(Ciudad, {{CIU.ORDEN, 2}, {CIU.CODPOSTAL, 5000}, {CIU.LOCALIDAD, "BARRIO NORTE"}, {CIU.CodProvincia, 5}});
   givenPatient({{PAC.SESIONES, 13}});
