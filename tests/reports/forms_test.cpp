@@ -27,6 +27,24 @@ TEST_F(Forms, TheSurveyMarksNothingWithoutARecordAndAStoredZeroWithOne) {
   EXPECT_TRUE(inside(survey));
 }
 
+TEST_F(Forms, TheSurveyFillsTheChosenDwellingCircleAndTicksItsBoxesWithAnX) {
+  givenPatient();
+  given(PacRelevamientos, of(PAC2.patient) + Values{{PAC2.Vivienda, 2}, {PAC2.BanioInterno, 1}});
+  const PdfText text = print([] { RCP(aPatient, true); });
+  const PdfPicture page{pdf, 0};
+  // The middle of the circle just before the caption.
+  const auto middle = [&](const std::string& caption) {
+    const PdfWord& word = text.find(0, caption);
+    return page.ink(word.x - 3.5, (word.y + word.bottom) / 2 - 0.5, 1, 1);
+  };
+  EXPECT_GT(middle("Precaria"), 0.9);
+  EXPECT_EQ(middle("Material"), 0);
+  EXPECT_EQ(middle("Pension u Hotel"), 0);
+  EXPECT_FALSE(marked(text, 0, "Precaria"));
+  EXPECT_TRUE(marked(text, 0, "Con baño dentro de la casa"));
+  EXPECT_FALSE(marked(text, 0, "Con cañería de agua dentro de la casa"));
+}
+
 TEST_F(Forms, TheAssociationsNamePrintsInABookmanFaceWhereOneIsInstalled) {
   givenPatient();
   const PdfText text = print([] { RCP(aPatient, true); });
