@@ -144,6 +144,8 @@ std::string sexText(int sex) { return sex == 1 ? "Masculino" : sex == 2 ? "Femen
 std::string ageText(Date birth) {
   if (birth.number() == 0) return "";
   const Age age = cuvela::age(birth, today());
+  // A patient born today, or on a later day, has no age to print yet.
+  if (age.count == 0) return "";
   const char* unit = age.unit == Age::Unit::Days ? "Días" : age.unit == Age::Unit::Months ? "Meses" : "Años";
   return concat(age.count, " ", unit);
 }

@@ -79,7 +79,7 @@ struct ProfessionalLines {
 ProfessionalLines professional(std::int64_t code);
 
 std::string sexText(int sex);
-/// "45 Años"; blank without a birth date.
+/// "45 Años"; blank without a birth date, and for a count of 0.
 std::string ageText(Date birth);
 /// The affiliate number as twelve digits, a dash and two.
 inline constexpr const char* dashedAffiliate = "p############-##p";

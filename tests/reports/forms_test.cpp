@@ -51,6 +51,18 @@ TEST_F(Forms, TheAssociationsNamePrintsInABookmanFaceWhereOneIsInstalled) {
   EXPECT_THAT(text.fonts, Contains(testing::StartsWith("URWBookman-Demi"))) << join(text.fonts, ", ");
 }
 
+TEST_F(Forms, AnAgeOfNoneYetPrintsBlank) {
+  const std::pair<const char*, Handler> reports[] = {
+      {"RCP", [] { RCP(aPatient, true); }}, {"DRI", [] { DRI(aPatient, true); }}, {"HC", [] { HC(aPatient, true); }}};
+  // Acute, so that the registry entry form reminds of nothing.
+  givenPatient({{PAC.FechaNacimiento, Date{15, 6, 2024}}, {PAC.Tipo, PatientType::Acute}});
+  for (const auto& [name, report] : reports)
+    EXPECT_THAT(print(report).line(0, "Edad:"), Not(HasSubstr("Días"))) << name;
+  sql(concat("UPDATE Pacientes SET FechaNacimiento = ", Date{14, 6, 2024}.number()));
+  for (const auto& [name, report] : reports)
+    EXPECT_THAT(print(report).line(0, "Edad:"), HasSubstr("Edad: 1 Días")) << name;
+}
+
 TEST_F(Forms, TheCertificateIsOfTheMonthAndOfThePatientsOwnLocality) {
   given(Ciudad, {{CIU.ORDEN, 2}, {CIU.CODPOSTAL, 5000}, {CIU.LOCALIDAD, "BARRIO NORTE"}, {CIU.CodProvincia, 5}});
   givenPatient({{PAC.SESIONES, 13}});
