@@ -1,6 +1,8 @@
 #include "app/main_program.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 #include "app/menus.h"
 #include "app/starter_data.h"
@@ -9,6 +11,7 @@
 #include "dorvane/globals.h"
 #include "runtime/qt/desktop.h"
 #include "runtime/qt/text.h"
+#include "runtime/store/transaction.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "shared/dialog.h"
@@ -49,6 +52,18 @@ void refuseAMissingDatabase(const fs::path& folder) {
   halt("¡Falta la base de datos!");
 }
 
+/// Whatever a procedure left open when an exception ended it is undone, and the user is told.
+void recover(std::string_view what) {
+  if (Transaction* transaction = Transaction::current()) transaction->rollBack();
+  GlobalRequest = Request::None;
+  GlobalResponse = Response::None;
+  VCRRequest = Tool::None;
+  std::fprintf(stderr, "cuvela: %.*s\n", static_cast<int>(what.size()), what.data());
+  alert(
+      "La operación falló por un error inesperado y se canceló. Lo que no se había guardado se descartó; puede "
+      "seguir trabajando.");
+}
+
 }  // namespace
 
 void openDataFolder(const fs::path& folder) {
@@ -59,6 +74,16 @@ void openDataFolder(const fs::path& folder) {
   for (DataFile* file : allDataFiles()) files.emplace_back(*file);
   const OpenFiles all{files};
   addStarterData();
+}
+
+void runProcedure(const Handler& procedure) {
+  try {
+    procedure();
+  } catch (const std::exception& failure) {
+    recover(failure.what());
+  } catch (...) {
+    recover("unknown exception");
+  }
 }
 
 MainProgram::MainProgram(qt::Desktop& desktop) : desktop_{desktop} {
@@ -83,8 +108,10 @@ void MainProgram::followEach(std::vector<MenuItem>& items) {
     followEach(item.items);
     if (!item.action) continue;
     item.action = [this, procedure = item.action] {
-      (void)call(Request::None, procedure);
-      followCurrentCentre();
+      runProcedure([&] {
+        (void)call(Request::None, procedure);
+        followCurrentCentre();
+      });
     };
   }
 }
