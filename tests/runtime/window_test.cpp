@@ -126,5 +126,15 @@ TEST_F(WindowTest, ClosingTheMainWindowStopsAtAWindowThatRefuses) {
   user.expectMessage("¿Cerrar?", Answer::Yes).expectWindow("");
 }
 
+TEST_F(WindowTest, AMessageWithoutItsPreferredButtonPrefersItsFirst) {
+  Answer answer{};
+  user.open([&] {
+    answer = ask({.text = "¿Seguir?", .buttons = {spanish(Answer::Yes), spanish(Answer::No)}, .preferred = Answer::Ok});
+  });
+  EXPECT_EQ(user.message().preferred, Answer::Yes);
+  user.expectMessage("¿Seguir?", Answer::No);
+  EXPECT_EQ(answer, Answer::No);
+}
+
 }  // namespace
 }  // namespace cuvela::test
