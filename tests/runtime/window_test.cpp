@@ -1,5 +1,6 @@
 #include "runtime/ui/window.h"
 
+#include <QMenuBar>
 #include <QTabWidget>
 
 #include "runtime/qt/desktop.h"
@@ -134,6 +135,25 @@ TEST_F(WindowTest, AMessageWithoutItsPreferredButtonPrefersItsFirst) {
   EXPECT_EQ(user.message().preferred, Answer::Yes);
   user.expectMessage("¿Seguir?", Answer::No);
   EXPECT_EQ(answer, Answer::No);
+}
+
+TEST_F(WindowTest, NewMenusTakeThePlaceOfTheOldOnes) {
+  const auto captions = [] {
+    return fromGui([] {
+      std::vector<std::string> shown;
+      for (const QAction* action : desktop().menuBar()->actions()) {
+        if (action->menu()) shown.push_back(action->text().toStdString());
+      }
+      return shown;
+    });
+  };
+  const std::vector<std::string> before = captions();
+  onGui([] { desktop().setMenus({{.caption = "Viejo", .items = {{.caption = "Uno", .action = [] {}}}}}); });
+  onGui([] { desktop().setMenus({{.caption = "Nuevo", .items = {{.caption = "Dos", .action = [] {}}}}}); });
+  EXPECT_THAT(captions(), Contains("Nuevo"));
+  EXPECT_THAT(captions(), Not(Contains("Viejo")));
+  onGui([] { desktop().setMenus({}); });
+  EXPECT_EQ(captions(), before);
 }
 
 }  // namespace

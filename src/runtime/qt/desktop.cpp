@@ -110,6 +110,9 @@ void Desktop::showTools() {
 }
 
 void Desktop::setMenus(const std::vector<MenuItem>& menus) {
+  // In place of the menus set before, whose actions may call a program that is gone.
+  for (QAction* menu : menus_) delete menu->menu();
+  menus_.clear();
   for (const MenuItem& item : menus) {
     auto* menu = new QMenu{toQt(item.caption), this};
     addItems(*menu, item.items);
