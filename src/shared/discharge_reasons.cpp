@@ -106,6 +106,14 @@ const DischargeReason& dischargeReason(int code) {
   return found == reasons.end() ? other : *found;
 }
 
+Filter isDeath(const Field& reason) {
+  Filter deaths{.test = Filter::Test::Any};
+  for (const DischargeReason& each : table()) {
+    if (each.death) deaths = std::move(deaths) || is(reason, each.code);
+  }
+  return deaths;
+}
+
 std::optional<DialysisType> dialysisOnReadmission(int readmissionReason) {
   switch (readmissionReason) {
     case 19: return Haemodialysis;
