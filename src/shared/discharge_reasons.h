@@ -67,6 +67,8 @@ struct DischargeReason {
   Copies copies = Copies::None;
   /// Whether the discharge form can be printed for it.
   bool printsExitForm = false;
+  /// The refusal of a change to the modality that the patient is on already.
+  const char* sameModality = nullptr;
 };
 
 /// Any code: one outside the table is a plain discharge.
