@@ -29,7 +29,7 @@ void remindersFor(const PatientKey& patient) {
   Pacientes.clear();
   setKey(PAC.patient, patient);
   (void)Pacientes.get(PAC.KeyMutualAfi, Memos::Skip);
-  if (oneOf(PAC.Tipo.code(), 3, 4)) return;
+  if (oneOf(PAC.Tipo, PatientType::Acute, PatientType::AcuteInHospital)) return;
   HClinicas.clear();
   setKey(HCL.patient, patient);
   if (missing(HClinicas, HCL.KeyCodigo)) remind("NO OLVIDE Ingresar la HISTORIA CLÍNICA|del Paciente...gracias");
