@@ -489,7 +489,7 @@ void tail(Verdict& verdict, const Sheet& sheet) {
   if (!oneOf(coverage, 7301, 7305, 7313, 7316)) return;
 
   // The form itself has emptied or hidden these, so they cannot be asked for.
-  const bool moduleHidden = MUT.TipoFacturacion == 10 && !sheet.page(8)[r.Modulo].shown();
+  const bool moduleHidden = MUT.TipoFacturacion == 10 && !sheet.pageOf(10)[r.Modulo].shown();
   if (!halfModule && !moduleHidden && r.Modulo.blank()) {
     verdict.refuse("Especifique Módulo de facturación del paciente", verdict.at(r.Modulo));
   }

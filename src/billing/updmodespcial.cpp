@@ -66,7 +66,7 @@ class SpecialBillingForm {
   /// The few controls that follow a change of another while the form is open.
   void react() {
     Page& general = sheet_.page(1);
-    Page& typeTwo = sheet_.page(7);
+    Page& typeTwo = sheet_.pageOf(2);
     const Controls generalKms{general[r.KMS], general.named("Kms.")};
     general[r.TipoPac].onAccept([&general, &typeTwo, generalKms] {
       if (MUT.TipoFacturacion == 8) {
@@ -101,7 +101,7 @@ class SpecialBillingForm {
       if (r.CodigoMutual == 5001) return;
       Controls{general[r.MotivoAmbulancia], general[r.ValorAmbulancia]}.show(r.TipoTraslado == 3);
     });
-    Page& typeEight = sheet_.page(4);
+    Page& typeEight = sheet_.pageOf(8);
     typeEight[r.TipoTraslado].onAccept([&typeEight] {
       Controls{typeEight[r.AmbulanciaDesde], typeEight[r.AmbulanciaHasta]}.show(r.TipoTraslado == 1);
     });
@@ -114,7 +114,7 @@ class SpecialBillingForm {
         followInterUrban(general, typeTwo, true);
       }
     });
-    Page& typeThree = sheet_.page(10);
+    Page& typeThree = sheet_.pageOf(3);
     typeThree[r.SinDistancia].onAccept([&typeThree] { typeThree[r.SoloInternado].show(r.SinDistancia == 1); });
   }
 
@@ -145,7 +145,7 @@ class SpecialBillingForm {
   }
 
   void showAmounts(int tab) {
-    const bool called = r.SesionesAmbulancia > 0 && (tab != 8 || r.AmbulanciaEnPeriodo == 1);
+    const bool called = r.SesionesAmbulancia > 0 && (tab != sheet_.pageOf(10).number || r.AmbulanciaEnPeriodo == 1);
     if (called) WINMONTOSAMBULANCIA();
   }
 

@@ -352,6 +352,13 @@ TEST_F(SpecialBilling, EachLayoutShowsItsGroupsControlsAndPrimesItsFields) {
        {},
        {{MUT.ConSesionesPeriodo, 1}, {MUT.SesionesPeriodo, 13}}},
       {0, 9001, {}, {"PAMI / PNC", "Facturar bajo módulo con transporte"}, {"BONOS"}, nullptr},
+      {6,
+       9006,
+       {},
+       {"PARÁMETROS GENERALES - PARTE 1", "TIPO FACTURACIÓN: 10", "DECLARACIÓN JURADA"},
+       {"BONOS"},
+       nullptr},
+      {7, 9007, {}, {"PAMI / PNC"}, {"PARÁMETROS GENERALES - PARTE 1", "TIPO FACTURACIÓN: 10"}, nullptr},
   };
   for (const auto& c : cases) {
     sql("DELETE FROM Mutuales; DELETE FROM Pacientes; DELETE FROM PacModul; DELETE FROM Modulos");
