@@ -147,7 +147,7 @@ void askAboutKnownWebNumber(Verdict& verdict) {
 
 void groupA(Verdict& verdict) {
   const int coverage = r.CodigoMutual;
-  if (oneOf(coverage, 43, 60, 58, 588)) {
+  if (oneOf(coverage, coverage::MinisterioDeSalud, 60, 58, 588)) {
     if (coverage == 60 && oneOf(PAC.Tipo, PatientType::Chronic, PatientType::InTransit) &&
         PAC.TipoDialisis != DialysisType::Haemodialysis && !oneOf(number(r.Modulo), 1, 2, 3) && !(r.Modulo == "Q")) {
       verdict.refuse("El Tipo de Diálisis no es HD... EL MÓDULO SELECCIONADO ES INCORRECTO", verdict.at(r.Modulo));

@@ -185,7 +185,7 @@ Step acuteOnly() {
 const std::vector<Group>& typeTwoFirstStage() {
   static const std::vector<Group> groups{
       {{24}, {urbanRadios, show(r.Transporte, "El paciente NO factura transporte"), showKms}},
-      {{5004},
+      {{coverage::ParqueSalud},
        {show(r.Transporte, "No incluir transporte"), show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"), urbanRadios,
         show(r.CodigoAutorizacion, "Código Habilitación (Diálisis):", "@n_10b"),
         show(r.NombreProfesional, "Matricula Profesional Efector", "@p##########pb"),
@@ -306,7 +306,7 @@ void layoutOfTypeTwo(Sheet& sheet, bool inserting) {
 
 const std::vector<Group>& typeThree() {
   static const std::vector<Group> groups{
-      {{43, 60, 5003},
+      {{coverage::MinisterioDeSalud, 60, coverage::IncluirSalud},
        {set(r.TipoPac, 1),
         showModule(r.Modulo),
         showModule(r.ModuloSinDistancia),
@@ -324,13 +324,13 @@ const std::vector<Group>& typeThree() {
         show(r.SesionesAmbulancia),
         show(r.MatriculaPrescriptor),
         showString("ambulance note"),
-        when([] { return r.CodigoMutual == 5003; },
+        when([] { return r.CodigoMutual == coverage::IncluirSalud; },
              {hide({r.NroValidacionWeb, r.SinDistancia, r.SesionesSinDistancia, r.TrasladoAmbulancia,
                     r.ImporteAmbulancia, r.CampoPorLasDudas}),
               hideModule(r.ModuloSinDistancia), hideString("ambulance note")}),
         lookUpConcept(r.Modulo),
         lookUpConcept(r.ModuloSinDistancia)}},
-      {{5703},
+      {{coverage::Iosfa},
        {set(r.TipoPac, 1), showKms, showLookUpButton(r.Modulo), show(r.Pediatrico), show(r.ColocacionCateter),
         show(r.RetiroCateter), show(r.RecolocacionCateter), show(r.FacturaIVA), show(r.CateterHemodialisis),
         [](Scene& scene) { scene.page.all(r.VulnerableGeoReferenciado)[1].show(); },
@@ -352,7 +352,7 @@ const std::vector<Group>& typeFour() {
                       show(r.SoloInternado), show(r.SesionesSinDistancia)}),
         show(r.SinDistancia), show(r.SubIndiceCobertura), show(r.TrasladoAmbulancia), show(r.ModuloSinDistancia),
         show(r.VulnerableGeoReferenciado), show(r.Transporte), show(r.NroOrden)}},
-      {{26}, {showKms, show(r.Pediatrico), onPeritoneal(showTreatments)}},
+      {{coverage::Osecac}, {showKms, show(r.Pediatrico), onPeritoneal(showTreatments)}},
   };
   return groups;
 }
@@ -405,7 +405,7 @@ const std::vector<Group>& typeTen() {
                                                }})),
         show(r.TipoPac), show(r.FechaAutorizada), show(r.Transporte), show(r.FacturaPorSesion), show(r.NroSucursal),
         showModule(r.Modulo), showKms}},
-      {{52, 54},
+      {{coverage::Apross, coverage::AprossCosppra},
        {show(r.TipoPac), show(r.AmbulanciaDesde), show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia),
         showString("amounts"), show(r.AmbulanciaEnPeriodo),
         when(chronicOrInTransit, {set(r.Pediatrico, 0), show(r.Transporte), showModule(r.Modulo),

@@ -83,7 +83,7 @@ class SpecialBillingForm {
         general[r.TipoTraslado].enable(inpatient);
         if (!inpatient) r.TipoTraslado = 0;
         Controls{general[r.MatriculaEfector], general[r.MatriculaPrescriptor]}.show(inpatient);
-      } else if (oneOf(r.CodigoMutual, 5004, 5005)) {
+      } else if (oneOf(r.CodigoMutual, coverage::ParqueSalud, 5005)) {
         followInterUrban(general, typeTwo, false);
       }
     });
@@ -110,7 +110,7 @@ class SpecialBillingForm {
         const bool inpatient = r.TipoPac == 2;
         if (!inpatient) r.TipoTraslado = 0;
         Controls{typeTwo[r.TipoTraslado], typeTwo[r.MatriculaEfector], typeTwo[r.MatriculaPrescriptor]}.show(inpatient);
-      } else if (oneOf(r.CodigoMutual, 5004, 5005)) {
+      } else if (oneOf(r.CodigoMutual, coverage::ParqueSalud, 5005)) {
         followInterUrban(general, typeTwo, true);
       }
     });
@@ -118,7 +118,7 @@ class SpecialBillingForm {
     typeThree[r.SinDistancia].onAccept([&typeThree] { typeThree[r.SoloInternado].show(r.SinDistancia == 1); });
   }
 
-  /// Kilometres count only for an inter-urban patient of 5004 and 5005.
+  /// Kilometres count only for an inter-urban patient of Parque Salud and 5005.
   static void followInterUrban(Page& general, Page& typeTwo, bool alsoOnTypeTwo) {
     const bool interUrban = r.TipoPac == 2;
     Controls kms{general[r.KMS], general.named("Kms.")};
@@ -150,7 +150,7 @@ class SpecialBillingForm {
   }
 
   static bool beforeSave() {
-    if (oneOf(r.CodigoMutual, 43, 60)) {
+    if (oneOf(r.CodigoMutual, coverage::MinisterioDeSalud, 60)) {
       notice(
           "El VALOR MENSUAL será abonado si se completan|las sesiones del CRONOGRAMA MENSUAL que en la |mayoria de "
           "los meses es de 13 sesiones. En |caso de no completar las 13 sesiones o las que sean se pagará por "
