@@ -278,7 +278,7 @@ bool checkChange(const MovementState& state) {
 
 }  // namespace
 
-bool asksLastDialysis(int coverage) { return oneOf(coverage, coverage::Pami, 2728); }
+bool asksLastDialysis(int coverage) { return coverage::treatedAsPami(coverage); }
 
 NewNumber splitNewNumber(std::string_view typed, bool correctionOf5002) {
   typed = clip(typed);
