@@ -6,6 +6,7 @@
 #include "patients/patient_tabs.h"
 #include "peltrix/tables.h"
 #include "runtime/values/clock.h"
+#include "shared/discharge_reasons.h"
 #include "shared/form.h"
 #include "shared/patient_key.h"
 #include "shared/transact.h"
@@ -72,8 +73,7 @@ class PatientForm {
 
   /// False when it could not be found out.
   bool checkDeath() {
-    const Filter deaths =
-        belongsTo(EGR.patient, keyOf(PAC.patient)) && atLeast(EGR.MotivoEgreso, 1) && atMost(EGR.MotivoEgreso, 6);
+    const Filter deaths = belongsTo(EGR.patient, keyOf(PAC.patient)) && isDeath(EGR.MotivoEgreso);
     const auto report = [this] {
       notice("El Paciente está dado de baja por fallecimiento...Imposible su modificación");
       form_.okButton.hide();

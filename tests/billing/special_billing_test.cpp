@@ -159,6 +159,115 @@ TEST_F(SpecialBilling, RunsEveryCheckAndLeavesTheFocusOnTheLastThatFailed) {
             concat("1|4.00|", Date{20, 6, 2024}.number(), "|", Date{1, 6, 2024}.number()));
 }
 
+TEST_F(SpecialBilling, EachGroupOfChecksShowsItsMessagesInOrderAndLeavesTheFocusOnTheLast) {
+  const Date tomorrow{16, 6, 2024};
+  const struct Step {
+    const char* text;
+    Answer answer = Answer::Ok;
+  } kmsAsked{"NO ha declarado Kms.", Answer::Yes}, extraSessions{"Especifique la cantidad de sesiones extras"},
+      extraModule{"Especifique dentro de que módulo (extra)"}, patientType{"Especifique Tipo Paciente"};
+  const struct {
+    int billingType;
+    int coverage;
+    Values record;
+    std::vector<Step> steps;
+    const char* focus;  ///< where the last refusal that has a control of its own left it
+  } cases[] = {
+      {3,
+       58,
+       {{PAC3.FacturaAdicionales, 1},
+        {PAC3.Modulo, "Q"},
+        {PAC3.SinDistancia, 1},
+        {PAC3.NroSucursal, "abc"},
+        {PAC3.NroOrden, "0"},
+        {PAC3.SoloInternado, "1"}},
+       {patientType,
+        extraSessions,
+        extraModule,
+        {"Ingrese la Fecha de la Primera Diálisis del Periodo del Paciente..."},
+        {"Especifique la cantidad de sesiones realizadas sin considerar distancia..."},
+        {"El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
+        kmsAsked,
+        {"matrícula del profesional efector..."},
+        {"matrícula del profesional prescriptor..."},
+        {"Por favor ingrese el nro. de Sucursal de IOSEP..."},
+        {"Ingrese el Nro. de la Orden de Autorización..."},
+        {"Solo se facturarán sesiones por internación", Answer::Yes}},
+       nullptr},
+      {3,
+       60,
+       {{PAC3.Modulo, "1"},
+        {PAC3.SesionesAdicionales, 3},
+        {PAC3.FechaAutorizada, tomorrow},
+        {PAC3.SinDistancia, 1},
+        {PAC3.SesionesSinDistancia, 2},
+        {PAC3.ModuloSinDistancia, "A"}},
+       {{"supera la Actual .."},
+        {"Especifique sobre que módulo se calcularan |las sesiones extras"},
+        {"NO se facturarán sesiones por hemodiálisis"}},
+       "Fecha 1ra. diálisis del periodo:"},
+      {3,
+       coverage::Iosfa,
+       {{PAC3.Modulo, "A"}, {PAC3.KMS, 5}, {PAC3.TrasladoAmbulancia, 1}},
+       {{"Por favor ingrese el importe del traslado en ambulancia ... muchas gracias "}},
+       nullptr},
+      {4,
+       5702,
+       {{PAC3.SoloInternado, "1"}, {PAC3.SinDistancia, 1}},
+       {{"Indique la catidad de bolsas a facturar de extraneal Icodextrina"},
+        {"Especifique la cantidad de sesiones realizadas como INTERNADO "}},
+       "Total sesiones realizadas como CRÓNICO INTERNADO:"},
+      {7,
+       9007,
+       {{PAC3.TipoTraslado, 3}},
+       {{"Ingrese el Motivo por el cual el paciente debe trasladarse en ambulancia..."},
+        {"Ingrese el importe (SOLO IDA) del traslado en ambulancia..."}},
+       nullptr},
+      {8,
+       5701,
+       {{PAC3.SinDistancia, 1}},
+       {{"Especifique la cantidad de sesiones realizadas como INTERNADO "}},
+       "Cantidad sesiones efectuadas como Crónico Internado:"},
+      {9,
+       5994,
+       {{PAC3.NroOrden, "14"}},
+       {{"Ingrese la fecha de la 1ra. diálisis o de Retorno al Centro..."},
+        {"Especifique el TOTAL (100 %) de sesiones"},
+        {"Especifique los Kms. (SOLO DE IDA) que distan entre| el domicilio del paciente y el Centro"},
+        {"se TRASLADÓ por: |14 sesiones", Answer::Yes},
+        {"no puede superar las 13"}},
+       "Total Ses.Traslados:"},
+      {10,
+       coverage::Apross,
+       {{PAC3.AmbulanciaEnPeriodo, 1}},
+       {{"no ha indicado el periodo ..."}, {"no ha indicado la cantidad de sesiones correspondientes"}},
+       "Sesiones Traslados en ambulancia"},
+      {10,
+       7301,
+       {{PAC3.AmbulanciaEnPeriodo, 1}, {PAC3.Modulo, "C"}, {PAC3.FacturaAdicionales, 1}},
+       {{"No ha indicado la cantidad de sesiones que el paciente| realizó"},
+        {"ha indicado que el paciente no realizó sesiones comunes", Answer::Yes},
+        {"El paciente es HD ... El Módulo especificado es incorrecto"},
+        patientType,
+        extraSessions,
+        extraModule,
+        {"Ingrese la fecha a partir de la cual se autoriza a facturar al paciente..."}},
+       "Fecha a partir de la cual se autoriza al Pte. a facturar:"},
+  };
+  for (const auto& c : cases) {
+    sql("DELETE FROM Mutuales; DELETE FROM Pacientes; DELETE FROM PacModul");
+    given(c.coverage, c.billingType);
+    givenRecord(c.record);
+    billing().press("Aceptar");
+    for (const Step& step : c.steps) user.expectMessage(step.text, step.answer);
+    user.expectWindow("Modificando Registro");
+    if (c.focus) {
+      EXPECT_TRUE(user.isOn(c.focus)) << c.coverage;
+    }
+    user.leave();
+  }
+}
+
 TEST_F(SpecialBilling, DemandsNoModuleOrPatientTypeThatTheFormItselfTookAway) {
   const Date lastMonth{1, 5, 2024};
   const struct {
@@ -352,6 +461,13 @@ TEST_F(SpecialBilling, EachLayoutShowsItsGroupsControlsAndPrimesItsFields) {
        {},
        {{MUT.ConSesionesPeriodo, 1}, {MUT.SesionesPeriodo, 13}}},
       {0, 9001, {}, {"PAMI / PNC", "Facturar bajo módulo con transporte"}, {"BONOS"}, nullptr},
+      {6,
+       9006,
+       {},
+       {"PARÁMETROS GENERALES - PARTE 1", "TIPO FACTURACIÓN: 10", "DECLARACIÓN JURADA"},
+       {"BONOS"},
+       nullptr},
+      {7, 9007, {}, {"PAMI / PNC"}, {"PARÁMETROS GENERALES - PARTE 1", "TIPO FACTURACIÓN: 10"}, nullptr},
   };
   for (const auto& c : cases) {
     sql("DELETE FROM Mutuales; DELETE FROM Pacientes; DELETE FROM PacModul; DELETE FROM Modulos");
