@@ -44,9 +44,11 @@ int main(int argc, char** argv) {
   MainProgram program{desktop};
   desktop.showMaximized();
   desktop.post([&] {
-    openDataFolder(dataFolderSetting());
-    if (scratch) fillWithDemoData();
-    program.start();
+    runProcedure([&] {
+      openDataFolder(dataFolderSetting());
+      if (scratch) fillWithDemoData();
+      program.start();
+    });
   });
   desktop.run();
 }

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -279,6 +280,35 @@ TEST_F(WindowTest, TheToolkitsDialogsSayArchivoAsTheProgramDoes) {
     EXPECT_TRUE(texts.join('|').contains("archivo")) << texts.join('|').toStdString();
   });
   user.chooseFile({});
+}
+
+TEST_F(WindowTest, AMessageWithoutItsPreferredButtonPrefersItsFirst) {
+  Answer answer{};
+  user.open([&] {
+    answer = ask({.text = "¿Seguir?", .buttons = {spanish(Answer::Yes), spanish(Answer::No)}, .preferred = Answer::Ok});
+  });
+  EXPECT_EQ(user.message().preferred, Answer::Yes);
+  user.expectMessage("¿Seguir?", Answer::No);
+  EXPECT_EQ(answer, Answer::No);
+}
+
+TEST_F(WindowTest, NewMenusTakeThePlaceOfTheOldOnes) {
+  const auto captions = [] {
+    return fromGui([] {
+      std::vector<std::string> shown;
+      for (const QAction* action : desktop().menuBar()->actions()) {
+        if (action->menu()) shown.push_back(action->text().toStdString());
+      }
+      return shown;
+    });
+  };
+  const std::vector<std::string> before = captions();
+  onGui([] { desktop().setMenus({{.caption = "Viejo", .items = {{.caption = "Uno", .action = [] {}}}}}); });
+  onGui([] { desktop().setMenus({{.caption = "Nuevo", .items = {{.caption = "Dos", .action = [] {}}}}}); });
+  EXPECT_THAT(captions(), Contains("Nuevo"));
+  EXPECT_THAT(captions(), Not(Contains("Viejo")));
+  onGui([] { desktop().setMenus({}); });
+  EXPECT_EQ(captions(), before);
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ void Desktop::showTools() {
 }
 
 void Desktop::setMenus(const std::vector<MenuItem>& menus) {
+  // In place of the menus set before, whose actions may call a program that is gone.
+  for (QAction* menu : menus_) delete menu->menu();
+  menus_.clear();
   for (const MenuItem& item : menus) {
     auto* menu = new QMenu{toQt(item.caption), this};
     addItems(*menu, item.items);
@@ -230,7 +233,8 @@ Answer Desktop::ask(const Message& message) {
     buttons[answer] = box.addButton(toQt(caption), QMessageBox::ActionRole);
     buttons[answer]->setProperty("answer", static_cast<int>(answer));
   }
-  box.setDefaultButton(buttons.at(message.preferred.value_or(message.buttons.front().answer)));
+  const auto preferred = buttons.find(message.preferred.value_or(message.buttons.front().answer));
+  box.setDefaultButton(preferred != buttons.end() ? preferred->second : buttons[message.buttons.front().answer]);
   // Esc gives the answer that does least.
   for (const Answer answer : {message.buttons.back().answer, Answer::No, Answer::Cancel}) {
     if (buttons.contains(answer)) box.setEscapeButton(buttons[answer]);
