@@ -1,6 +1,7 @@
 #include "app/main_program.h"
 
 #include "app/menus.h"
+#include "app/session.h"
 #include "app/starter_data.h"
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
@@ -14,6 +15,7 @@
 namespace cuvela {
 
 void openDataFolder(const std::filesystem::path& folder) {
+  resetSession();
   GLO.PathArchivos = folder;
   useDataFolder(folder);
   FileList files;

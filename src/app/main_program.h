@@ -11,7 +11,7 @@ namespace qt {
 class Desktop;
 }
 
-/// Makes `folder` the data folder, with every data file in it and, when it is new, the starter data.
+/// Starts a session on `folder` as the data folder, with every data file in it and, when it is new, the starter data.
 void openDataFolder(const std::filesystem::path& folder);
 
 /// Fills the main window's menus and keeps track of the current centre.

@@ -119,4 +119,6 @@ void KEEPERROR() {
   keptError = error;
 }
 
+void forgetKeptError() { keptError = {}; }
+
 }  // namespace cuvela

@@ -1,5 +1,4 @@
 #include "reports/report_frame.h"
-#include "runtime/qt/printing.h"
 #include "runtime/system/paths.h"
 #include "support/fixture.h"
 #include "support/pdf.h"
@@ -56,9 +55,10 @@ TEST_F(ReportFrame, PreviewsEveryRowAndPrintsFromThePreview) {
 }
 
 TEST_F(ReportFrame, PrintsDirectlyWithoutAPreview) {
-  qt::printInto(pdf);
-  user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
-  qt::printInto(std::nullopt);
+  {
+    const PrintingInto printing{pdf};
+    user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
+  }
   EXPECT_EQ(user.window(), "");
   EXPECT_EQ(readPdf(pdf).pageCount(), patients / 2);
   EXPECT_EQ(GlobalResponse, Response::Completed);
@@ -95,10 +95,11 @@ TEST_F(ReportFrame, SaysSoWhenThereIsNothingAndWhenPrintingFails) {
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
 
   givenPatient();
-  qt::printInto(folder / "no existe" / "informe.pdf");
-  user.open(run(Destination::Printer)).wait(20ms);
-  user.expectMessage("No se pudo imprimir el reporte.");
-  qt::printInto(std::nullopt);
+  {
+    const PrintingInto printing{folder / "no existe" / "informe.pdf"};
+    user.open(run(Destination::Printer)).wait(20ms);
+    user.expectMessage("No se pudo imprimir el reporte.");
+  }
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
 }
 
