@@ -144,7 +144,7 @@ class Export {
             copied = copy();
             return copied.status;
           });
-          if (!copied.status) return copied;
+          if (!copied.ok()) return copied;
           return walked.failed() ? readFailure(walked, Pacientes) : WorkStatus{};
         },
         "Error al Loguear tablas varias ...");

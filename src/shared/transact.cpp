@@ -23,11 +23,11 @@ Transacted transact(const std::function<WorkStatus()>& work, const FailureTexts&
     }
   } else {
     const WorkStatus done = work();
-    if (done.refused && !done.status) {
+    if (!done.ok() && done.refused) {
       transaction.rollBack();
       return {Transacted::Refused, done.status};
     }
-    status = done.status ? transaction.commit() : done.status;
+    status = done.ok() ? transaction.commit() : done.status;
     if (status) return {Transacted::Committed, {}};
   }
   ControlErrorTransaccion(transaction, texts);

@@ -21,6 +21,8 @@ struct FailureTexts {
 /// What the work of a transaction answers. A failure is the transaction's to report, unless it is refused.
 struct WorkStatus {
   WorkStatus(Status status = {}) : status{status} {}
+  bool ok() const { return static_cast<bool>(status); }
+
   Status status;
   bool refused = false;
 };
