@@ -1,3 +1,4 @@
+#include "patients/comorbidities.h"
 #include "runtime/values/picture.h"
 #include "runtime/values/record.h"
 #include "runtime/values/require.h"
@@ -141,6 +142,7 @@ TEST(MustFind, GivesTheEntryOfItsKeyAndStopsAtAKeyThatItsTableLacks) {
 
   // The tables of the windows, asked for what they do not have.
   EXPECT_DEATH((void)SHOWWARNING(static_cast<Warning>(999)), "broken rule");
+  EXPECT_DEATH((void)comorbidityOf(PAC.SerologiaHBsAg), "broken rule");
 }
 
 }  // namespace
