@@ -262,7 +262,7 @@ void runReport(const ReportRun& report, Destination destination) {
   const KeptBuffers buffers{filesOf(report)};
   Response response = Response::Cancelled;
   {
-    const OpenFiles open{report.files};
+    const OpenFiles open{filesOf(report)};
     if (report.prepare) report.prepare();
     response = Frame{report, preview}.run();
   }
