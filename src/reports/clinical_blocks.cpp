@@ -221,8 +221,11 @@ void runClinicalReport(const ClinicalReport& report, bool preview) {
                           .printed = today()};
   std::optional<CentreLines> centre;
   Picture affiliate = dashedAffiliate;
+  // The heading and the centre's block read these.
+  FileList files = report.files;
+  files.insert(files.end(), {Ciudad, Conductores, Provincias});
   runReport({.title = report.title,
-             .files = report.files,
+             .files = files,
              .primary = report.primary,
              .query = report.query,
              .printRow =

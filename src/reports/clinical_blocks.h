@@ -110,6 +110,7 @@ namespace cuvela {
 /// followed by the report's own.
 struct ClinicalReport {
   std::string title;
+  /// What the report's own rows read besides its view; the blocks open what they read.
   FileList files;
   DataFile& primary;
   Query query;

@@ -222,7 +222,7 @@ void DATOSCENTRO(int centre) {
   const Date printed = today();
   runReport(
       {.title = "Registro de Centros",
-       .files = {Centros, Ciudad, Conductores, Dependencias, Provincias, UGLFile},
+       .files = {Ciudad, Dependencias, Provincias, UGLFile},
        .primary = Centros,
        .query = {.order = CEN.KeyCodigo,
                  .where = is(CEN.CodigoCentro, centre),

@@ -283,7 +283,7 @@ void DEM(const PatientKey& patient, int mode, int dischargeReason, DayNumber mov
   std::optional<std::pair<std::string, std::string>> place;
   runReport(
       {.title = "Egreso y Cambio de Modalidad",
-       .files = {Centros, Ciudad, Egresos, HClinicas, Mutuales, Pacientes, Provincias},
+       .files = {Ciudad, Egresos, Mutuales, Provincias},
        .primary = Pacientes,
        .query = {.order = PAC.KeyMutualAfi,
                  .where = patientIs(patient),

@@ -105,8 +105,7 @@ void DRI(const PatientKey& patient, bool preview) {
   EntryForm form;
   bool first = true;
   runReport({.title = "Registro de Ingreso a Diálisis (DRI)",
-             .files = {Centros, Ciudad, Ecografia, Egresos, HClinicas, MotivosAlta, Mutuales, PacLab, Pacientes,
-                       Parametros, Profesionales, Provincias},
+             .files = {Ciudad, Egresos, MotivosAlta, Parametros, Profesionales, Provincias},
              .primary = Pacientes,
              .query = {.order = PAC.KeyMutualAfi,
                        .where = patientIs(patient),

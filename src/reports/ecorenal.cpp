@@ -25,7 +25,7 @@ std::string ultrasoundLine() {
 
 void ECORENAL(const PatientKey& patient, bool preview) {
   runClinicalReport({.title = "Informe de Ecografía Renal",
-                     .files = {Centros, Ciudad, Conductores, Ecografia, Mutuales, Pacientes, Profesionales, Provincias},
+                     .files = {Profesionales},
                      .primary = Pacientes,
                      .query = {.order = PAC.KeyMutualAfi,
                                .where = patientIs(patient),

@@ -10,8 +10,7 @@ namespace cuvela {
 void HC_SELEC(const PatientKey& patient, bool preview) {
   runClinicalReport(
       {.title = "Informe de Historia Clínica",
-       .files = {AliasPacientes, Centros, Ciudad, Conductores, Mutuales, Pacientes, Parametros, Profesionales,
-                 Provincias},
+       .files = {Centros, Mutuales, Pacientes, Parametros, Profesionales},
        .primary = AliasPacientes,
        .query = {.order = APA.KeyMutualAfi,
                  .where = is(APA.CodigoMutual, patient.coverage) && is(APA.NroAfiliado, patient.affiliate) &&

@@ -190,7 +190,7 @@ void IMPCPD(const PatientKey& patient, DayNumber period) {
   std::string conductor;
   runReport(
       {.title = "CONTINUIDAD DE PRÁCTICA DIALÍTICA",
-       .files = {CPDMov, Centros, Ciudad, Conductores, Mutuales, Pacientes, Profesionales, Provincias},
+       .files = {Centros, Ciudad, Conductores, Mutuales, Pacientes, Profesionales, Provincias},
        .primary = CPDMov,
        .query = {.order = CPD.KeyUnica, .where = belongsTo(CPD.patient, patient) && is(CPD.Periodo, month.number())},
        .prepare =

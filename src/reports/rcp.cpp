@@ -180,7 +180,7 @@ void RCP(const PatientKey& patient, bool preview) {
   const Date printed = today();
   runReport(
       {.title = "INFORME SITUACIÓN SOCIO-LABORAL (ISSL)",
-       .files = {Centros, Ciudad, Mutuales, PacRelevamientos, Pacientes, Provincias},
+       .files = {Ciudad, PacRelevamientos, Provincias},
        .primary = Pacientes,
        .query = {.order = PAC.KeyMutualAfi,
                  .where = patientIs(patient),

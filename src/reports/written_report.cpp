@@ -22,7 +22,7 @@ std::function<void(Paper&)> bodyOf(WrittenReportRecord& record, const BlockLook&
 void printWrittenReport(const std::string& title, DataFile& file, WrittenReportRecord& record,
                         const PatientKey& patient, bool preview, const BlockLook& look) {
   runClinicalReport({.title = title,
-                     .files = {Centros, Ciudad, Conductores, file, Mutuales, Pacientes, Profesionales, Provincias},
+                     .files = {Centros, Mutuales, Pacientes, Profesionales},
                      .primary = file,
                      .query = {.order = record.KeyCodigo, .where = belongsTo(record.patient, patient)},
                      .readRow =
@@ -48,7 +48,7 @@ void printWrittenReport(const std::string& title, DataFile& file, WrittenReportR
 void printWrittenReportOfPatient(const std::string& title, DataFile& file, WrittenReportRecord& record,
                                  const PatientKey& patient, bool preview, const BlockLook& look) {
   runClinicalReport({.title = title,
-                     .files = {Centros, Ciudad, Conductores, file, Mutuales, Pacientes, Profesionales, Provincias},
+                     .files = {Profesionales},
                      .primary = Pacientes,
                      .query = {.order = PAC.KeyMutualAfi,
                                .where = patientIs(patient),
