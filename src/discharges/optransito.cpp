@@ -204,7 +204,7 @@ void OPTRANSITO(int orderNumber) {
   const Date printed = today();
   runReport(
       {.title = "Orden de Prestación en Tránsito",
-       .files = {Centros, Ciudad, Conductores, Mutuales, OPTMov, Pacientes, Profesionales, Provincias},
+       .files = {Centros, Ciudad, Conductores, Mutuales, Profesionales, Provincias},
        .primary = OPTMov,
        .query = {.order = OPT.KeyNroMovimiento,
                  .where = is(OPT.NroMov, orderNumber),
