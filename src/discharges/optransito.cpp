@@ -1,11 +1,10 @@
-#include <cstdlib>
-
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
 #include "reports/report_frame.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/picture.h"
+#include "runtime/values/strings.h"
 
 namespace cuvela {
 namespace {
@@ -24,9 +23,6 @@ std::string formatted(const Value& value, const Picture& picture) { return pictu
 std::string cuitText(const TextField& cuit) {
   return cuit.blank() ? std::string{} : formatted(cuit, "p##-########-#p");
 }
-
-/// A floor or flat written in letters counts as none.
-bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }
 
 std::string clipped(const TextField& field) { return std::string{clip(field.text())}; }
 
