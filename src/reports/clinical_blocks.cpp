@@ -8,6 +8,7 @@
 #include "runtime/report/press.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -80,13 +81,7 @@ std::optional<std::string> conductorOfCentre() {
 }
 
 std::optional<CentrePlace> centrePlace() {
-  Ciudad.clear();
-  CIU.ORDEN = CEN.OrdenCodPostal;
-  CIU.CODPOSTAL = CEN.CodPostal;
-  if (!Ciudad.get(CIU.KeyOrdenCodPostal)) return std::nullopt;
-  Provincias.clear();
-  PRO.CodProvincia = CIU.CodProvincia;
-  if (!Provincias.get(PRO.KeyCodProvincia)) return std::nullopt;
+  if (!readLocality(CEN.OrdenCodPostal, CEN.CodPostal) || !readProvince(CIU.CodProvincia)) return std::nullopt;
   return CentrePlace{std::string{clip(CIU.LOCALIDAD.text())}, std::string{clip(PRO.Provincia.text())}};
 }
 

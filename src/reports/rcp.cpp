@@ -7,6 +7,7 @@
 #include "runtime/report/press.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -43,14 +44,9 @@ Band surveyBand(bool surveyed) {
   const auto flag = [&](const Field& field) { return chosen(field) == 1; };
   Band band;
   std::string locality, province;
-  Ciudad.clear();
-  CIU.ORDEN = CEN.OrdenCodPostal;
-  CIU.CODPOSTAL = CEN.CodPostal;
-  if (Ciudad.get(CIU.KeyOrdenCodPostal)) {
+  if (readLocality(CEN.OrdenCodPostal, CEN.CodPostal)) {
     locality = std::string{left(clip(CIU.LOCALIDAD.text()), 70)};
-    Provincias.clear();
-    PRO.CodProvincia = CIU.CodProvincia;
-    if (Provincias.get(PRO.KeyCodProvincia)) province = std::string{clip(PRO.Provincia.text())};
+    if (readProvince(CIU.CodProvincia)) province = std::string{clip(PRO.Provincia.text())};
   }
   const std::string telephone{left(concat(clip(CEN.Telefonos.text()), "  -   Fax: ", clip(CEN.Fax.text())), 80)};
 

@@ -27,12 +27,7 @@ void printWrittenReport(const std::string& title, DataFile& file, WrittenReportR
                      .query = {.order = record.KeyCodigo, .where = belongsTo(record.patient, patient)},
                      .readRow =
                          [&record] {
-                           Pacientes.clear();
-                           PAC.CodigoMutual = record.CodigoMutual;
-                           PAC.NroAfiliado = record.NroAfiliado;
-                           PAC.Letra = record.Letra;
-                           PAC.CodigoCentro = record.CodCentro;
-                           if (!Pacientes.get(PAC.KeyMutualAfi, Memos::Skip)) Pacientes.clear();
+                           if (!readPatient(keyOf(record.patient), Memos::Skip)) Pacientes.clear();
                            Mutuales.clear();
                            MUT.CODIGO = PAC.CodigoMutual;
                            getOrClear(Mutuales, MUT.KeyCodigoMutual);
