@@ -8,6 +8,7 @@
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
 #include "shared/patient_key.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -67,12 +68,9 @@ void readRow(EntryForm& form, const PatientKey& patient, bool first) {
   form = EntryForm{};
   form.showKarnofsky = karnofsky && PAC.CapacidadMayores != 0;
   form.showLansky = lansky && PAC.CapacidadMenores != 0;
-  form.laboratory = PAC1.CodigoMutual == PAC.CodigoMutual && PAC1.NroAfiliado == PAC.NroAfiliado &&
-                    PAC1.Letra == PAC.Letra && PAC1.CodCentro == PAC.CodigoCentro;
+  form.laboratory = keyOf(PAC1.patient) == keyOf(PAC.patient);
 
-  Provincias.clear();
-  PRO.CodProvincia = PAC.Provincia;
-  if (Provincias.get(PRO.KeyCodProvincia)) form.province = std::string{clip(PRO.Provincia.text())};
+  if (readProvince(PAC.Provincia)) form.province = std::string{clip(PRO.Provincia.text())};
   // The registry's codes start at 0, the patient's at 1; 0 is none.
   if (PAC.Etiologia != 0) form.aetiology = PAC.Etiologia - 1;
 
