@@ -7,6 +7,7 @@
 #include "runtime/report/press.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
+#include "shared/patient_key.h"
 #include "shared/places.h"
 
 namespace cuvela {
@@ -185,10 +186,7 @@ void RCP(const PatientKey& patient, bool preview) {
        .printRow =
            [](Paper& paper) {
              PacRelevamientos.clear();
-             PAC2.CodigoMutual = PAC.CodigoMutual;
-             PAC2.NroAfiliado = PAC.NroAfiliado;
-             PAC2.Letra = PAC.Letra;
-             PAC2.CodCentro = PAC.CodigoCentro;
+             setKey(PAC2.patient, keyOf(PAC.patient));
              const bool surveyed = static_cast<bool>(PacRelevamientos.get(PAC2.KeyMutualAfiliado));
              if (!surveyed) PacRelevamientos.clear();
              paper.add(surveyBand(surveyed));
