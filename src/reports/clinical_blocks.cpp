@@ -59,6 +59,12 @@ Join joinToPatient(DataFile& file, const Key& key) {
   return {file, key, {PAC.CodigoMutual, PAC.NroAfiliado, PAC.Letra, PAC.CodigoCentro}};
 }
 
+Query patientView(const PatientKey& patient, std::vector<Join> joined, Memos memos) {
+  joined.emplace_back(Mutuales, MUT.KeyCodigoMutual, FieldList{PAC.CodigoMutual});
+  joined.emplace_back(Centros, CEN.KeyCodigo, FieldList{PAC.CodigoCentro});
+  return {.order = PAC.KeyMutualAfi, .where = patientIs(patient), .joins = std::move(joined), .memos = memos};
+}
+
 Band headingBand(const ClinicalHeading& heading, int page) {
   Band band;
   band.text(formLeft, 0, formWidth, heading.conductor, heading.conductorFont, Align::Centre);
@@ -87,6 +93,15 @@ std::optional<CentrePlace> centrePlace() {
 
 void getOrClear(DataFile& file, const Key& key) {
   if (!file.get(key, Memos::Skip)) file.clear();
+}
+
+void readCoverageAndCentre(int coverage, int centre) {
+  Mutuales.clear();
+  MUT.CODIGO = coverage;
+  getOrClear(Mutuales, MUT.KeyCodigoMutual);
+  Centros.clear();
+  CEN.CodigoCentro = centre;
+  getOrClear(Centros, CEN.KeyCodigo);
 }
 
 CentreLines centreLines() {

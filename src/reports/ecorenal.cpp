@@ -27,11 +27,7 @@ void ECORENAL(const PatientKey& patient, bool preview) {
   runClinicalReport({.title = "Informe de Ecografía Renal",
                      .files = {Profesionales},
                      .primary = Pacientes,
-                     .query = {.order = PAC.KeyMutualAfi,
-                               .where = patientIs(patient),
-                               .joins = {joinToPatient(Ecografia, ECO.KeyCod),
-                                         Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                                         Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+                     .query = patientView(patient, {joinToPatient(Ecografia, ECO.KeyCod)}),
                      .numberCaption = "Nro:",
                      .number = [] { return formatted(ECO.NroInforme.value(), "n_4b"); },
                      .body =

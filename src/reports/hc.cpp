@@ -9,11 +9,7 @@ void HC(const PatientKey& patient, bool preview) {
   runClinicalReport({.title = "Historia Clínica",
                      .files = {Parametros, Profesionales},
                      .primary = Pacientes,
-                     .query = {.order = PAC.KeyMutualAfi,
-                               .where = patientIs(patient),
-                               .joins = {joinToPatient(HClinicas, HCL.KeyCodigo),
-                                         Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                                         Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+                     .query = patientView(patient, {joinToPatient(HClinicas, HCL.KeyCodigo)}),
                      .undashedAffiliate = "p##############p",
                      .body =
                          [](Paper& paper) {

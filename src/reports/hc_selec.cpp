@@ -18,12 +18,7 @@ void HC_SELEC(const PatientKey& patient, bool preview) {
        .readRow =
            [centre = patient.centre] {
              PAC.copyFrom(APA);
-             Centros.clear();
-             CEN.CodigoCentro = centre;
-             if (!Centros.get(CEN.KeyCodigo)) Centros.clear();
-             Mutuales.clear();
-             MUT.CODIGO = APA.CodigoMutual;
-             if (!Mutuales.get(MUT.KeyCodigoMutual)) Mutuales.clear();
+             readCoverageAndCentre(APA.CodigoMutual, centre);
            },
        .undashedAffiliate = "n_17",
        .body =

@@ -30,9 +30,7 @@ std::string dialysisText(int code) { return code == 1 ? "DPCA" : code == 2 ? "He
 /// The records around the month's one, each by its key.
 void readRelated() {
   if (!readPatient(keyOf(CPD.patient), Memos::Skip)) Pacientes.clear();
-  Mutuales.clear();
-  MUT.CODIGO = CPD.CodigoMutual;
-  getOrClear(Mutuales, MUT.KeyCodigoMutual);
+  readCoverageAndCentre(CPD.CodigoMutual, CPD.CodigoCentro);
   // Several localities may share a postal code: the patient's own, else the first of the code, and only one.
   if (!readLocality(CPD.OrdenCodPostal, CPD.CodPostal)) {
     Ciudad.clear();
@@ -43,9 +41,6 @@ void readRelated() {
   Profesionales.clear();
   PRO1.CodigoInterno = CPD.MedicoRenal;
   getOrClear(Profesionales, PRO1.KeyCodigoInterno);
-  Centros.clear();
-  CEN.CodigoCentro = CPD.CodigoCentro;
-  getOrClear(Centros, CEN.KeyCodigo);
 }
 
 /// A box with its title standing on its top edge, drawn once what it holds is laid out.

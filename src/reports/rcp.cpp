@@ -179,10 +179,7 @@ void RCP(const PatientKey& patient, bool preview) {
       {.title = "INFORME SITUACIÓN SOCIO-LABORAL (ISSL)",
        .files = {Ciudad, PacRelevamientos, Provincias},
        .primary = Pacientes,
-       .query = {.order = PAC.KeyMutualAfi,
-                 .where = patientIs(patient),
-                 .joins = {Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                           Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+       .query = patientView(patient),
        .printRow =
            [](Paper& paper) {
              PacRelevamientos.clear();

@@ -28,12 +28,7 @@ void printWrittenReport(const std::string& title, DataFile& file, WrittenReportR
                      .readRow =
                          [&record] {
                            if (!readPatient(keyOf(record.patient), Memos::Skip)) Pacientes.clear();
-                           Mutuales.clear();
-                           MUT.CODIGO = PAC.CodigoMutual;
-                           getOrClear(Mutuales, MUT.KeyCodigoMutual);
-                           Centros.clear();
-                           CEN.CodigoCentro = PAC.CodigoCentro;
-                           getOrClear(Centros, CEN.KeyCodigo);
+                           readCoverageAndCentre(PAC.CodigoMutual, PAC.CodigoCentro);
                          },
                      .look = look,
                      .body = bodyOf(record, look)},
@@ -45,11 +40,7 @@ void printWrittenReportOfPatient(const std::string& title, DataFile& file, Writt
   runClinicalReport({.title = title,
                      .files = {Profesionales},
                      .primary = Pacientes,
-                     .query = {.order = PAC.KeyMutualAfi,
-                               .where = patientIs(patient),
-                               .joins = {joinToPatient(file, record.KeyCodigo),
-                                         Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                                         Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+                     .query = patientView(patient, {joinToPatient(file, record.KeyCodigo)}),
                      .look = look,
                      .body = bodyOf(record, look)},
                     preview);
