@@ -105,13 +105,10 @@ void DRI(const PatientKey& patient, bool preview) {
   runReport({.title = "Registro de Ingreso a Diálisis (DRI)",
              .files = {Ciudad, Egresos, MotivosAlta, Parametros, Profesionales, Provincias},
              .primary = Pacientes,
-             .query = {.order = PAC.KeyMutualAfi,
-                       .where = patientIs(patient),
-                       .joins = {joinToPatient(Ecografia, ECO.KeyCod), joinToPatient(PacLab, PAC1.KeyAfiliadoMutual),
-                                 joinToPatient(HClinicas, HCL.KeyCodigo),
-                                 Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                                 Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}},
-                       .memos = Memos::Skip},
+             .query = patientView(patient,
+                                  {joinToPatient(Ecografia, ECO.KeyCod), joinToPatient(PacLab, PAC1.KeyAfiliadoMutual),
+                                   joinToPatient(HClinicas, HCL.KeyCodigo)},
+                                  Memos::Skip),
              .prepare = [&] { remindersFor(patient); },
              .printRow =
                  [&](Paper& paper) {
