@@ -1,8 +1,7 @@
 #include "billing/sheet.h"
 
-#include <algorithm>
-
 #include "dorvane/billing.h"
+#include "runtime/values/require.h"
 
 namespace cuvela::billing {
 namespace {
@@ -440,7 +439,6 @@ Control Page::named(const std::string& name) const {
 
 Sheet::Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts) {
   const std::vector<DeclaredTab> tabs = declaredTabs();
-  pages_.reserve(tabs.size());
   Tabs sheet;
   for (const DeclaredTab& declared : tabs) {
     Page& page = pages_.emplace_back(declared.number, declared.caption, declared.hidden, declared.billingTypes);
@@ -504,9 +502,9 @@ Sheet::Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts) {
   body_ = Rows{header, sheet, swornStatement};
 }
 
-Page& Sheet::page(int number) { return *std::ranges::find(pages_, number, &Page::number); }
+Page& Sheet::page(int number) { return mustFind(pages_, number, &Page::number); }
 
-const Page& Sheet::page(int number) const { return *std::ranges::find(pages_, number, &Page::number); }
+const Page& Sheet::page(int number) const { return mustFind(pages_, number, &Page::number); }
 
 Page& Sheet::pageOf(int billingType) { return ownPage(pages_, billingType); }
 

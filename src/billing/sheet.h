@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,13 +10,16 @@
 
 namespace cuvela::billing {
 
-/// The controls of one tab of the special billing form, found by their field or by a name of their own.
+/// The controls of one tab of the special billing form, found by their field or by a name of their own. It stays in
+/// its place in the sheet, where the handlers of its buttons find it.
 class Page {
  public:
   Page(int number, std::string caption, bool hiddenAtOpen, std::vector<int> billingTypes)
       : number{number}, caption{std::move(caption)}, billingTypes{std::move(billingTypes)} {
     hidden = hiddenAtOpen;
   }
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
 
   /// The first control bound to the field on this tab; nothing when there is none.
   Control operator[](const Field& field) const;
@@ -51,12 +55,13 @@ class Sheet {
   Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts);
 
   Control body() const { return body_; }
+  /// The tab of that number, which the sheet must have.
   Page& page(int number);
   const Page& page(int number) const;
   /// The tab of the billing type's own controls; the first tab for a type that has none.
   Page& pageOf(int billingType);
   const Page& pageOf(int billingType) const;
-  std::vector<Page>& pages() { return pages_; }
+  std::deque<Page>& pages() { return pages_; }
   /// The control of the field on a tab that the user can see.
   Control visible(const Field& field) const;
   /// The look-up button beside a module entry that the user can see.
@@ -67,7 +72,8 @@ class Sheet {
   const Control swornStatement = label("DECLARACIÓN JURADA").style(Style::Heading);
 
  private:
-  std::vector<Page> pages_;
+  /// A deque, so that a page added never moves the others.
+  std::deque<Page> pages_;
   Control body_;
 };
 

@@ -1,11 +1,11 @@
-#include <cstdlib>
-
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
 #include "reports/report_frame.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/picture.h"
+#include "runtime/values/strings.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -25,23 +25,7 @@ std::string cuitText(const TextField& cuit) {
   return cuit.blank() ? std::string{} : formatted(cuit, "p##-########-#p");
 }
 
-/// A floor or flat written in letters counts as none.
-bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }
-
 std::string clipped(const TextField& field) { return std::string{clip(field.text())}; }
-
-bool readLocality(int order, int postalCode) {
-  Ciudad.clear();
-  CIU.ORDEN = order;
-  CIU.CODPOSTAL = postalCode;
-  return bool{Ciudad.get(CIU.KeyOrdenCodPostal)};
-}
-
-bool readProvince() {
-  Provincias.clear();
-  PRO.CodProvincia = int{CIU.CodProvincia};
-  return bool{Provincias.get(PRO.KeyCodProvincia)};
-}
 
 // The issuing centre's lines.
 
@@ -53,7 +37,7 @@ std::string centreAddress() {
 }
 
 std::string centreLocality() {
-  if (!readLocality(CEN.OrdenCodPostal, CEN.CodPostal) || !readProvince()) return {};
+  if (!readLocality(CEN.OrdenCodPostal, CEN.CodPostal) || !readProvince(CIU.CodProvincia)) return {};
   return std::string{left(concat(CEN.CodPostal, "-", clipped(CIU.LOCALIDAD), " (", clipped(PRO.Provincia), ")"), 70)};
 }
 
@@ -81,7 +65,7 @@ std::string transitAddress() {
 std::string transitLocality() {
   if (!readLocality(OPT.OrdenCodPostal, OPT.CodPostal)) return {};
   std::string text = concat(OPT.CodPostal, " - ", clipped(CIU.LOCALIDAD));
-  if (readProvince()) text += concat(" Provincia: ", PRO.Provincia);
+  if (readProvince(CIU.CodProvincia)) text += concat(" Provincia: ", PRO.Provincia);
   return std::string{left(text, 60)};
 }
 
@@ -94,7 +78,7 @@ std::string patientDocument() {
 
 std::string patientAddress() {
   std::string text = clipped(PAC.Direccion);
-  if (readLocality(PAC.OrdenCodPostal, PAC.CodPostal) && readProvince()) {
+  if (readLocality(PAC.OrdenCodPostal, PAC.CodPostal) && readProvince(CIU.CodProvincia)) {
     text += concat("       ", PAC.CodPostal, " - ", clipped(CIU.LOCALIDAD), " (", clipped(PRO.Provincia), ")");
   }
   return std::string{left(text, 60)};
@@ -204,7 +188,7 @@ void OPTRANSITO(int orderNumber) {
   const Date printed = today();
   runReport(
       {.title = "Orden de Prestación en Tránsito",
-       .files = {Centros, Ciudad, Conductores, Mutuales, OPTMov, Pacientes, Profesionales, Provincias},
+       .files = {Centros, Ciudad, Conductores, Mutuales, Profesionales, Provincias},
        .primary = OPTMov,
        .query = {.order = OPT.KeyNroMovimiento,
                  .where = is(OPT.NroMov, orderNumber),

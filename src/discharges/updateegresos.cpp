@@ -176,9 +176,7 @@ class MovementWindow {
     state_.kind = kindOfMovement();
     state_.lastMovement = latestMovement();
     setKey(EGR.patient, state_.patient);
-    Pacientes.clear();
-    setKey(PAC.patient, state_.patient);
-    if (!Pacientes.get(PAC.KeyMutualAfi)) Pacientes.clear();
+    if (!readPatient(state_.patient)) Pacientes.clear();
 
     if (inserting()) {
       EGR.FECHAMOVIMIENTO = today();

@@ -6,6 +6,7 @@
 #include "shared/cuit.h"
 #include "shared/form.h"
 #include "shared/patient_key.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -71,13 +72,8 @@ class TransitOrderForm {
       OPT.CentroOrigen = GLO.Cuenta;
       OPT.OrdenCodPostal = 1;
     }
-    Pacientes.clear();
-    setKey(PAC.patient, keyOf(OPT.patient));
-    patientShown_ = bool{Pacientes.get(PAC.KeyMutualAfi)};
-    Ciudad.clear();
-    CIU.ORDEN = int{OPT.OrdenCodPostal};
-    CIU.CODPOSTAL = int{OPT.CodPostal};
-    localityShown_ = bool{Ciudad.get(CIU.KeyOrdenCodPostal)};
+    patientShown_ = static_cast<bool>(readPatient(keyOf(OPT.patient)));
+    localityShown_ = readLocality(OPT.OrdenCodPostal, OPT.CodPostal);
     form_.markUnchanged();
   }
 
@@ -86,12 +82,7 @@ class TransitOrderForm {
   }
 
   /// Takes the patient key of the patient in the buffer.
-  void takePatient() {
-    OPT.CodigoMutual = int{PAC.CodigoMutual};
-    OPT.AFILIADO = PAC.NroAfiliado;
-    OPT.Letra = PAC.Letra;
-    OPT.CodCentro = int{PAC.CodigoCentro};
-  }
+  static void takePatient() { setKey(OPT.patient, keyOf(PAC.patient)); }
 
   /// The patient list, opened on the order's patient; false when it was cancelled.
   bool selectPatient() {
@@ -103,9 +94,7 @@ class TransitOrderForm {
   void acceptAffiliate() {
     patientShown_ = false;
     if (OPT.AFILIADO == 0) return;
-    Pacientes.clear();
-    setKey(PAC.patient, keyOf(OPT.patient));
-    if (!Pacientes.get(PAC.KeyMutualAfi) && !selectPatient()) return form_.focus(form_[OPT.AFILIADO]);
+    if (!readPatient(keyOf(OPT.patient)) && !selectPatient()) return form_.focus(form_[OPT.AFILIADO]);
     takePatient();
     patientShown_ = true;
   }
@@ -114,14 +103,6 @@ class TransitOrderForm {
     patientShown_ = selectPatient() && PAC.NroAfiliado != 0;
     if (patientShown_) return takePatient();
     OPT.AFILIADO = 0;
-  }
-
-  /// Reads the locality of the order's postal code into the buffer.
-  bool readLocality() {
-    Ciudad.clear();
-    CIU.ORDEN = int{OPT.OrdenCodPostal};
-    CIU.CODPOSTAL = int{OPT.CodPostal};
-    return bool{Ciudad.get(CIU.KeyOrdenCodPostal)};
   }
 
   bool selectLocality() {
@@ -136,7 +117,7 @@ class TransitOrderForm {
   void acceptPostalCode() {
     localityShown_ = false;
     if (OPT.CodPostal == 0) return;
-    if (!readLocality() && !selectLocality()) return form_.focus(form_[OPT.CodPostal]);
+    if (!readLocality(OPT.OrdenCodPostal, OPT.CodPostal) && !selectLocality()) return form_.focus(form_[OPT.CodPostal]);
     localityShown_ = true;
   }
 

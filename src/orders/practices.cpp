@@ -72,11 +72,7 @@ const std::vector<Practice>& practices() {
   return all;
 }
 
-const Practice& practice(int code) {
-  const auto found = std::ranges::find(practices(), code, &Practice::code);
-  require(found != practices().end(), "a PAMI practice");
-  return *found;
-}
+const Practice& practice(int code) { return mustFind(practices(), code, &Practice::code); }
 
 std::string authorisedPractices() {
   std::vector<const Practice*> inListOrder;

@@ -4,6 +4,7 @@
 
 #include "dorvane/codes.h"
 #include "dorvane/patients.h"
+#include "runtime/values/require.h"
 
 namespace cuvela {
 
@@ -84,7 +85,7 @@ const std::vector<Comorbidity>& comorbidities() {
 }
 
 const Comorbidity& comorbidityOf(const Byte& answer) {
-  return *std::ranges::find(comorbidities(), &answer, [](const Comorbidity& each) { return &each.answer; });
+  return mustFind(comorbidities(), &answer, [](const Comorbidity& each) { return &each.answer; });
 }
 
 }  // namespace cuvela

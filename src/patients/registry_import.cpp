@@ -2,6 +2,7 @@
 
 #include "dorvane/reference.h"
 #include "runtime/ui/message.h"
+#include "runtime/values/require.h"
 #include "shared/patient_key.h"
 #include "shared/transact.h"
 
@@ -66,7 +67,8 @@ class Writer {
   Status update(DataFile& file, const Record& source) {
     for (const Field* given : exported_.given) {
       if (given->record() != &source) continue;
-      Field& field = *file.record().find(given->name());
+      // The export fills a record of the file's own kind, so the file has a field of each name.
+      Field& field = *mustFind(file.record().fields(), given->name(), &Field::name);
       field.assign(given->value());
       failureText_ = notUpdatedText(field);
       RETURN_IF_ERROR(file.put());

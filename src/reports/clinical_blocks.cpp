@@ -8,6 +8,7 @@
 #include "runtime/report/press.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -58,6 +59,12 @@ Join joinToPatient(DataFile& file, const Key& key) {
   return {file, key, {PAC.CodigoMutual, PAC.NroAfiliado, PAC.Letra, PAC.CodigoCentro}};
 }
 
+Query patientView(const PatientKey& patient, std::vector<Join> joined, Memos memos) {
+  joined.emplace_back(Mutuales, MUT.KeyCodigoMutual, FieldList{PAC.CodigoMutual});
+  joined.emplace_back(Centros, CEN.KeyCodigo, FieldList{PAC.CodigoCentro});
+  return {.order = PAC.KeyMutualAfi, .where = patientIs(patient), .joins = std::move(joined), .memos = memos};
+}
+
 Band headingBand(const ClinicalHeading& heading, int page) {
   Band band;
   band.text(formLeft, 0, formWidth, heading.conductor, heading.conductorFont, Align::Centre);
@@ -80,18 +87,21 @@ std::optional<std::string> conductorOfCentre() {
 }
 
 std::optional<CentrePlace> centrePlace() {
-  Ciudad.clear();
-  CIU.ORDEN = CEN.OrdenCodPostal;
-  CIU.CODPOSTAL = CEN.CodPostal;
-  if (!Ciudad.get(CIU.KeyOrdenCodPostal)) return std::nullopt;
-  Provincias.clear();
-  PRO.CodProvincia = CIU.CodProvincia;
-  if (!Provincias.get(PRO.KeyCodProvincia)) return std::nullopt;
+  if (!readLocality(CEN.OrdenCodPostal, CEN.CodPostal) || !readProvince(CIU.CodProvincia)) return std::nullopt;
   return CentrePlace{std::string{clip(CIU.LOCALIDAD.text())}, std::string{clip(PRO.Provincia.text())}};
 }
 
 void getOrClear(DataFile& file, const Key& key) {
   if (!file.get(key, Memos::Skip)) file.clear();
+}
+
+void readCoverageAndCentre(int coverage, int centre) {
+  Mutuales.clear();
+  MUT.CODIGO = coverage;
+  getOrClear(Mutuales, MUT.KeyCodigoMutual);
+  Centros.clear();
+  CEN.CodigoCentro = centre;
+  getOrClear(Centros, CEN.KeyCodigo);
 }
 
 CentreLines centreLines() {
@@ -221,8 +231,11 @@ void runClinicalReport(const ClinicalReport& report, bool preview) {
                           .printed = today()};
   std::optional<CentreLines> centre;
   Picture affiliate = dashedAffiliate;
+  // The heading and the centre's block read these.
+  FileList files = report.files;
+  files.insert(files.end(), {Ciudad, Conductores, Provincias});
   runReport({.title = report.title,
-             .files = report.files,
+             .files = files,
              .primary = report.primary,
              .query = report.query,
              .printRow =

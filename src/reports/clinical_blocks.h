@@ -33,6 +33,8 @@ struct BlockLook {
 Filter patientIs(const PatientKey& patient);
 /// Joins a per-patient file to the patient in Pacientes.
 Join joinToPatient(DataFile& file, const Key& key);
+/// The patient of the key in Pacientes, with its records of `joined` and then its coverage and centre.
+Query patientView(const PatientKey& patient, std::vector<Join> joined = {}, Memos memos = Memos::Read);
 
 /// The top of every page: the billing conductor across it, the report's title, and the date and page number.
 struct ClinicalHeading {
@@ -58,6 +60,8 @@ std::optional<CentrePlace> centrePlace();
 
 /// Reads the record of the key's values, or blanks the buffer when there is none, so that it prints blank.
 void getOrClear(DataFile& file, const Key& key);
+/// Reads a row's coverage and centre, which print blank when they are not there.
+void readCoverageAndCentre(int coverage, int centre);
 
 /// The centre's lines that the reports work out once, from the first row.
 struct CentreLines {
@@ -110,6 +114,7 @@ namespace cuvela {
 /// followed by the report's own.
 struct ClinicalReport {
   std::string title;
+  /// What the report's own rows read besides its view; the blocks open what they read.
   FileList files;
   DataFile& primary;
   Query query;

@@ -8,6 +8,7 @@
 #include "runtime/report/press.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -24,15 +25,9 @@ std::string addressLine() {
 }
 
 std::string localityLine() {
-  if (CEN.CodPostal == 0) return "";
-  Ciudad.clear();
-  CIU.ORDEN = CEN.OrdenCodPostal;
-  CIU.CODPOSTAL = CEN.CodPostal;
-  if (!Ciudad.get(CIU.KeyOrdenCodPostal)) return "";
+  if (CEN.CodPostal == 0 || !readLocality(CEN.OrdenCodPostal, CEN.CodPostal)) return "";
   std::string line = concat(CEN.CodPostal, "-", clip(CIU.LOCALIDAD.text()));
-  Provincias.clear();
-  PRO.CodProvincia = CIU.CodProvincia;
-  if (Provincias.get(PRO.KeyCodProvincia)) line += concat("(", clip(PRO.Provincia.text()), ")");
+  if (readProvince(CIU.CodProvincia)) line += concat("(", clip(PRO.Provincia.text()), ")");
   return std::string{left(line, 80)};
 }
 
@@ -58,9 +53,7 @@ std::string directorLicence() {
     line = concat("Matrícula Nacional Nro.: ", CEN.DirectorMatriculaNacional);
   }
   if (numberNotZero(CEN.DirectorMatriculaProvincial.text())) {
-    Provincias.clear();
-    PRO.CodProvincia = CEN.DirectorProvincia;
-    if (!Provincias.get(PRO.KeyCodProvincia)) Provincias.clear();
+    if (!readProvince(CEN.DirectorProvincia)) Provincias.clear();
     // The licence is trimmed, so that the province's name has its room.
     line = concat("Matrícula Provincial Nro: ", clip(CEN.DirectorMatriculaProvincial.text()),
                   " Expedida por Pcia. de: ", PRO.Provincia);
@@ -222,7 +215,7 @@ void DATOSCENTRO(int centre) {
   const Date printed = today();
   runReport(
       {.title = "Registro de Centros",
-       .files = {Centros, Ciudad, Conductores, Dependencias, Provincias, UGLFile},
+       .files = {Ciudad, Dependencias, Provincias, UGLFile},
        .primary = Centros,
        .query = {.order = CEN.KeyCodigo,
                  .where = is(CEN.CodigoCentro, centre),

@@ -12,6 +12,7 @@
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
 #include "shared/discharge_reasons.h"
+#include "shared/patient_key.h"
 
 namespace cuvela {
 namespace {
@@ -144,10 +145,7 @@ Exit chosenMovement(const PatientKey& patient, int reason, Date date) {
   // Only a transplant has a transplant date, and only a change of modality a date of that change.
   if (chosen.layout == ReasonLayout::Transplant) {
     Egresos.clear();
-    EGR.CodigoMutual = patient.coverage;
-    EGR.NroAfiliado = patient.affiliate;
-    EGR.Letra = patient.letter;
-    EGR.CodCentro = patient.centre;
+    setKey(EGR.patient, patient);
     EGR.FECHAMOVIMIENTO = date;
     exit.transplant = Egresos.get(EGR.KeyMutAfiFecha, Memos::Skip) ? Date{EGR.FechaTrasplante} : Date{};
   }
@@ -283,7 +281,7 @@ void DEM(const PatientKey& patient, int mode, int dischargeReason, DayNumber mov
   std::optional<std::pair<std::string, std::string>> place;
   runReport(
       {.title = "Egreso y Cambio de Modalidad",
-       .files = {Centros, Ciudad, Egresos, HClinicas, Mutuales, Pacientes, Provincias},
+       .files = {Ciudad, Egresos, Mutuales, Provincias},
        .primary = Pacientes,
        .query = {.order = PAC.KeyMutualAfi,
                  .where = patientIs(patient),

@@ -8,6 +8,7 @@
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
 #include "shared/patient_key.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -62,12 +63,9 @@ void readRow(EntryForm& form, const PatientKey& patient, bool first) {
   form = EntryForm{};
   form.showKarnofsky = karnofsky && PAC.CapacidadMayores != 0;
   form.showLansky = lansky && PAC.CapacidadMenores != 0;
-  form.laboratory = PAC1.CodigoMutual == PAC.CodigoMutual && PAC1.NroAfiliado == PAC.NroAfiliado &&
-                    PAC1.Letra == PAC.Letra && PAC1.CodCentro == PAC.CodigoCentro;
+  form.laboratory = keyOf(PAC1.patient) == keyOf(PAC.patient);
 
-  Provincias.clear();
-  PRO.CodProvincia = PAC.Provincia;
-  if (Provincias.get(PRO.KeyCodProvincia)) form.province = std::string{clip(PRO.Provincia.text())};
+  if (readProvince(PAC.Provincia)) form.province = std::string{clip(PRO.Provincia.text())};
   // The registry's codes start at 0, the patient's at 1; 0 is none.
   if (PAC.Etiologia != 0) form.aetiology = PAC.Etiologia - 1;
 
@@ -100,16 +98,12 @@ void DRI(const PatientKey& patient, bool preview) {
   EntryForm form;
   bool first = true;
   runReport({.title = "Registro de Ingreso a Diálisis (DRI)",
-             .files = {Centros, Ciudad, Ecografia, Egresos, HClinicas, MotivosAlta, Mutuales, PacLab, Pacientes,
-                       Parametros, Profesionales, Provincias},
+             .files = {Ciudad, Egresos, MotivosAlta, Parametros, Profesionales, Provincias},
              .primary = Pacientes,
-             .query = {.order = PAC.KeyMutualAfi,
-                       .where = patientIs(patient),
-                       .joins = {joinToPatient(Ecografia, ECO.KeyCod), joinToPatient(PacLab, PAC1.KeyAfiliadoMutual),
-                                 joinToPatient(HClinicas, HCL.KeyCodigo),
-                                 Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                                 Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}},
-                       .memos = Memos::Skip},
+             .query = patientView(patient,
+                                  {joinToPatient(Ecografia, ECO.KeyCod), joinToPatient(PacLab, PAC1.KeyAfiliadoMutual),
+                                   joinToPatient(HClinicas, HCL.KeyCodigo)},
+                                  Memos::Skip),
              .prepare = [&] { remindersFor(patient); },
              .printRow =
                  [&](Paper& paper) {

@@ -25,13 +25,9 @@ std::string ultrasoundLine() {
 
 void ECORENAL(const PatientKey& patient, bool preview) {
   runClinicalReport({.title = "Informe de Ecografía Renal",
-                     .files = {Centros, Ciudad, Conductores, Ecografia, Mutuales, Pacientes, Profesionales, Provincias},
+                     .files = {Profesionales},
                      .primary = Pacientes,
-                     .query = {.order = PAC.KeyMutualAfi,
-                               .where = patientIs(patient),
-                               .joins = {joinToPatient(Ecografia, ECO.KeyCod),
-                                         Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                                         Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+                     .query = patientView(patient, {joinToPatient(Ecografia, ECO.KeyCod)}),
                      .numberCaption = "Nro:",
                      .number = [] { return formatted(ECO.NroInforme.value(), "n_4b"); },
                      .body =

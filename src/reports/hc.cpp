@@ -6,28 +6,23 @@
 namespace cuvela {
 
 void HC(const PatientKey& patient, bool preview) {
-  runClinicalReport(
-      {.title = "Historia Clínica",
-       .files = {Centros, Ciudad, Conductores, HClinicas, Mutuales, Pacientes, Parametros, Profesionales, Provincias},
-       .primary = Pacientes,
-       .query = {.order = PAC.KeyMutualAfi,
-                 .where = patientIs(patient),
-                 .joins = {joinToPatient(HClinicas, HCL.KeyCodigo),
-                           Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                           Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
-       .undashedAffiliate = "p##############p",
-       .body =
-           [](Paper& paper) {
-             paper.add(professionalBand(professional(HCL.CodProfesional)));
-             paper.add(historyBand("Historia Clínica"));
-             for (const Memo& page : HCL.Informe) {
-               if (clip(page.text()).empty()) continue;
-               paper.flow(page.text(), formLeft + 2, formWidth - 4, formFont);
-               paper.space(3);
-             }
-             if (const auto person = signatory()) paper.add(signatoryBand(*person));
-           }},
-      preview);
+  runClinicalReport({.title = "Historia Clínica",
+                     .files = {Parametros, Profesionales},
+                     .primary = Pacientes,
+                     .query = patientView(patient, {joinToPatient(HClinicas, HCL.KeyCodigo)}),
+                     .undashedAffiliate = "p##############p",
+                     .body =
+                         [](Paper& paper) {
+                           paper.add(professionalBand(professional(HCL.CodProfesional)));
+                           paper.add(historyBand("Historia Clínica"));
+                           for (const Memo& page : HCL.Informe) {
+                             if (clip(page.text()).empty()) continue;
+                             paper.flow(page.text(), formLeft + 2, formWidth - 4, formFont);
+                             paper.space(3);
+                           }
+                           if (const auto person = signatory()) paper.add(signatoryBand(*person));
+                         }},
+                    preview);
 }
 
 }  // namespace cuvela

@@ -10,8 +10,7 @@ namespace cuvela {
 void HC_SELEC(const PatientKey& patient, bool preview) {
   runClinicalReport(
       {.title = "Informe de Historia Clínica",
-       .files = {AliasPacientes, Centros, Ciudad, Conductores, Mutuales, Pacientes, Parametros, Profesionales,
-                 Provincias},
+       .files = {Centros, Mutuales, Pacientes, Parametros, Profesionales},
        .primary = AliasPacientes,
        .query = {.order = APA.KeyMutualAfi,
                  .where = is(APA.CodigoMutual, patient.coverage) && is(APA.NroAfiliado, patient.affiliate) &&
@@ -19,12 +18,7 @@ void HC_SELEC(const PatientKey& patient, bool preview) {
        .readRow =
            [centre = patient.centre] {
              PAC.copyFrom(APA);
-             Centros.clear();
-             CEN.CodigoCentro = centre;
-             if (!Centros.get(CEN.KeyCodigo)) Centros.clear();
-             Mutuales.clear();
-             MUT.CODIGO = APA.CodigoMutual;
-             if (!Mutuales.get(MUT.KeyCodigoMutual)) Mutuales.clear();
+             readCoverageAndCentre(APA.CodigoMutual, centre);
            },
        .undashedAffiliate = "n_17",
        .body =

@@ -9,6 +9,7 @@
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
 #include "shared/patient_key.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -28,33 +29,18 @@ std::string dialysisText(int code) { return code == 1 ? "DPCA" : code == 2 ? "He
 
 /// The records around the month's one, each by its key.
 void readRelated() {
-  Pacientes.clear();
-  PAC.CodigoMutual = CPD.CodigoMutual;
-  PAC.NroAfiliado = CPD.NroAfiliado;
-  PAC.Letra = CPD.Letra;
-  PAC.CodigoCentro = CPD.CodigoCentro;
-  getOrClear(Pacientes, PAC.KeyMutualAfi);
-  Mutuales.clear();
-  MUT.CODIGO = CPD.CodigoMutual;
-  getOrClear(Mutuales, MUT.KeyCodigoMutual);
+  if (!readPatient(keyOf(CPD.patient), Memos::Skip)) Pacientes.clear();
+  readCoverageAndCentre(CPD.CodigoMutual, CPD.CodigoCentro);
   // Several localities may share a postal code: the patient's own, else the first of the code, and only one.
-  Ciudad.clear();
-  CIU.ORDEN = CPD.OrdenCodPostal;
-  CIU.CODPOSTAL = CPD.CodPostal;
-  if (!Ciudad.get(CIU.KeyOrdenCodPostal)) {
+  if (!readLocality(CPD.OrdenCodPostal, CPD.CodPostal)) {
     Ciudad.clear();
     CIU.CODPOSTAL = CPD.CodPostal;
     getOrClear(Ciudad, CIU.KeyCodPostal);
   }
-  Provincias.clear();
-  PRO.CodProvincia = CIU.CodProvincia;
-  if (CIU.CODPOSTAL == 0 || !Provincias.get(PRO.KeyCodProvincia)) Provincias.clear();
+  if (CIU.CODPOSTAL == 0 || !readProvince(CIU.CodProvincia)) Provincias.clear();
   Profesionales.clear();
   PRO1.CodigoInterno = CPD.MedicoRenal;
   getOrClear(Profesionales, PRO1.KeyCodigoInterno);
-  Centros.clear();
-  CEN.CodigoCentro = CPD.CodigoCentro;
-  getOrClear(Centros, CEN.KeyCodigo);
 }
 
 /// A box with its title standing on its top edge, drawn once what it holds is laid out.
@@ -190,7 +176,7 @@ void IMPCPD(const PatientKey& patient, DayNumber period) {
   std::string conductor;
   runReport(
       {.title = "CONTINUIDAD DE PRÁCTICA DIALÍTICA",
-       .files = {CPDMov, Centros, Ciudad, Conductores, Mutuales, Pacientes, Profesionales, Provincias},
+       .files = {Centros, Ciudad, Conductores, Mutuales, Pacientes, Profesionales, Provincias},
        .primary = CPDMov,
        .query = {.order = CPD.KeyUnica, .where = belongsTo(CPD.patient, patient) && is(CPD.Periodo, month.number())},
        .prepare =

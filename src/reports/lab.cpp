@@ -61,26 +61,21 @@ Band resultsBand() {
 }  // namespace
 
 void LAB(const PatientKey& patient, bool preview) {
-  runClinicalReport(
-      {.title = "Protocolo de Laboratorio",
-       .files = {Centros, Ciudad, Conductores, HClinicas, Mutuales, PacLab, Pacientes, Profesionales, Provincias},
-       .primary = Pacientes,
-       .query = {.order = PAC.KeyMutualAfi,
-                 .where = patientIs(patient),
-                 .joins = {joinToPatient(PacLab, PAC1.KeyAfiliadoMutual),
-                           Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                           Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
-       .numberCaption = "N°:",
-       .number = [] { return formatted(PAC1.NroInforme.value(), "n_10"); },
-       .conductorFont = {.family = "Bookman Old Style", .points = 12, .bold = true},
-       .body =
-           [](Paper& paper) {
-             const ProfessionalLines biochemist = professional(PAC1.CodBioquimico);
-             paper.add(professionalBand(biochemist, "Responsable "));
-             paper.add(resultsBand());
-             paper.add(professionalSignatureBand(biochemist));
-           }},
-      preview);
+  runClinicalReport({.title = "Protocolo de Laboratorio",
+                     .files = {HClinicas, Profesionales},
+                     .primary = Pacientes,
+                     .query = patientView(patient, {joinToPatient(PacLab, PAC1.KeyAfiliadoMutual)}),
+                     .numberCaption = "N°:",
+                     .number = [] { return formatted(PAC1.NroInforme.value(), "n_10"); },
+                     .conductorFont = {.family = "Bookman Old Style", .points = 12, .bold = true},
+                     .body =
+                         [](Paper& paper) {
+                           const ProfessionalLines biochemist = professional(PAC1.CodBioquimico);
+                           paper.add(professionalBand(biochemist, "Responsable "));
+                           paper.add(resultsBand());
+                           paper.add(professionalSignatureBand(biochemist));
+                         }},
+                    preview);
 }
 
 }  // namespace cuvela

@@ -7,6 +7,8 @@
 #include "runtime/report/press.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
+#include "shared/patient_key.h"
+#include "shared/places.h"
 
 namespace cuvela {
 namespace {
@@ -43,14 +45,9 @@ Band surveyBand(bool surveyed) {
   const auto flag = [&](const Field& field) { return chosen(field) == 1; };
   Band band;
   std::string locality, province;
-  Ciudad.clear();
-  CIU.ORDEN = CEN.OrdenCodPostal;
-  CIU.CODPOSTAL = CEN.CodPostal;
-  if (Ciudad.get(CIU.KeyOrdenCodPostal)) {
+  if (readLocality(CEN.OrdenCodPostal, CEN.CodPostal)) {
     locality = std::string{left(clip(CIU.LOCALIDAD.text()), 70)};
-    Provincias.clear();
-    PRO.CodProvincia = CIU.CodProvincia;
-    if (Provincias.get(PRO.KeyCodProvincia)) province = std::string{clip(PRO.Provincia.text())};
+    if (readProvince(CIU.CodProvincia)) province = std::string{clip(PRO.Provincia.text())};
   }
   const std::string telephone{left(concat(clip(CEN.Telefonos.text()), "  -   Fax: ", clip(CEN.Fax.text())), 80)};
 
@@ -180,19 +177,13 @@ void RCP(const PatientKey& patient, bool preview) {
   const Date printed = today();
   runReport(
       {.title = "INFORME SITUACIÓN SOCIO-LABORAL (ISSL)",
-       .files = {Centros, Ciudad, Mutuales, PacRelevamientos, Pacientes, Provincias},
+       .files = {Ciudad, PacRelevamientos, Provincias},
        .primary = Pacientes,
-       .query = {.order = PAC.KeyMutualAfi,
-                 .where = patientIs(patient),
-                 .joins = {Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                           Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+       .query = patientView(patient),
        .printRow =
            [](Paper& paper) {
              PacRelevamientos.clear();
-             PAC2.CodigoMutual = PAC.CodigoMutual;
-             PAC2.NroAfiliado = PAC.NroAfiliado;
-             PAC2.Letra = PAC.Letra;
-             PAC2.CodCentro = PAC.CodigoCentro;
+             setKey(PAC2.patient, keyOf(PAC.patient));
              const bool surveyed = static_cast<bool>(PacRelevamientos.get(PAC2.KeyMutualAfiliado));
              if (!surveyed) PacRelevamientos.clear();
              paper.add(surveyBand(surveyed));

@@ -9,6 +9,7 @@
 #include "runtime/store/view.h"
 #include "runtime/ui/window.h"
 #include "runtime/values/strings.h"
+#include "shared/dialog.h"
 #include "shared/open_files.h"
 #include "shared/warnings.h"
 
@@ -238,6 +239,7 @@ FileList filesOf(const ReportRun& report) {
 }  // namespace
 
 void runReport(const ReportRun& report, Destination destination) {
+  RequestScope request;
   const KeptFolder folder;
   const std::filesystem::path ini = report.iniFile.empty() ? reportSettingsFile() : report.iniFile;
   LOADREPORTTEXTS(ini, "", "Vista Previa", report.question);
@@ -250,23 +252,14 @@ void runReport(const ReportRun& report, Destination destination) {
                                .sign = Sign::Question,
                                .buttons = {spanish(Answer::Yes), spanish(Answer::No), spanish(Answer::Cancel)},
                                .preferred = Answer::Yes});
-    if (answer == Answer::Cancel) {
-      GlobalResponse = Response::Cancelled;
-      return;
-    }
+    if (answer == Answer::Cancel) return;
     preview = answer == Answer::Yes;
   }
 
-  GlobalRequest = Request::None;
-  GlobalResponse = Response::None;
   const KeptBuffers buffers{filesOf(report)};
-  Response response = Response::Cancelled;
-  {
-    const OpenFiles open{report.files};
-    if (report.prepare) report.prepare();
-    response = Frame{report, preview}.run();
-  }
-  GlobalResponse = response;
+  const OpenFiles open{filesOf(report)};
+  if (report.prepare) report.prepare();
+  if (Frame{report, preview}.run() == Response::Completed) request.complete();
 }
 
 }  // namespace cuvela

@@ -22,7 +22,7 @@ enum class Destination {
 struct ReportRun {
   /// Names the document in the preview and the print queue.
   std::string title;
-  /// Opened in this order, and closed in the same order.
+  /// What the rows read besides the view. The frame opens these, then the view's primary and joined files.
   FileList files;
   /// The view: its primary file, which the progress counts, and which records of it, with what joined.
   DataFile& primary;

@@ -22,23 +22,13 @@ std::function<void(Paper&)> bodyOf(WrittenReportRecord& record, const BlockLook&
 void printWrittenReport(const std::string& title, DataFile& file, WrittenReportRecord& record,
                         const PatientKey& patient, bool preview, const BlockLook& look) {
   runClinicalReport({.title = title,
-                     .files = {Centros, Ciudad, Conductores, file, Mutuales, Pacientes, Profesionales, Provincias},
+                     .files = {Centros, Mutuales, Pacientes, Profesionales},
                      .primary = file,
                      .query = {.order = record.KeyCodigo, .where = belongsTo(record.patient, patient)},
                      .readRow =
                          [&record] {
-                           Pacientes.clear();
-                           PAC.CodigoMutual = record.CodigoMutual;
-                           PAC.NroAfiliado = record.NroAfiliado;
-                           PAC.Letra = record.Letra;
-                           PAC.CodigoCentro = record.CodCentro;
-                           if (!Pacientes.get(PAC.KeyMutualAfi, Memos::Skip)) Pacientes.clear();
-                           Mutuales.clear();
-                           MUT.CODIGO = PAC.CodigoMutual;
-                           getOrClear(Mutuales, MUT.KeyCodigoMutual);
-                           Centros.clear();
-                           CEN.CodigoCentro = PAC.CodigoCentro;
-                           getOrClear(Centros, CEN.KeyCodigo);
+                           if (!readPatient(keyOf(record.patient), Memos::Skip)) Pacientes.clear();
+                           readCoverageAndCentre(PAC.CodigoMutual, PAC.CodigoCentro);
                          },
                      .look = look,
                      .body = bodyOf(record, look)},
@@ -48,13 +38,9 @@ void printWrittenReport(const std::string& title, DataFile& file, WrittenReportR
 void printWrittenReportOfPatient(const std::string& title, DataFile& file, WrittenReportRecord& record,
                                  const PatientKey& patient, bool preview, const BlockLook& look) {
   runClinicalReport({.title = title,
-                     .files = {Centros, Ciudad, Conductores, file, Mutuales, Pacientes, Profesionales, Provincias},
+                     .files = {Profesionales},
                      .primary = Pacientes,
-                     .query = {.order = PAC.KeyMutualAfi,
-                               .where = patientIs(patient),
-                               .joins = {joinToPatient(file, record.KeyCodigo),
-                                         Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
-                                         Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
+                     .query = patientView(patient, {joinToPatient(file, record.KeyCodigo)}),
                      .look = look,
                      .body = bodyOf(record, look)},
                     preview);

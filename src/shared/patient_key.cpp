@@ -1,6 +1,7 @@
 #include "shared/patient_key.h"
 
 #include "dorvane/globals.h"
+#include "dorvane/patients.h"
 
 namespace cuvela {
 
@@ -18,6 +19,12 @@ void setKey(const PatientLink& link, const PatientKey& patient) {
 Filter belongsTo(const PatientLink& link, const PatientKey& patient) {
   return is(link.coverage, patient.coverage) && is(link.affiliate, patient.affiliate) &&
          is(link.letter, patient.letter) && is(link.centre, patient.centre);
+}
+
+Status readPatient(const PatientKey& patient, Memos memos) {
+  Pacientes.clear();
+  setKey(PAC.patient, patient);
+  return Pacientes.get(PAC.KeyMutualAfi, memos);
 }
 
 void handOver(const PatientKey& patient) {

@@ -1,10 +1,10 @@
 #include "shared/warnings.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "runtime/store/transaction.h"
+#include "runtime/values/require.h"
 #include "runtime/values/strings.h"
 
 namespace cuvela {
@@ -103,7 +103,7 @@ std::string textOf(const Wording& wording, const ErrorState& error, std::string_
 
 Answer SHOWWARNING(Warning warning, std::string_view text1) {
   const ErrorState error = keptError.ok() ? lastError() : std::exchange(keptError, {});
-  const Wording& wording = *std::ranges::find(wordings, warning, &Wording::warning);
+  const Wording& wording = mustFind(wordings, warning, &Wording::warning);
 
   Message message{textOf(wording, error, text1), wording.caption, wording.sign, {}, wording.preferred, true};
   for (const Answer button : wording.buttons) message.buttons.push_back(spanish(button));

@@ -23,24 +23,27 @@ using namespace std::chrono_literals;
 constexpr const char* progress = "Generating Report";
 constexpr const char* areYouSure = "Are you sure you want to CANCEL this Report?";
 
-/// Half a page for each patient of centre 1, under a header with the page number.
+/// Half a page for each patient of centre 1 and their coverage, under a header with the page number.
 class ReportFrame : public Fixture {
  protected:
   ReportFrame() {
+    given(Mutuales, {{MUT.CODIGO, coverage::Pami}, {MUT.NOMBRE, "PAMI"}});
     for (int number = 1; number <= patients; ++number) {
       givenPatient({{PAC.NOMBRE, concat("PACIENTE ", number)}}, {coverage::Pami, number, "", 1});
     }
   }
 
   ReportRun report(Destination) {
+    // The files of the view open with it.
     return {.title = "Prueba",
-            .files = {Pacientes},
             .primary = Pacientes,
-            .query = {.order = PAC.KeyMutualAfi, .where = is(PAC.CodigoCentro, 1)},
+            .query = {.order = PAC.KeyMutualAfi,
+                      .where = is(PAC.CodigoCentro, 1),
+                      .joins = {{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}}}},
             .printRow =
                 [](Paper& paper) {
                   Band band{120};
-                  band.text(20, 0, 100, PAC.NOMBRE.text());
+                  band.text(20, 0, 100, concat(PAC.NOMBRE, " ", MUT.NOMBRE));
                   paper.add(band);
                 },
             .header = [](int page) { return Band{10}.text(20, 0, 50, concat("Hoja ", page)); },
@@ -60,10 +63,17 @@ class ReportFrame : public Fixture {
 TEST_F(ReportFrame, PreviewsEveryRowAndPrintsFromThePreview) {
   const PdfText text = printFromPreview(user, pdf, run(Destination::Preview));
   EXPECT_EQ(text.pageCount(), patients / 2);
-  EXPECT_TRUE(text.has(0, "PACIENTE 1"));
+  EXPECT_TRUE(text.has(0, "PACIENTE 1 PAMI"));
   EXPECT_TRUE(text.has(patients / 2 - 1, "Hoja 15"));
   EXPECT_EQ(text.find(3, "Hoja 4").y, text.find(0, "Hoja 1").y);
   EXPECT_EQ(GlobalResponse, Response::Completed);
+}
+
+TEST_F(ReportFrame, OpensTheFilesOfItsViewAndCreatesOneThatIsMissing) {
+  sql("DROP TABLE Mutuales");
+  const PdfText text = printFromPreview(user, pdf, run(Destination::Preview));
+  EXPECT_TRUE(text.has(0, "PACIENTE 1"));
+  EXPECT_EQ(count(Mutuales), 0);
 }
 
 TEST_F(ReportFrame, PrintsDirectlyWithoutAPreview) {

@@ -1,5 +1,9 @@
+#include "billing/sheet.h"
+#include "patients/comorbidities.h"
 #include "runtime/values/picture.h"
 #include "runtime/values/record.h"
+#include "runtime/values/require.h"
+#include "shared/warnings.h"
 #include "support/fixture.h"
 
 namespace cuvela::test {
@@ -125,6 +129,23 @@ TEST(Field, CutsTextByCharactersAndKeepsNumbersThatDoNotFit) {
   amount = 99.994_dec;
   EXPECT_TRUE(amount == 99.99_dec && amount.fits());
   EXPECT_FALSE(amount.holds(99.995_dec));
+}
+
+TEST(MustFind, GivesTheEntryOfItsKeyAndStopsAtAKeyThatItsTableLacks) {
+  struct Row {
+    int code;
+    const char* name;
+  };
+  std::vector<Row> rows{{1, "uno"}, {2, "dos"}};
+  Row& found = mustFind(rows, 2, &Row::code);
+  EXPECT_EQ(&found, &rows[1]);
+  EXPECT_DEATH((void)mustFind(rows, 3, &Row::code), "broken rule: the table holds every key");
+
+  // The tables of the windows, asked for what they do not have.
+  EXPECT_DEATH((void)SHOWWARNING(static_cast<Warning>(999)), "broken rule");
+  EXPECT_DEATH((void)comorbidityOf(PAC.SerologiaHBsAg), "broken rule");
+  const billing::Sheet sheet{[](billing::Page&, Field&) {}, [](int) {}};
+  EXPECT_DEATH((void)sheet.page(2), "broken rule");
 }
 
 }  // namespace

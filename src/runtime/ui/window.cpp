@@ -151,7 +151,7 @@ bool Window::takeTyped(ControlState& control) {
 
   if (!fits) {
     beep();
-    focus(*std::ranges::find(controls_, &control, [](const Control& each) { return &each.state(); }));
+    focus(mustFind(controls_, &control, [](const Control& each) { return &each.state(); }));
   }
   // The click or key that left the entry counted on its being accepted.
   std::erase_if(events_,
