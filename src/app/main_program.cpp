@@ -67,7 +67,9 @@ void recover(std::string_view what) {
 
 }  // namespace
 
-void openDataFolder(const fs::path& folder) {
+void openDataFolder(const fs::path& given) {
+  // A copy: the new session forgets the current data folder, which `given` may be.
+  const fs::path folder = given;
   resetSession();
   GLO.PathArchivos = folder;
   useDataFolder(folder);
