@@ -7,8 +7,6 @@
 namespace cuvela {
 namespace {
 
-bool isDeath(int reason) { return dischargeReason(reason).death; }
-
 std::string kindText() {
   switch (EGR.TipoMovimiento) {
     case MovementKind::Discharge: return "Baja";
@@ -53,7 +51,7 @@ class MovementList {
     switch (request) {
       case Request::Insert: return !diedBefore();
       case Request::Change:
-        return !isDeath(EGR.MotivoEgreso) ||
+        return !dischargeReason(EGR.MotivoEgreso).death ||
                confirm(
                    "EL MOTIVO DE EGRESO DEL MOVIMIENTO |QUE DESEA MODIFICAR FUE POR MUERTE|REALMENTE DESEA "
                    "MODIFICARLO ?",
@@ -72,7 +70,7 @@ class MovementList {
 
   bool diedBefore() {
     const Filter deaths = belongsTo(AEg.patient, patient_) && is(AEg.TipoMovimiento, MovementKind::Discharge) &&
-                          atLeast(AEg.MotivoEgreso, 1) && atMost(AEg.MotivoEgreso, 6);
+                          isDeath(AEg.MotivoEgreso);
     if (AliasEgresos.exists(deaths).missing()) return false;
     notice("La Causa de Baja fue por fallecimiento, por ende|No puede reingresar al Paciente");
     return true;

@@ -100,6 +100,7 @@ void Form::deleteRecord() {
 
 bool Form::prepareInsert() {
   if (options_.numberedBy && !addPlaceholder()) return false;
+  if (options_.primedCountAsChanges) markUnchanged();
   if (options_.patient) {
     const PatientKey patient = handedOverPatient();
     setKey(*options_.patient, patient);
@@ -107,6 +108,7 @@ bool Form::prepareInsert() {
     if (Pacientes.exists(belongsTo(PAC.patient, patient))) patient_ = patient;
   }
   runIfSet(options_.prime);
+  if (!options_.primedCountAsChanges) markUnchanged();
   return true;
 }
 
@@ -132,7 +134,7 @@ bool Form::addPlaceholder() {
 
 void Form::edit() {
   links_ = KEEPLINKS(file_);
-  markUnchanged();
+  if (!inserting()) markUnchanged();
   if (options_.onOpen) onOpen(options_.onOpen);
   std::optional<Point> place = memory_.place;
   serve(place);
@@ -150,7 +152,11 @@ void Form::removePlaceholder() {
 
 void Form::accept() {
   const auto passes = [this](const Condition& step) { return (!step || step()) && !closing(); };
-  if (passes(options_.checks) && acceptAll() && passes(options_.beforeSave) && save()) return close();
+  if (passes(options_.checks) && acceptAll() && passes(options_.beforeSave) && save()) {
+    // Edits given up after a failed save are asked about like any others.
+    completed() ? close() : requestClose();
+    if (closing()) return;
+  }
   VCRRequest = Tool::None;
 }
 

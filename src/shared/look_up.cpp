@@ -26,19 +26,23 @@ class CodedField {
     } else if (!table_.read(field_) && editable && !table_.choose(field_)) {
       return false;
     }
+    nameHidden_ = false;
     changed();
     return true;
   }
 
   void choose() {
-    if (!table_.choose(field_)) {
-      if (!options_.cancelKeepsCode) field_.clear();
+    const bool chosen = table_.choose(field_);
+    if (!chosen) {
+      if (options_.cancelled == CancelledList::ClearsCode) field_.clear();
       table_.read(field_);
     }
+    nameHidden_ = !chosen && options_.cancelled == CancelledList::KeepsCodeHidesName;
     changed();
   }
 
   std::string name() {
+    if (nameHidden_) return {};
     if (options_.name) return options_.name();
     if (namedCode_ != field_.value()) {
       namedCode_ = field_.value();
@@ -59,6 +63,7 @@ class CodedField {
   std::optional<OpenFiles> file_;
   std::optional<Value> namedCode_;
   std::string name_;
+  bool nameHidden_ = false;
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ class [[nodiscard]] Status {
 /// What the latest operation left. It never holds the contents of a record.
 struct ErrorState {
   Status status;
+  /// The status's standard text, unless the store has a closer one.
   std::string text;
   std::string file;
   // The database's own account of `Error::Driver`.
