@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/menus.h"
+#include "app/session.h"
 #include "app/starter_data.h"
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
@@ -67,6 +68,7 @@ void recover(std::string_view what) {
 }  // namespace
 
 void openDataFolder(const fs::path& folder) {
+  resetSession();
   GLO.PathArchivos = folder;
   useDataFolder(folder);
   refuseAMissingDatabase(folder);

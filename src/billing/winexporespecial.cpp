@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -8,7 +9,6 @@
 #include "dorvane/clinical.h"
 #include "dorvane/export.h"
 #include "dorvane/patients.h"
-#include "runtime/store/transaction.h"
 #include "runtime/system/archive.h"
 #include "runtime/system/file_lock.h"
 #include "runtime/system/ini_file.h"
@@ -17,6 +17,7 @@
 #include "shared/dialog.h"
 #include "shared/open_files.h"
 #include "shared/patient_key.h"
+#include "shared/transact.h"
 #include "shared/warnings.h"
 
 namespace cuvela {
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 constexpr int exportedCoverage = coverage::Pami;
 constexpr const char* defaultMailClient = "C:\\Archivos de programa\\Outlook Express\\msimn.exe";
 constexpr const char* failedExport = "Error al generar archivo de Exportación ...";
-/// How long the export waits for another station, be it in a transaction or in an export of its own.
+/// How long the export waits for another station's export to end; its transactions wait as every other does.
 constexpr std::chrono::seconds patience{1};
 
 enum Destination { None = 0, Diskette = 1, MailsFolder = 2 };
@@ -36,53 +37,16 @@ enum Destination { None = 0, Diskette = 1, MailsFolder = 2 };
 /// since another station was exporting.
 enum class Outcome { Made, NotMade, StepFailed, Busy };
 
-/// A transaction that tells the user of its failure as every step of the export does.
-class Step {
- public:
-  Step(Database& database, const std::string& notBegun) : transaction_{patience, database} {
-    if (!transaction_.status()) {
-      notice(concat(notBegun, lastError().status.code()));
-      report();
-    }
-  }
+/// A transaction on an export file, whose failure to begin is told with its code.
+bool transactOn(DataFile& file, const std::function<WorkStatus()>& work, const std::string& notBegun) {
+  return transact(work, {.notBegun = notBegun, .notBegunWithCode = true}, file.database()).committed();
+}
 
-  bool ok() const { return !failed_; }
-
-  /// After each operation: an error rolls everything back and ends the export.
-  bool check(const Status& status, const std::string& failure) {
-    if (failed_ || status) return !failed_;
-    notice(concat(failure, status.code()));
-    report();
-    return false;
-  }
-
-  /// After each read: one that could not tell whether the record is there ends the export as a failed write does.
-  bool read(const Status& status, const DataFile& file) {
-    if (failed_ || !status.failed()) return !failed_;
-    SHOWWARNING(Warning::ReadFailed, file.label());
-    transaction_.rollBack();
-    failed_ = true;
-    return false;
-  }
-
-  bool commit() {
-    if (failed_ || transaction_.commit()) return !failed_;
-    report();
-    return false;
-  }
-
- private:
-  void report() {
-    const std::string text = lastError().description();
-    transaction_.rollBack();
-    beep();
-    notice("Error de Transacción - " + padRight(left(text, 32), 32));
-    failed_ = true;
-  }
-
-  Transaction transaction_;
-  bool failed_ = false;
-};
+/// A read that could not tell whether the record is there ends the export as a failed write does, told as a read.
+WorkStatus readFailure(Status status, const DataFile& file) {
+  SHOWWARNING(Warning::ReadFailed, file.label());
+  return refused(status);
+}
 
 class Export {
  public:
@@ -156,8 +120,8 @@ class Export {
   static bool emptyExportFiles() {
     for (auto [file, failure] : {std::pair{&TEMPacientes, "Error al borrar temporal de Pacientes ..."},
                                  std::pair{&TEMPReleva, "Error al borrar temporal de Relevamientos ..."}}) {
-      Step step{file->database(), "Error al Loguear Tablas...."};
-      if (!step.ok() || !step.check(file->removeAll({}), failure) || !step.commit()) return false;
+      const auto empty = [file = file, failure = failure] { return reported(file->removeAll({}), failure); };
+      if (!transactOn(*file, empty, "Error al Loguear Tablas....")) return false;
     }
     return true;
   }
@@ -172,34 +136,41 @@ class Export {
   }
 
   /// One pass over the exported patients, in a transaction on the export file.
-  static bool fill(DataFile& file, bool (*copy)(Step&)) {
-    Step step{file.database(), "Error al Loguear tablas varias ..."};
-    if (!step.ok()) return false;
-    const Filter exported = is(PAC.CodigoMutual, exportedCoverage) && is(PAC.CodigoCentro, GLO.Cuenta);
-    const Status walked =
-        Pacientes.forEach({.where = exported}, [&]() -> Status { return copy(step) ? Status{} : Error::Driver; });
-    return step.read(walked, Pacientes) && step.commit();
+  static bool fill(DataFile& file, WorkStatus (*copy)()) {
+    return transactOn(
+        file,
+        [&] {
+          const Filter exported = is(PAC.CodigoMutual, exportedCoverage) && is(PAC.CodigoCentro, GLO.Cuenta);
+          WorkStatus copied;
+          const Status walked = Pacientes.forEach({.where = exported}, [&] {
+            copied = copy();
+            return copied.status;
+          });
+          if (!copied.ok()) return copied;
+          return walked.failed() ? readFailure(walked, Pacientes) : WorkStatus{};
+        },
+        "Error al Loguear tablas varias ...");
   }
 
-  static bool copyPatient(Step& step) {
+  static WorkStatus copyPatient() {
     TPC.copyFrom(PAC);
-    return step.check(TEMPacientes.add(), "Error al Cargar Temporal Pacientes ...");
+    return reported(TEMPacientes.add(), "Error al Cargar Temporal Pacientes ...");
   }
 
-  static bool CopiarRelevamiento(Step& step) {
+  static WorkStatus CopiarRelevamiento() {
     const PatientKey patient{PAC.CodigoMutual, PAC.NroAfiliado.toInteger(), PAC.Letra.text(), GLO.Cuenta};
     PacRelevamientos.clear();
     setKey(PAC2.patient, patient);
     const Status survey = PacRelevamientos.get(PAC2.KeyMutualAfiliado);
-    if (survey.missing()) return true;
-    if (!step.read(survey, PacRelevamientos)) return false;
+    if (survey.missing()) return {};
+    if (survey.failed()) return readFailure(survey, PacRelevamientos);
     TEMPReleva.clear();
     setKey(TRL.patient, patient);
     const Status copied = TEMPReleva.get(TRL.KeyMutualAfiliado);
-    if (copied) return true;
-    if (!step.read(copied, TEMPReleva)) return false;
+    if (copied) return {};
+    if (copied.failed()) return readFailure(copied, TEMPReleva);
     TRL.copyFrom(PAC2);
-    return step.check(TEMPReleva.add(), "Error al Cargar Temporal Relevamientos ...");
+    return reported(TEMPReleva.add(), "Error al Cargar Temporal Relevamientos ...");
   }
 
   /// Removes the files and links that stand in the export folder (a link, never what it leads to), and nothing at all

@@ -79,7 +79,8 @@ class PatientForm {
       form_.okButton.hide();
     };
     return transact([&] { return Egresos.forEach({.order = EGR.KeyMutAfiFecha, .where = deaths}, report); },
-                    {.notBegun = "Error al loguear tabla EGRESOS....", .failed = ""});
+                    {.notBegun = "Error al loguear tabla EGRESOS....", .failed = ""})
+        .committed();
   }
 
   void LOCKPATIENTKEY() {

@@ -38,5 +38,7 @@ Answer SHOWWARNING(Warning warning, std::string_view text1 = {});
 
 /// Keeps the error of the operation that has just failed for the next warning, and rolls back any open transaction.
 void KEEPERROR();
+/// Drops the kept error unshown.
+void forgetKeptError();
 
 }  // namespace cuvela

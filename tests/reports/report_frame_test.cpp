@@ -67,9 +67,10 @@ TEST_F(ReportFrame, PreviewsEveryRowAndPrintsFromThePreview) {
 }
 
 TEST_F(ReportFrame, PrintsDirectlyWithoutAPreview) {
-  qt::printInto(pdf);
-  user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
-  qt::printInto(std::nullopt);
+  {
+    const PrintingInto printing{pdf};
+    user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
+  }
   EXPECT_EQ(user.window(), "");
   EXPECT_EQ(readPdf(pdf).pageCount(), patients / 2);
   EXPECT_EQ(GlobalResponse, Response::Completed);
@@ -151,10 +152,11 @@ TEST_F(ReportFrame, SaysSoWhenThereIsNothingAndWhenPrintingFails) {
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
 
   givenPatient();
-  qt::printInto(folder / "no existe" / "informe.pdf");
-  user.open(run(Destination::Printer)).wait(20ms);
-  user.expectMessage("No se pudo imprimir el reporte.");
-  qt::printInto(std::nullopt);
+  {
+    const PrintingInto printing{folder / "no existe" / "informe.pdf"};
+    user.open(run(Destination::Printer)).wait(20ms);
+    user.expectMessage("No se pudo imprimir el reporte.");
+  }
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
 }
 

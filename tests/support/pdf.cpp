@@ -175,10 +175,14 @@ std::string PdfText::outsideMargins(int page, double margin) const {
   return join(outside, "; ");
 }
 
+PrintingInto::PrintingInto(const std::filesystem::path& pdf) { qt::printInto(pdf); }
+
+PrintingInto::~PrintingInto() { qt::printInto(std::nullopt); }
+
 namespace {
 
 PdfText printAfter(const std::function<void()>& start, User& user, const std::filesystem::path& pdf) {
-  qt::printInto(pdf);
+  const PrintingInto printing{pdf};
   start();
   if (user.message().text.find("vista previa") != std::string::npos) user.expectMessage("vista previa", Answer::Yes);
   for (int tick = 0; tick < 1000 && !user.window().starts_with("Vista Previa") && user.message().text.empty(); ++tick) {
@@ -186,7 +190,6 @@ PdfText printAfter(const std::function<void()>& start, User& user, const std::fi
   }
   if (!user.window().starts_with("Vista Previa")) throw std::runtime_error("no preview but \"" + user.window() + "\"");
   user.press("Imprimir...");
-  qt::printInto(std::nullopt);
   return readPdf(pdf);
 }
 

@@ -60,6 +60,15 @@ class PdfPicture {
   std::vector<unsigned char> dots_;
 };
 
+/// Sends prints to a PDF file without the print dialog while it lasts, however its scope ends.
+class PrintingInto {
+ public:
+  explicit PrintingInto(const std::filesystem::path& pdf);
+  ~PrintingInto();
+  PrintingInto(const PrintingInto&) = delete;
+  PrintingInto& operator=(const PrintingInto&) = delete;
+};
+
 /// Runs a report that previews first, saying Yes when it asks whether to, prints it from the preview into a PDF file
 /// and reads that back.
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report);

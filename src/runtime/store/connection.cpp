@@ -159,7 +159,7 @@ int Connection::keepWaiting(void* self, int attempts) {
 }
 
 Status Connection::run(Operation operation, std::string_view label, const Sql& sql, const RowHandler& onRow) {
-  if (!failure_.status) return setLastError(failure_);
+  if (failure_.failed()) return setLastError(failure_);
   if (const Status fault = faultInjector ? faultInjector(operation, label) : Status{}; !fault) {
     return fail({fault, "", std::string{label}, SQLITE_IOERR, driverTextOf(SQLITE_IOERR)});
   }
@@ -185,7 +185,7 @@ Status Connection::execute(std::string_view label, const Sql& sql, const RowHand
 
 Status Connection::fail(ErrorState error) {
   const Status status = setLastError(std::move(error));
-  if (inTransaction_ && failure_.status) failure_ = lastError();
+  if (inTransaction_ && failure_.ok()) failure_ = lastError();
   return status;
 }
 

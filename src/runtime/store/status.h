@@ -47,6 +47,10 @@ struct ErrorState {
   int driverCode = 0;
   std::string driverText;
 
+  /// Whether the operation succeeded.
+  bool ok() const { return status.error() == Error::None; }
+  /// Whether it did not, be it only that there was no record to read.
+  bool failed() const { return !ok(); }
   const std::string& description() const { return status == Error::Driver ? driverText : text; }
 };
 
