@@ -27,7 +27,7 @@ enum class LineType {
 };
 
 /// Control characters count as blanks, so that none reaches a record.
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isBlank(char c) { return c == ' ' || isControl(c); }
 bool isNumeral(char c) { return isDigit(c) || c == '.'; }
 
 std::string keeping(std::string_view text, bool (*wanted)(char)) {
@@ -375,7 +375,7 @@ std::string_view withoutEndMark(std::string_view bytes) {
 std::unique_ptr<RegistryExport> parseRegistryExport(std::string_view bytes) {
   auto read = std::make_unique<RegistryExport>();
   const std::vector<Pass> passes = passesInto(*read);
-  const std::string text = fromWindows1252(withoutEndMark(bytes));
+  const std::string text = fromWindowsText(withoutEndMark(bytes));
 
   for (const std::string_view line : split(text, '\n')) {
     if (trim(line).empty()) continue;

@@ -22,9 +22,9 @@ struct RegistryExport {
   std::vector<const Field*> given;
 };
 
-/// Reads an export: Windows-1252, with lines ended by CRLF or LF. Null when the bytes are not one, or when it has no
-/// name or too long an affiliate number. Any other number that its field cannot hold, and a date that does not exist,
-/// are left blank for the user to complete.
+/// Reads an export: UTF-8 or Windows-1252, with lines ended by CRLF or LF. Null when the bytes are not one, or when it
+/// has no name or too long an affiliate number. Any other number that its field cannot hold, and a date that does not
+/// exist, are left blank for the user to complete.
 std::unique_ptr<RegistryExport> parseRegistryExport(std::string_view bytes);
 
 }  // namespace cuvela

@@ -90,7 +90,7 @@ class ImportWindow : Dialog {
 
   void proceed() {
     // The accept-all pass asks again for a code that was left unknown.
-    if (!filledIn() || !acceptAll() || !patientIsNew() || !fileExists()) return;
+    if (!filledIn() || !acceptAll() || !patientIsNew() || !fileExists() || !smallEnough()) return;
 
     // These bytes are what is imported: by now another station may have put its own patient in the working copy.
     const std::optional<std::string> bytes = readFile(toPath(path_), largestExport);
@@ -127,6 +127,13 @@ class ImportWindow : Dialog {
   bool fileExists() {
     std::error_code error;
     return fs::is_regular_file(toPath(path_), error) || refuse(path_, "No se ha hallado el archivo especificado...");
+  }
+
+  bool smallEnough() {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(toPath(path_), error);
+    return error || size <= largestExport ||
+           refuse(path_, "El archivo especificado es demasiado grande para ser una exportación de datos Sintra...");
   }
 
   Short coverage_;

@@ -12,7 +12,7 @@ void checkStorable(const Field& field) {
   require(field.fits(), "every value fits its field");
   if (const auto* text = dynamic_cast<const TextField*>(&field)) {
     require(isUtf8(*text), "text is UTF-8");
-    require(std::ranges::none_of(text->text(), [](unsigned char c) { return c < ' '; }), "text is printable");
+    require(std::ranges::none_of(text->text(), isControl), "text is printable");
   }
   if (const auto* date = dynamic_cast<const DateField*>(&field); date && *date) {
     require(Date::exact(date->day(), date->month(), date->year()).has_value(), "a date exists");

@@ -75,15 +75,18 @@ TEST_F(PatientForm, AddsAPatientWithOneRegistryCopyAndAContinuityRecord) {
   user.key("Esc");
   EXPECT_TRUE(user.isOn("Nro Afiliado:") && user.text("Nro Afiliado:").empty());
 
-  user.type("Nro Afiliado:", "1234").press("SI").type("Nombre:", "NÚÑEZ ANA").type("Fecha Nacimiento:", "15/06/2008");
+  // As copied from a spreadsheet's cell.
+  user.type("Nro Afiliado:", "1234").press("SI").paste("Nombre:", "NÚÑEZ ANA\r\n");
+  user.type("Fecha Nacimiento:", "15/06/2008");
   EXPECT_EQ(user.text("Edad:"), "16");
   user.press("C A P A C I D A D")
       .press("Solo capaz de realizar actividad física bajo cuidado personal")
       .press("Cerrar");
   failAt(Operation::Write, 1, &Pacientes);
   user.press("Aceptar").expectMessage("Un error se ha experimentado").press("Aceptar").expectWindow("");
-  EXPECT_EQ(stored("SELECT CodigoMutual, NroAfiliado, CodigoCentro, Estado, CapacidadMayores FROM Pacientes"),
-            "27|1234|1|1|3");
+  EXPECT_EQ(stored("SELECT CodigoMutual, NroAfiliado, CodigoCentro, Estado, CapacidadMayores, NOMBRE, NOMBRE_sort "
+                   "FROM Pacientes"),
+            "27|1234|1|1|3|NÚÑEZ ANA|NUN~EZ ANA");
   EXPECT_EQ(stored("SELECT NOMBRE FROM DRI"), "NÚÑEZ ANA");
   EXPECT_EQ(continuity("NOMBRE, Situacion, TipoMovimiento"), "NÚÑEZ ANA|1|3");
 }

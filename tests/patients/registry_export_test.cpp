@@ -58,6 +58,7 @@ TEST(RegistryExportTest, ReadsOddFieldsAndLeavesOutWhatCannotBeStored) {
       {"01**PRUEBA****01011970*M*AR*7", "Sexo=1 FechaNacimiento=01/01/1970"},
       {"02*CALLE*1** ", "Direccion=CALLE 1"},
       {"02*CALLE**2*A", "Direccion=CALLE P: 2 D: A"},
+      {"02*CALLE\177DEL\tMAR\033*1\1772********0351\177000", "Direccion=CALLE DEL MAR 12 Telefono=0351000"},
       {"02*" + std::string(2000, '\321') + "*******1900",
        "Direccion=" + fromWindows1252(std::string(50, '\321')) + " CodPostal=1900"},
       {"02*******25", ""},  // not the province of its first digit
@@ -78,6 +79,27 @@ TEST(RegistryExportTest, ReadsOddFieldsAndLeavesOutWhatCannotBeStored) {
       {"03*;1000000000000000", "invalid"},
   };
   for (const auto& [lines, expected] : cases) EXPECT_EQ(readFrom(lines), expected) << lines;
+}
+
+TEST(RegistryExportTest, ReadsUtf8AsWellAsWindows1252) {
+  const std::string name = "DE LA MUÑECA FICTICIA MARÍA";
+  const std::string utf8 = fromWindows1252(sampleRegistryExport());
+  const std::string byteOrderMark = "\xEF\xBB\xBF";
+  const std::pair<std::string, std::string> cases[] = {
+      {sampleRegistryExport(), name},
+      {utf8, name},
+      {byteOrderMark + utf8, name},
+      {byteOrderMark + "01**PE\321A", "PEÑA"},
+      // Not UTF-8 after all: an overlong form, a surrogate, one stray byte.
+      {"01**\xC1\xA1", "Á¡"},
+      {"01**\xED\xA0\x80", "í\u00A0€"},
+      {"01**MU\303\221ECA PE\321A", "MUÃ‘ECA PEÑA"},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    const auto read = parseRegistryExport(bytes);
+    ASSERT_TRUE(read) << bytes;
+    EXPECT_EQ(read->patient.NOMBRE.text(), expected) << bytes;
+  }
 }
 
 TEST(RegistryExportTest, TellsAnExportFromAnyOtherFile) {

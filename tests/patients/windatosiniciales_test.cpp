@@ -116,12 +116,19 @@ TEST_F(RegistryImportTest, StaysOpenWhileTheWorkingCopyCannotBeReplaced) {
 TEST_F(RegistryImportTest, AnInvalidFileSavesNothing) {
   const auto before = everything();
   const std::string sample = sampleRegistryExport();
-  for (const std::string& bytes : {std::string{}, std::string{"PK\3\4\0\0", 6}, replaceAll(sample, "\n90", "\n13"),
-                                   sample + std::string(2 << 20, '\n')}) {
+  for (const std::string& bytes : {std::string{}, std::string{"PK\3\4\0\0", 6}, replaceAll(sample, "\n90", "\n13")}) {
     write(file, bytes);
     import(file).expectMessage("no corresponde a un archivo de exportación de datos Sintra");
     expectAbandoned(before);
   }
+}
+
+TEST_F(RegistryImportTest, RefusesAFileTooLargeToBeAnExport) {
+  write(file, sampleRegistryExport() + std::string(2 << 20, '\n'));
+  import(file).expectMessage("El archivo especificado es demasiado grande para ser una exportación de datos Sintra...");
+  EXPECT_TRUE(user.isOn(path));
+  write(file, sampleRegistryExport());
+  user.press("Continuar ...").expectMessage(success);
 }
 
 TEST_F(RegistryImportTest, ATakenAffiliateNumberLeavesItsOwnerAlone) {

@@ -112,6 +112,22 @@ TEST_F(WindowTest, TabStopsOnceInAGroupOfChoicesAndATabWithNothingToShowIsNotOff
   EXPECT_FALSE(fromGui([] { return desktop().findChild<QTabWidget*>()->isTabVisible(1); }));
 }
 
+TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
+  show([&](Window&) { return Rows{entry("T", text, "s10"), entry("N", number, "n_5"), button("Ok", {})}; });
+  const std::pair<std::string, std::string> pasted[] = {
+      {"GARCÍA\r\n", "GARCÍA"},
+      {"\tA\aB\033C\177\n", "ABC"},
+  };
+  for (const auto& [clipboard, kept] : pasted) {
+    user.paste("T", clipboard).press("Ok");
+    EXPECT_EQ(text.text(), kept) << clipboard;
+  }
+  user.typeWithoutLeaving("T", "AB\aC\033\177").keys("D").press("Ok");
+  EXPECT_EQ(text.text(), "ABCD");
+  user.paste("N", "1\t2\r\n").press("Ok");
+  EXPECT_EQ(number, 12);
+}
+
 TEST_F(WindowTest, ATextBoxStopsAtItsFieldsWidth) {
   show([&](Window&) { return Rows{textBox("T", text), button("Ok", {})}; });
   user.paste("T", "ñandú\r\n123456789").keys("x\n").press("Ok");

@@ -184,7 +184,7 @@ TEST_F(NothingLost, EightStationsChangingTheSamePatientsAndNumberingAtOnce) {
   expectSound();
 }
 
-// Operations that stations are killed in. Each repeats its operation until it is killed, and says "ready" once it has
+// Operations that stations are killed in. Each repeats its operation until it is killed, and is ready once it has
 // done it once.
 
 constexpr std::int64_t firstAffiliate = 1001;
@@ -197,7 +197,7 @@ const Station::Part rekeyer{"rekeying station", [](const Station::Arguments&) {
                               for (int round = 0;; ++round) {
                                 const bool first = PAC.NroAfiliado.value().toInteger() == firstAffiliate;
                                 if (!changeKey(user, first ? secondAffiliate : firstAffiliate)) return;
-                                if (round == 0) Station::say("ready");
+                                if (round == 0) Station::ready();
                               }
                             }};
 
@@ -211,7 +211,7 @@ const Station::Part deleter{"deleting station", [](const Station::Arguments&) {
                                   Records::givenPatientWithChildren({coverage::Pami, firstAffiliate, "", 1});
                                   if (!transaction.commit()) return;
                                 }
-                                if (round == 1) Station::say("ready");
+                                if (round == 1) Station::ready();
                                 user.open(PACIENTES).press("Borrar");
                                 user.expectMessage("PERDERÁ INFORMACIÓN IMPORTANTE", Answer::Yes).press("Salir");
                               }
@@ -234,7 +234,7 @@ const Station::Part importer{"importing station", [](const Station::Arguments&) 
                                    imported = importPatient(*exported, {1, coverage::Pami, sampleCuit});
                                  });
                                  if (!imported || !message.empty()) return;
-                                 if (round == 0) Station::say("ready");
+                                 if (round == 0) Station::ready();
                                }
                              }};
 
@@ -242,7 +242,7 @@ const Station::Part importer{"importing station", [](const Station::Arguments&) 
 const PatientKey transferred{52, 1001, "", 1};
 const std::vector<DataFile*> copiedFiles{&HClinicas, &InfAmb, &InfSico, &PacLab, &PacRelevamientos, &Ecografia};
 
-// It transfers the patient once, and waits.
+// It transfers the patient once, says "done", and waits.
 const Station::Part transferrer{
     "transferring station", [](const Station::Arguments&) {
       GLO.Cuenta = 1;
@@ -252,8 +252,9 @@ const Station::Part transferrer{
       user.type("Motivo de la baja:", "14").type("Código Nuevo Centro:", "2");
       user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
       user.expectMessage("PERTENECIENTE", Answer::Yes).expectMessage("REVISE los registros");
-      Station::say("ready");
+      Station::ready();
       user.expectMessage("NO FACTURARÁ", Answer::Yes);
+      Station::say("done");
       Station::listen();
     }};
 
@@ -324,8 +325,12 @@ const Interrupted interruptions[] = {
 
 class KilledStation : public NothingLost, public testing::WithParamInterface<Interrupted> {};
 
+// Kills aimed at the commits, so that one falls in every gap between two: each lets from none to three commits through,
+// more than one round of any of these operations makes. Half of them fall while the station waits before a commit,
+// half a moment after it has begun.
 TEST_P(KilledStation, LeavesEachOperationWholeOrAbsent) {
   constexpr int kills = 50;
+  constexpr int commitCounts = 4;  // let through before a kill: none to three
   GetParam().prepare();
   const std::filesystem::path database = folder / "cuvela.db";
   const std::filesystem::path start = folder / "start.db";
@@ -339,7 +344,12 @@ TEST_P(KilledStation, LeavesEachOperationWholeOrAbsent) {
     }
     Station station{GetParam().part};
     ASSERT_EQ(station.hear(), "ready") << "after " << kill << " kills";
-    std::this_thread::sleep_for(std::chrono::microseconds{random() % 40'000});
+    const std::string next = station.passCommits(kill % commitCounts);
+    ASSERT_THAT(next, testing::AnyOf("commit", "done")) << "after " << kill << " kills";
+    if (next == "commit" && kill / commitCounts % 2 == 1) {
+      station.goOn();
+      std::this_thread::sleep_for(std::chrono::microseconds{random() % 20'000});
+    }
     station.kill();
     GetParam().check();
     expectSound();

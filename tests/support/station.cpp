@@ -9,6 +9,7 @@
 #include "dorvane/globals.h"
 #include "runtime/qt/text.h"
 #include "runtime/store/database.h"
+#include "runtime/store/transaction.h"
 #include "runtime/system/paths.h"
 
 namespace cuvela::test {
@@ -62,12 +63,35 @@ void Station::kill() {
   process_->waitForFinished(patienceMs);
 }
 
+std::string Station::passCommits(int count) {
+  std::string heard = hear();
+  for (; count > 0 && heard == "commit"; --count) {
+    goOn();
+    heard = hear();
+  }
+  return heard;
+}
+
+void Station::goOn() { tell("go"); }
+
 void Station::say(const std::string& line) { std::cout << line << std::endl; }
 
 std::string Station::listen() {
   std::string line;
   std::getline(std::cin, line);
   return line;
+}
+
+void Station::ready() {
+  say("ready");
+  injectFaults([](Operation operation, std::string_view /*file*/) {
+    // A write outside a transaction is a commit of its own.
+    if (operation == Operation::Commit || (operation == Operation::Write && !Transaction::current())) {
+      say("commit");
+      listen();
+    }
+    return Status{};
+  });
 }
 
 int Station::play(const Arguments& arguments) {

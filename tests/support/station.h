@@ -30,10 +30,18 @@ class Station {
   /// Waits for its end and returns its exit status.
   int finish();
   void kill();
+  /// Lets `count` commits of a station that is `ready` go through, and returns what it says next: "commit" when it
+  /// has stopped before one more.
+  std::string passCommits(int count);
+  /// Lets the commit that it has stopped before go on.
+  void goOn();
 
   // Within a part.
   static void say(const std::string& line);
   static std::string listen();
+  /// Says "ready". From then on, the station stops before each commit, and each write outside a transaction, until it
+  /// is told to go on: a kill aimed there falls between two commits, or with a short delay inside one.
+  static void ready();
 
   /// The other end: the part's name, the data folder, then its arguments.
   static int play(const Arguments& arguments);

@@ -7,9 +7,7 @@
 namespace cuvela {
 
 IniFile::IniFile(std::filesystem::path file) : file_{std::move(file)} {
-  std::string text = readFile(file_).value_or("");
-  if (!isUtf8(text)) text = fromWindows1252(text);
-  if (constexpr std::string_view mark = "\uFEFF"; text.starts_with(mark)) text.erase(0, mark.size());
+  const std::string text = fromWindowsText(readFile(file_).value_or(""));
   for (const std::string_view line : split(trim(text), '\n')) lines_.emplace_back(trim(line));
 }
 

@@ -18,7 +18,10 @@ std::vector<Window*> openWindows;
 
 /// Puts what was typed into the control's field, unless the picture or the field cannot hold it.
 bool storeTyped(const ControlState& control) {
-  const std::optional<Value> value = control.picture.parse(*control.typed);
+  std::string typed = *control.typed;
+  // Only a text box holds more than one line: a cell pasted from a spreadsheet brings its line break along.
+  if (control.kind != ControlKind::TextBox) std::erase_if(typed, isControl);
+  const std::optional<Value> value = control.picture.parse(typed);
   if (!value || !control.field->holds(*value)) return false;
   control.field->assign(*value);
   return true;

@@ -130,12 +130,39 @@ std::string fromWindows1252(std::string_view bytes) {
 }
 
 bool isUtf8(std::string_view bytes) {
-  int pending = 0;
-  for (const unsigned char byte : bytes) {
-    if (continuesCharacter(static_cast<char>(byte)) != (pending > 0)) return false;
-    pending = pending > 0 ? pending - 1 : (byte >= 0xC0) + (byte >= 0xE0) + (byte >= 0xF0);
+  while (!bytes.empty()) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    // The lead byte gives the length; the range of the byte after it rules out the forms that are not allowed.
+    std::size_t size = 1;
+    unsigned char lowest = 0x80;
+    unsigned char highest = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      size = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      size = 3;
+      if (lead == 0xE0) lowest = 0xA0;
+      if (lead == 0xED) highest = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      size = 4;
+      if (lead == 0xF0) lowest = 0x90;
+      if (lead == 0xF4) highest = 0x8F;
+    } else if (lead >= 0x80) {
+      return false;
+    }
+    if (bytes.size() < size) return false;
+    for (std::size_t i = 1; i < size; ++i) {
+      const auto next = static_cast<unsigned char>(bytes[i]);
+      if (next < (i == 1 ? lowest : 0x80) || next > (i == 1 ? highest : 0xBF)) return false;
+    }
+    bytes.remove_prefix(size);
   }
-  return pending == 0;
+  return true;
+}
+
+std::string fromWindowsText(std::string_view bytes) {
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
+  return isUtf8(bytes) ? std::string{bytes} : fromWindows1252(bytes);
 }
 
 }  // namespace cuvela

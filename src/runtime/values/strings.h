@@ -22,6 +22,8 @@ std::string padLeft(std::string_view text, int width, char fill = ' ');
 std::string lower(std::string_view text);
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+/// The C0 control characters and DEL: line breaks, tabs and the like, which no single-line value holds.
+constexpr bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
 /// False for an empty text.
 bool allDigits(std::string_view text);
 /// Whether the text begins with a number other than zero: a floor or a door written in letters, such as "PB", has none.
@@ -35,6 +37,9 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 std::string sortKey(std::string_view name);
 
 std::string fromWindows1252(std::string_view bytes);
+/// Strictly: no overlong form, surrogate or number past U+10FFFF.
 bool isUtf8(std::string_view bytes);
+/// A text file as Windows programs save it: UTF-8, with or without a byte-order mark, or else Windows-1252.
+std::string fromWindowsText(std::string_view bytes);
 
 }  // namespace cuvela
