@@ -158,10 +158,10 @@ class Export {
     const PatientKey patient{PAC.CodigoMutual, PAC.NroAfiliado.toInteger(), PAC.Letra.text(), GLO.Cuenta};
     PacRelevamientos.clear();
     setKey(PAC2.patient, patient);
-    if (!PacRelevamientos.get(PAC2.KeyMutualAfiliado)) return {};
+    if (!PacRelevamientos.get(PAC2.KeyMutualAfiliado).found()) return {};
     TEMPReleva.clear();
     setKey(TRL.patient, patient);
-    if (TEMPReleva.get(TRL.KeyMutualAfiliado)) return {};
+    if (TEMPReleva.get(TRL.KeyMutualAfiliado).found()) return {};
     TRL.copyFrom(PAC2);
     return TEMPReleva.add();
   }

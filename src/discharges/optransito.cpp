@@ -34,13 +34,13 @@ bool readLocality(int order, int postalCode) {
   Ciudad.clear();
   CIU.ORDEN = order;
   CIU.CODPOSTAL = postalCode;
-  return bool{Ciudad.get(CIU.KeyOrdenCodPostal)};
+  return foundForReport(Ciudad.get(CIU.KeyOrdenCodPostal), Ciudad);
 }
 
 bool readProvince() {
   Provincias.clear();
   PRO.CodProvincia = int{CIU.CodProvincia};
-  return bool{Provincias.get(PRO.KeyCodProvincia)};
+  return foundForReport(Provincias.get(PRO.KeyCodProvincia), Provincias);
 }
 
 // The issuing centre's lines.
@@ -66,7 +66,7 @@ std::string centrePhones() {
 std::string centreConductor() {
   Conductores.clear();
   CON.CODIGO = int{CEN.Conductor};
-  return Conductores.get(CON.KeyCodigo) ? clipped(CON.DESCRIPCION) : std::string{};
+  return foundForReport(Conductores.get(CON.KeyCodigo), Conductores) ? clipped(CON.DESCRIPCION) : std::string{};
 }
 
 // The transit centre's and the patient's.
@@ -108,7 +108,7 @@ struct Responsible {
 Responsible responsible() {
   Profesionales.clear();
   PRO1.CodigoInterno = int{OPT.CodProfesional};
-  if (!Profesionales.get(PRO1.KeyCodigoInterno)) return {};
+  if (!foundForReport(Profesionales.get(PRO1.KeyCodigoInterno), Profesionales)) return {};
   std::string licence = concat("M.P. ", clipped(PRO1.Matricula));
   if (PRO1.TipoMatricula == 1) licence += "  (Provincial)";
   if (PRO1.TipoMatricula == 2) licence += "  (Nacional)";
@@ -118,7 +118,7 @@ Responsible responsible() {
 std::string coverageName() {
   Mutuales.clear();
   MUT.CODIGO = int{PAC.CodigoMutual};
-  return Mutuales.get(MUT.KeyCodigoMutual) ? clipped(MUT.NOMBRE) : std::string{};
+  return foundForReport(Mutuales.get(MUT.KeyCodigoMutual), Mutuales) ? clipped(MUT.NOMBRE) : std::string{};
 }
 
 Band heading(Date printed, int page) {
@@ -214,7 +214,7 @@ void OPTRANSITO(int orderNumber) {
            [] {
              Centros.clear();
              CEN.CodigoCentro = GLO.Cuenta;
-             if (!Centros.get(CEN.KeyCodigo)) Centros.clear();
+             if (!foundForReport(Centros.get(CEN.KeyCodigo), Centros)) Centros.clear();
            },
        .printRow = [](Paper& paper) { paper.add(orderBand()); },
        .header = [printed](int page) { return heading(printed, page); }},

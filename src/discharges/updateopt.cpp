@@ -6,6 +6,7 @@
 #include "shared/cuit.h"
 #include "shared/form.h"
 #include "shared/patient_key.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -73,11 +74,12 @@ class TransitOrderForm {
     }
     Pacientes.clear();
     setKey(PAC.patient, keyOf(OPT.patient));
-    patientShown_ = bool{Pacientes.get(PAC.KeyMutualAfi)};
-    Ciudad.clear();
-    CIU.ORDEN = int{OPT.OrdenCodPostal};
-    CIU.CODPOSTAL = int{OPT.CodPostal};
-    localityShown_ = bool{Ciudad.get(CIU.KeyOrdenCodPostal)};
+    const Read patient = Pacientes.get(PAC.KeyMutualAfi);
+    if (reportIfFailed(patient, Pacientes)) return form_.close();
+    patientShown_ = patient.found();
+    const Read locality = readLocality();
+    if (reportIfFailed(locality, Ciudad)) return form_.close();
+    localityShown_ = locality.found();
     form_.markUnchanged();
   }
 
@@ -105,7 +107,10 @@ class TransitOrderForm {
     if (OPT.AFILIADO == 0) return;
     Pacientes.clear();
     setKey(PAC.patient, keyOf(OPT.patient));
-    if (!Pacientes.get(PAC.KeyMutualAfi) && !selectPatient()) return form_.focus(form_[OPT.AFILIADO]);
+    const Read patient = Pacientes.get(PAC.KeyMutualAfi);
+    if (reportIfFailed(patient, Pacientes) || (patient.missing() && !selectPatient())) {
+      return form_.focus(form_[OPT.AFILIADO]);
+    }
     takePatient();
     patientShown_ = true;
   }
@@ -117,11 +122,11 @@ class TransitOrderForm {
   }
 
   /// Reads the locality of the order's postal code into the buffer.
-  bool readLocality() {
+  static Read readLocality() {
     Ciudad.clear();
     CIU.ORDEN = int{OPT.OrdenCodPostal};
     CIU.CODPOSTAL = int{OPT.CodPostal};
-    return bool{Ciudad.get(CIU.KeyOrdenCodPostal)};
+    return Ciudad.get(CIU.KeyOrdenCodPostal);
   }
 
   bool selectLocality() {
@@ -136,7 +141,10 @@ class TransitOrderForm {
   void acceptPostalCode() {
     localityShown_ = false;
     if (OPT.CodPostal == 0) return;
-    if (!readLocality() && !selectLocality()) return form_.focus(form_[OPT.CodPostal]);
+    const Read locality = readLocality();
+    if (reportIfFailed(locality, Ciudad) || (locality.missing() && !selectLocality())) {
+      return form_.focus(form_[OPT.CodPostal]);
+    }
     localityShown_ = true;
   }
 

@@ -28,11 +28,13 @@ std::string localityLine() {
   Ciudad.clear();
   CIU.ORDEN = CEN.OrdenCodPostal;
   CIU.CODPOSTAL = CEN.CodPostal;
-  if (!Ciudad.get(CIU.KeyOrdenCodPostal)) return "";
+  if (!foundForReport(Ciudad.get(CIU.KeyOrdenCodPostal), Ciudad)) return "";
   std::string line = concat(CEN.CodPostal, "-", clip(CIU.LOCALIDAD.text()));
   Provincias.clear();
   PRO.CodProvincia = CIU.CodProvincia;
-  if (Provincias.get(PRO.KeyCodProvincia)) line += concat("(", clip(PRO.Provincia.text()), ")");
+  if (foundForReport(Provincias.get(PRO.KeyCodProvincia), Provincias)) {
+    line += concat("(", clip(PRO.Provincia.text()), ")");
+  }
   return std::string{left(line, 80)};
 }
 
@@ -40,7 +42,7 @@ std::string uglLine() {
   if (clip(CEN.UGL.text()).empty()) return "";
   UGLFile.clear();
   UGL.CODIGO = CEN.UGL;
-  if (!UGLFile.get(UGL.KeyCodigo)) return "";
+  if (!foundForReport(UGLFile.get(UGL.KeyCodigo), UGLFile)) return "";
   std::string line = concat(clip(CEN.UGL.text()), " - ", clip(UGL.DESCRIPCION.text()));
   UGLFile.clear();
   return std::string{left(line, 30)};
@@ -49,7 +51,7 @@ std::string uglLine() {
 std::string dependencyText() {
   Dependencias.clear();
   DEP.CODIGO = CEN.Dependencia;
-  return Dependencias.get(DEP.KeyCodigo) ? std::string{DEP.DEPENDENCIA.text()} : "";
+  return foundForReport(Dependencias.get(DEP.KeyCodigo), Dependencias) ? std::string{DEP.DEPENDENCIA.text()} : "";
 }
 
 std::string directorLicence() {
@@ -60,7 +62,7 @@ std::string directorLicence() {
   if (numberNotZero(CEN.DirectorMatriculaProvincial.text())) {
     Provincias.clear();
     PRO.CodProvincia = CEN.DirectorProvincia;
-    if (!Provincias.get(PRO.KeyCodProvincia)) Provincias.clear();
+    if (!foundForReport(Provincias.get(PRO.KeyCodProvincia), Provincias)) Provincias.clear();
     // The licence is trimmed, so that the province's name has its room.
     line = concat("Matrícula Provincial Nro: ", clip(CEN.DirectorMatriculaProvincial.text()),
                   " Expedida por Pcia. de: ", PRO.Provincia);

@@ -3,6 +3,7 @@
 #include "dorvane/globals.h"
 #include "reports/clinical_blocks.h"
 #include "reports/form_bands.h"
+#include "reports/report_frame.h"
 
 namespace cuvela {
 
@@ -21,10 +22,10 @@ void HC_SELEC(const PatientKey& patient, bool preview) {
              PAC.copyFrom(APA);
              Centros.clear();
              CEN.CodigoCentro = centre;
-             if (!Centros.get(CEN.KeyCodigo)) Centros.clear();
+             if (!foundForReport(Centros.get(CEN.KeyCodigo), Centros)) Centros.clear();
              Mutuales.clear();
              MUT.CODIGO = APA.CodigoMutual;
-             if (!Mutuales.get(MUT.KeyCodigoMutual)) Mutuales.clear();
+             if (!foundForReport(Mutuales.get(MUT.KeyCodigoMutual), Mutuales)) Mutuales.clear();
            },
        .undashedAffiliate = "n_17",
        .body =

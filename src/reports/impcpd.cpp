@@ -41,14 +41,14 @@ void readRelated() {
   Ciudad.clear();
   CIU.ORDEN = CPD.OrdenCodPostal;
   CIU.CODPOSTAL = CPD.CodPostal;
-  if (!Ciudad.get(CIU.KeyOrdenCodPostal)) {
+  if (!foundForReport(Ciudad.get(CIU.KeyOrdenCodPostal), Ciudad)) {
     Ciudad.clear();
     CIU.CODPOSTAL = CPD.CodPostal;
     getOrClear(Ciudad, CIU.KeyCodPostal);
   }
   Provincias.clear();
   PRO.CodProvincia = CIU.CodProvincia;
-  if (CIU.CODPOSTAL == 0 || !Provincias.get(PRO.KeyCodProvincia)) Provincias.clear();
+  if (CIU.CODPOSTAL == 0 || !foundForReport(Provincias.get(PRO.KeyCodProvincia), Provincias)) Provincias.clear();
   Profesionales.clear();
   PRO1.CodigoInterno = CPD.MedicoRenal;
   getOrClear(Profesionales, PRO1.KeyCodigoInterno);
@@ -197,7 +197,7 @@ void IMPCPD(const PatientKey& patient, DayNumber period) {
            [&] {
              Centros.clear();
              CEN.CodigoCentro = patient.centre;
-             if (Centros.get(CEN.KeyCodigo)) conductor = conductorOfCentre().value_or("");
+             if (foundForReport(Centros.get(CEN.KeyCodigo), Centros)) conductor = conductorOfCentre().value_or("");
            },
        .printRow =
            [&](Paper& paper) {

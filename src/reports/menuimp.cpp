@@ -6,6 +6,7 @@
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
 #include "shared/open_files.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 
@@ -23,7 +24,9 @@ void MENUIMP(const PatientKey& given, DayNumber period, int patientState) {
     PAC.NroAfiliado = patient.affiliate;
     PAC.Letra = patient.letter;
     PAC.CodigoCentro = patient.centre;
-    const bool found = static_cast<bool>(Pacientes.get(PAC.KeyMutualAfi, Memos::Skip));
+    const Read read = Pacientes.get(PAC.KeyMutualAfi, Memos::Skip);
+    if (reportIfFailed(read, Pacientes)) return;
+    const bool found = read.found();
     const std::string name{PAC.NOMBRE.text()};
 
     Window window{"Menú Impresiones"};

@@ -46,11 +46,13 @@ Band surveyBand(bool surveyed) {
   Ciudad.clear();
   CIU.ORDEN = CEN.OrdenCodPostal;
   CIU.CODPOSTAL = CEN.CodPostal;
-  if (Ciudad.get(CIU.KeyOrdenCodPostal)) {
+  if (foundForReport(Ciudad.get(CIU.KeyOrdenCodPostal), Ciudad)) {
     locality = std::string{left(clip(CIU.LOCALIDAD.text()), 70)};
     Provincias.clear();
     PRO.CodProvincia = CIU.CodProvincia;
-    if (Provincias.get(PRO.KeyCodProvincia)) province = std::string{clip(PRO.Provincia.text())};
+    if (foundForReport(Provincias.get(PRO.KeyCodProvincia), Provincias)) {
+      province = std::string{clip(PRO.Provincia.text())};
+    }
   }
   const std::string telephone{left(concat(clip(CEN.Telefonos.text()), "  -   Fax: ", clip(CEN.Fax.text())), 80)};
 
@@ -193,7 +195,7 @@ void RCP(const PatientKey& patient, bool preview) {
              PAC2.NroAfiliado = PAC.NroAfiliado;
              PAC2.Letra = PAC.Letra;
              PAC2.CodCentro = PAC.CodigoCentro;
-             const bool surveyed = static_cast<bool>(PacRelevamientos.get(PAC2.KeyMutualAfiliado));
+             const bool surveyed = foundForReport(PacRelevamientos.get(PAC2.KeyMutualAfiliado), PacRelevamientos);
              if (!surveyed) PacRelevamientos.clear();
              paper.add(surveyBand(surveyed));
            },

@@ -3,6 +3,7 @@
 #include "dorvane/files.h"
 #include "reports/clinical_blocks.h"
 #include "reports/form_bands.h"
+#include "reports/report_frame.h"
 #include "shared/patient_key.h"
 
 namespace cuvela {
@@ -33,7 +34,9 @@ void printWrittenReport(const std::string& title, DataFile& file, WrittenReportR
                            PAC.NroAfiliado = record.NroAfiliado;
                            PAC.Letra = record.Letra;
                            PAC.CodigoCentro = record.CodCentro;
-                           if (!Pacientes.get(PAC.KeyMutualAfi, Memos::Skip)) Pacientes.clear();
+                           if (!foundForReport(Pacientes.get(PAC.KeyMutualAfi, Memos::Skip), Pacientes)) {
+                             Pacientes.clear();
+                           }
                            Mutuales.clear();
                            MUT.CODIGO = PAC.CodigoMutual;
                            getOrClear(Mutuales, MUT.KeyCodigoMutual);

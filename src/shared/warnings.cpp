@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/store/transaction.h"
+#include "runtime/ui/window.h"
 #include "runtime/values/strings.h"
 
 namespace cuvela {
@@ -90,12 +91,16 @@ const std::vector<Wording> wordings = {
 
 ErrorState keptError;
 
+std::string describe(const ErrorState& error) {
+  const int code = error.status == Error::Driver ? error.driverCode : error.status.code();
+  return std::string{left(concat(clip(error.description()), " (", code, ")"), 150)};
+}
+
 std::string textOf(const Wording& wording, const ErrorState& error, std::string_view text1) {
   if (wording.warning == Warning::UpdateFailed && (error.status || error.status == Error::Changed)) {
     return "Este registro ha sido cambiado por otra estación.";
   }
-  const int code = error.status == Error::Driver ? error.driverCode : error.status.code();
-  std::string text = replaceAll(wording.text, "{E}", left(concat(clip(error.description()), " (", code, ")"), 150));
+  std::string text = replaceAll(wording.text, "{E}", describe(error));
   return replaceAll(replaceAll(text, "{t}", lower(clip(text1))), "{T}", clip(text1));
 }
 
@@ -110,6 +115,23 @@ Answer SHOWWARNING(Warning warning, std::string_view text1) {
   const Answer answer = ask(message);
   if (wording.haltsWith && answer != Yes) halt(wording.haltsWith);
   return answer;
+}
+
+std::string lastErrorText() { return describe(lastError()); }
+
+bool reportIfFailed(const Read& read, const DataFile& file) {
+  if (read.failed()) SHOWWARNING(Warning::ReadFailed, file.label());
+  return read.failed();
+}
+
+bool reportLaterIfFailed(const Read& read, const DataFile& file) {
+  Window* window = Window::top();
+  if (!read.failed() || !window) return reportIfFailed(read, file);
+  window->afterDrawing([error = lastError(), label = file.label()] {
+    (void)setLastError(error);
+    SHOWWARNING(Warning::ReadFailed, label);
+  });
+  return true;
 }
 
 void KEEPERROR() {

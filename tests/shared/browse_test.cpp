@@ -172,6 +172,21 @@ TEST_F(BrowseTest, ShowsNothingOfAViewThatFailsAndClosesOnAFailedScroll) {
   user.key("PgDown").expectMessage("acceder al registro del archivo SucPami").expectWindow("");
 }
 
+// Rather than show another page as though the record were not there.
+TEST_F(BrowseTest, ARecordThatCannotBeReadToBeShownIsToldAndTheListCloses) {
+  givenOffices(40);
+  const Handler list = listWith({.caption = "Lista", .form = UPSUCPAMI, .primedKey = &SUC.KeyCodigo});
+  SucPami.clear();
+  SUC.CODIGO = 30;
+  failAt(Operation::Read, 1, &SucPami);
+  open(Request::Select, list).expectMessage("acceder al registro del archivo SucPami").expectWindow("");
+
+  user.open(list).press("Agregar").type("Codigo:", "41").type("Descripción:", "NUEVA");
+  failAt(Operation::Read, 1, &SucPami);
+  user.press("Aceptar").expectMessage("acceder al registro del archivo SucPami").expectWindow("");
+  EXPECT_TRUE(faultHappened());
+}
+
 TEST_F(BrowseTest, OpensStraightIntoTheForm) {
   const Handler list = listWith({.caption = "Lista", .form = UPSUCPAMI, .selects = false, .opensForm = true});
   user.open(list).type("Codigo:", "1").press("Aceptar").expectWindow("");
