@@ -204,8 +204,8 @@ void Fixture::failAt(Operation operation, int nth, const DataFile* file, Error e
 
 void Fixture::expectEveryFailedReadTold(const std::function<std::vector<std::string>()>& gesture) {
   // In the warnings' error text, or as the code that ends a step's own message.
-  const auto toldOfTheFault = testing::Contains(
-      testing::AnyOf(HasSubstr("Error de lectura o escritura en el disco"), testing::EndsWith("90")));
+  const auto toldOfTheFault =
+      testing::Contains(testing::AnyOf(HasSubstr("Error de lectura o escritura en el disco"), testing::EndsWith("90")));
   for (int read = 1;; ++read) {
     failAt(Operation::Read, read);
     const std::vector<std::string> said = gesture();
