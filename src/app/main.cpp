@@ -8,6 +8,7 @@
 #include "app/main_program.h"
 #include "app/settings_file.h"
 #include "runtime/qt/desktop.h"
+#include "runtime/qt/look.h"
 #include "runtime/system/paths.h"
 
 namespace {
@@ -21,12 +22,14 @@ int main(int argc, char** argv) {
 
   const QApplication application{argc, argv};
   QApplication::setApplicationName("cuvela");
+  qt::speakSpanish();
+  const QCommandLineOption help{{"h", "help", "?"}, "Muestra esta ayuda."};
   const QCommandLineOption demo{"demo", "Abre una carpeta temporal con datos ficticios."};
   const QCommandLineOption settingsFile{"settings", "Usa este archivo de configuración.", "archivo"};
   QCommandLineParser arguments;
-  arguments.addHelpOption();
-  arguments.addOptions({demo, settingsFile});
+  arguments.addOptions({help, demo, settingsFile});
   arguments.process(application);
+  if (arguments.isSet(help)) arguments.showHelp();
 
   std::optional<QTemporaryDir> scratch;
   if (arguments.isSet(demo)) {
@@ -41,9 +44,11 @@ int main(int argc, char** argv) {
   MainProgram program{desktop};
   desktop.showMaximized();
   desktop.post([&] {
-    openDataFolder(dataFolderSetting());
-    if (scratch) fillWithDemoData();
-    program.start();
+    runProcedure([&] {
+      openDataFolder(dataFolderSetting());
+      if (scratch) fillWithDemoData();
+      program.start();
+    });
   });
   desktop.run();
 }

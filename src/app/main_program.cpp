@@ -1,26 +1,93 @@
 #include "app/main_program.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
 #include "app/menus.h"
+#include "app/session.h"
 #include "app/starter_data.h"
 #include "cuvela/cuvela.h"
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
 #include "runtime/qt/desktop.h"
 #include "runtime/qt/text.h"
+#include "runtime/store/transaction.h"
 #include "runtime/system/ini_file.h"
+#include "runtime/system/paths.h"
 #include "shared/dialog.h"
 #include "shared/open_files.h"
 #include "shared/warnings.h"
 
 namespace cuvela {
+namespace {
 
-void openDataFolder(const std::filesystem::path& folder) {
+namespace fs = std::filesystem;
+
+/// Whether the folder has what only use leaves: the export folders, hold locks, a journal.
+bool showsUse(const fs::path& folder, const fs::path& database) {
+  const auto isExportFolder = [](const std::string& name) {
+    return name.size() > 3 && name.starts_with("Exp") &&
+           std::ranges::all_of(name.substr(3), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  std::error_code unreadable;
+  for (fs::directory_iterator entry{folder, unreadable}; !unreadable && entry != fs::directory_iterator{};
+       entry.increment(unreadable)) {
+    const std::string name = toText(entry->path().filename());
+    if (name == "Mails" || isExportFolder(name) || name.ends_with(".lock") ||
+        name == toText(database.filename()) + "-journal") {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// A folder that has been used and lost its database must not quietly start again from nothing.
+void refuseAMissingDatabase(const fs::path& folder) {
+  const fs::path& database = mainDatabase().file();
+  std::error_code unreadable;
+  if (fs::exists(database, unreadable) || unreadable || !showsUse(folder, database)) return;
+  alert(concat("Falta la base de datos ", toText(database.filename()), " en la carpeta de datos ", toText(folder),
+               ", que ya fue usada. Restaure allí la copia de seguridad, o elija una carpeta vacía en [Sistema] "
+               "CarpetaDatos para empezar de nuevo. Pulse Aceptar para finalizar esta aplicación."),
+        "Falta la base de datos", spanish(Answer::Ok));
+  halt("¡Falta la base de datos!");
+}
+
+/// Whatever a procedure left open when an exception ended it is undone, and the user is told.
+void recover(std::string_view what) {
+  if (Transaction* transaction = Transaction::current()) transaction->rollBack();
+  GlobalRequest = Request::None;
+  GlobalResponse = Response::None;
+  VCRRequest = Tool::None;
+  std::fprintf(stderr, "cuvela: %.*s\n", static_cast<int>(what.size()), what.data());
+  alert(
+      "La operación falló por un error inesperado y se canceló. Lo que no se había guardado se descartó; puede "
+      "seguir trabajando.");
+}
+
+}  // namespace
+
+// By value: the caller may pass the data folder's own variable, which the reset clears.
+void openDataFolder(fs::path folder) {
+  resetSession();
   GLO.PathArchivos = folder;
   useDataFolder(folder);
+  refuseAMissingDatabase(folder);
   FileList files;
   for (DataFile* file : allDataFiles()) files.emplace_back(*file);
   const OpenFiles all{files};
   addStarterData();
+}
+
+void runProcedure(const Handler& procedure) {
+  try {
+    procedure();
+  } catch (const std::exception& failure) {
+    recover(failure.what());
+  } catch (...) {
+    recover("unknown exception");
+  }
 }
 
 MainProgram::MainProgram(qt::Desktop& desktop) : desktop_{desktop} {
@@ -45,8 +112,10 @@ void MainProgram::followEach(std::vector<MenuItem>& items) {
     followEach(item.items);
     if (!item.action) continue;
     item.action = [this, procedure = item.action] {
-      (void)call(Request::None, procedure);
-      followCurrentCentre();
+      runProcedure([&] {
+        (void)call(Request::None, procedure);
+        followCurrentCentre();
+      });
     };
   }
 }

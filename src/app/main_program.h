@@ -11,8 +11,12 @@ namespace qt {
 class Desktop;
 }
 
-/// Makes `folder` the data folder, with every data file in it and, when it is new, the starter data.
-void openDataFolder(const std::filesystem::path& folder);
+/// Starts a session on `folder` as the data folder, with every data file in it and, when it is new, the starter data.
+void openDataFolder(std::filesystem::path folder);
+
+/// Runs a procedure as the main program calls it. An exception that ends it rolls back what is open and is reported,
+/// and the program goes on.
+void runProcedure(const Handler& procedure);
 
 /// Fills the main window's menus and keeps track of the current centre.
 class MainProgram {

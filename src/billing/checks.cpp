@@ -36,6 +36,22 @@ bool isModule(const TextField& module, std::initializer_list<std::string_view> c
 
 enum class YesCaption { AccessKey, Si, Upper };
 
+/// Whether a refusal moves the focus to the control of its field.
+enum class Focus { Field, None };
+
+constexpr bool always = true;
+/// A text kept as a number is missing also when it reads as 0.
+constexpr bool asNumber = true;
+
+/// A field that a check asks for where it applies, with the refusal when it is missing: 0 or a blank text.
+struct Required {
+  bool applies;
+  const Field& field;
+  const char* text;
+  Focus focus = Focus::Field;
+  bool readAsNumber = false;
+};
+
 /// Runs every check and keeps the verdict: whether any refused, and where the focus is to end.
 class Verdict {
  public:
@@ -47,6 +63,14 @@ class Verdict {
   }
 
   void inform(std::string text) { notice(std::move(text)); }
+
+  /// Refuses, in order, each field that applies and is missing.
+  void require(std::initializer_list<Required> fields) {
+    for (const Required& each : fields) {
+      const bool missing = each.readAsNumber ? each.field.value().toDecimal() == 0 : each.field.blank();
+      if (each.applies && missing) refuse(each.text, at(each.field, each.focus));
+    }
+  }
 
   /// Yes lets the step pass; No refuses, and moves the focus when one is given. True for Yes.
   bool ask(std::string caption, std::string text, YesCaption yes, const Control& focus = {}) {
@@ -68,6 +92,7 @@ class Verdict {
 
   /// The control of the field that the user can see.
   Control at(const Field& field) const { return sheet_.visible(field); }
+  Control at(const Field& field, Focus focus) const { return focus == Focus::Field ? at(field) : Control{}; }
   Control lookUpOf(const Field& module) const { return sheet_.visibleLookUp(module); }
 
   void fail(const Control& focus) {
@@ -87,6 +112,18 @@ class Verdict {
   Control focus_;
 };
 
+/// The date of the first dialysis of the period, or from which the patient is billed: required, and not after today.
+void checkAuthorisedDate(Verdict& verdict, const char* missing, const char* later, Focus laterFocus) {
+  if (!r.FechaAutorizada) {
+    verdict.refuse(missing, verdict.at(r.FechaAutorizada));
+  } else if (r.FechaAutorizada > today()) {
+    verdict.refuse(later, verdict.at(r.FechaAutorizada, laterFocus));
+  }
+}
+
+const char* const billedAfterToday =
+    "La Fecha a partir de la cual se autoriza el paciente a facturar NO puede ser superior a la corriente...";
+
 void requireModuleOfDialysis(
     Verdict& verdict,
     const std::vector<std::tuple<std::vector<int>, std::vector<std::string_view>, std::string>>& rules) {
@@ -104,14 +141,11 @@ void askWithoutKms(Verdict& verdict) {
 }
 
 void checkExtraSessions(Verdict& verdict) {
-  if (r.FacturaAdicionales == 1 && r.SesionesAdicionales == 0) {
-    verdict.refuse("Especifique la cantidad de sesiones extras efectuadas durante el periodo",
-                   verdict.at(r.SesionesAdicionales));
-  }
-  if (r.FacturaAdicionales == 1 && r.ModuloAdicional.blank()) {
-    verdict.refuse("Especifique dentro de que módulo (extra) de facturación se enmarca al paciente",
-                   verdict.at(r.ModuloAdicional));
-  }
+  const bool extras = r.FacturaAdicionales == 1;
+  verdict.require({
+      {extras, r.SesionesAdicionales, "Especifique la cantidad de sesiones extras efectuadas durante el periodo"},
+      {extras, r.ModuloAdicional, "Especifique dentro de que módulo (extra) de facturación se enmarca al paciente"},
+  });
 }
 
 void checkExtraModule(Verdict& verdict) {
@@ -153,20 +187,15 @@ void askAboutKnownWebNumber(Verdict& verdict) {
 
 void groupA(Verdict& verdict) {
   const int coverage = r.CodigoMutual;
-  if (oneOf(coverage, 43, 60, 58, 588)) {
+  if (oneOf(coverage, coverage::MinisterioDeSalud, 60, 58, 588)) {
     if (coverage == 60 && oneOf(PAC.Tipo, PatientType::Chronic, PatientType::InTransit) &&
         PAC.TipoDialisis != DialysisType::Haemodialysis && !oneOf(number(r.Modulo), 1, 2, 3) && !(r.Modulo == "Q")) {
       verdict.refuse("El Tipo de Diálisis no es HD... EL MÓDULO SELECCIONADO ES INCORRECTO", verdict.at(r.Modulo));
     }
     checkPatientType(verdict);
     checkExtraSessions(verdict);
-    if (!r.FechaAutorizada) {
-      verdict.refuse("Ingrese la Fecha de la Primera Diálisis del Periodo del Paciente...",
-                     verdict.at(r.FechaAutorizada));
-    } else if (r.FechaAutorizada > today()) {
-      verdict.refuse("La Fecha de la Primera Diálisis del Periodo del paciente supera la Actual ..",
-                     verdict.at(r.FechaAutorizada));
-    }
+    checkAuthorisedDate(verdict, "Ingrese la Fecha de la Primera Diálisis del Periodo del Paciente...",
+                        "La Fecha de la Primera Diálisis del Periodo del paciente supera la Actual ..", Focus::Field);
     checkExtraModule(verdict);
     if (r.Modulo.blank()) {
       verdict.ask("ATENCION",
@@ -213,21 +242,13 @@ void groupA(Verdict& verdict) {
     }
   }
   if (oneOf(coverage, coverage::Apross, coverage::AprossCosppra)) askAboutKnownWebNumber(verdict);
-  if (oneOf(coverage, 58, 588)) {
-    if (r.MatriculaEfector == 0) {
-      verdict.refuse("Por favor ingrese el nro. de matrícula del profesional efector...",
-                     verdict.at(r.MatriculaEfector));
-    }
-    if (r.MatriculaPrescriptor == 0) {
-      verdict.refuse("Por favor ingrese el nro. de matrícula del profesional prescriptor...",
-                     verdict.at(r.MatriculaPrescriptor));
-    }
-    if (number(r.NroSucursal) == 0) {
-      verdict.refuse("Por favor ingrese el nro. de Sucursal de IOSEP...", verdict.at(r.NroSucursal));
-    }
-    if (number(r.NroOrden) == 0)
-      verdict.refuse("Ingrese el Nro. de la Orden de Autorización...", verdict.at(r.NroOrden));
-  }
+  const bool of58 = oneOf(coverage, 58, 588);
+  verdict.require({
+      {of58, r.MatriculaEfector, "Por favor ingrese el nro. de matrícula del profesional efector..."},
+      {of58, r.MatriculaPrescriptor, "Por favor ingrese el nro. de matrícula del profesional prescriptor..."},
+      {of58, r.NroSucursal, "Por favor ingrese el nro. de Sucursal de IOSEP...", Focus::Field, asNumber},
+      {of58, r.NroOrden, "Ingrese el Nro. de la Orden de Autorización...", Focus::Field, asNumber},
+  });
   if (number(r.SoloInternado) == 1) {
     verdict.ask("ATENCIÓN !!", "Solo se facturarán sesiones por internación..||ESTÁ UD. DE ACUERDO ?", YesCaption::Si);
   }
@@ -297,13 +318,11 @@ void groupC(Verdict& verdict) {
                        plain(r.SesionesNoAmbulancia), " Sesiones por traslados COMUNES", "||ESTÁ UD. DE ACUERDO?"),
                 YesCaption::Upper);
   }
-  if (number(r.SoloInternado) == 1 && r.SesionesSinDistancia == 0) {
-    verdict.refuse("Indique la catidad de bolsas a facturar de extraneal Icodextrina ... muchas gracias ",
-                   verdict.at(r.SesionesSinDistancia));
-  }
-  if (r.SinDistancia == 1 && r.SubIndiceCobertura == 0) {
-    verdict.refuse("Especifique la cantidad de sesiones realizadas como INTERNADO ", verdict.at(r.SubIndiceCobertura));
-  }
+  verdict.require({
+      {number(r.SoloInternado) == 1, r.SesionesSinDistancia,
+       "Indique la catidad de bolsas a facturar de extraneal Icodextrina ... muchas gracias "},
+      {r.SinDistancia == 1, r.SubIndiceCobertura, "Especifique la cantidad de sesiones realizadas como INTERNADO "},
+  });
 }
 
 // Billing type 6.
@@ -348,16 +367,12 @@ void groupE(Verdict& verdict) {
     }
     return;
   }
-  if (r.TipoTraslado == 0) {
-    verdict.refuse("Especifique el Tipo de Traslado del Paciente...Muchas Gracias", verdict.at(r.TipoTraslado));
-  }
-  if (r.TipoTraslado == 3 && r.MotivoAmbulancia.blank()) {
-    verdict.refuse("Ingrese el Motivo por el cual el paciente debe trasladarse en ambulancia...",
-                   verdict.at(r.MotivoAmbulancia));
-  }
-  if (r.TipoTraslado == 3 && r.ValorAmbulancia == 0) {
-    verdict.refuse("Ingrese el importe (SOLO IDA) del traslado en ambulancia...", verdict.at(r.ValorAmbulancia));
-  }
+  const bool byAmbulance = r.TipoTraslado == 3;
+  verdict.require({
+      {always, r.TipoTraslado, "Especifique el Tipo de Traslado del Paciente...Muchas Gracias"},
+      {byAmbulance, r.MotivoAmbulancia, "Ingrese el Motivo por el cual el paciente debe trasladarse en ambulancia..."},
+      {byAmbulance, r.ValorAmbulancia, "Ingrese el importe (SOLO IDA) del traslado en ambulancia..."},
+  });
 }
 
 /// The question about the sessions with transfer of billing types 8 and 9. True for Yes.
@@ -401,12 +416,8 @@ void groupF(Verdict& verdict) {
 // Billing type 9.
 
 void groupG(Verdict& verdict) {
-  if (!r.FechaAutorizada) {
-    verdict.refuse("Ingrese la fecha de la 1ra. diálisis o de Retorno al Centro...", verdict.at(r.FechaAutorizada));
-  } else if (r.FechaAutorizada > today()) {
-    verdict.refuse(
-        "La Fecha a partir de la cual se autoriza el paciente a facturar NO puede ser superior a la corriente...");
-  }
+  checkAuthorisedDate(verdict, "Ingrese la fecha de la 1ra. diálisis o de Retorno al Centro...", billedAfterToday,
+                      Focus::None);
   if (r.NroSucursal.blank()) {
     verdict.refuse(
         "Especifique el TOTAL (100 %) de sesiones que el paciente |se hubiese realizado sobre el periodo de ingreso a "
@@ -495,7 +506,7 @@ void tail(Verdict& verdict, const Sheet& sheet) {
   if (!oneOf(coverage, 7301, 7305, 7313, 7316)) return;
 
   // The form itself has emptied or hidden these, so they cannot be asked for.
-  const bool moduleHidden = MUT.TipoFacturacion == 10 && !sheet.page(8)[r.Modulo].shown();
+  const bool moduleHidden = MUT.TipoFacturacion == 10 && !sheet.pageOf(10)[r.Modulo].shown();
   if (!halfModule && !moduleHidden && r.Modulo.blank()) {
     verdict.refuse("Especifique Módulo de facturación del paciente", verdict.at(r.Modulo));
   }
@@ -530,13 +541,8 @@ void tail(Verdict& verdict, const Sheet& sheet) {
   checkExtraSessions(verdict);
   checkExtraModule(verdict);
   if (r.SinDistancia == 0) r.ModuloSinDistancia.clear();
-  if (!r.FechaAutorizada) {
-    verdict.refuse("Ingrese la fecha a partir de la cual se autoriza a facturar al paciente...",
-                   verdict.at(r.FechaAutorizada));
-  } else if (r.FechaAutorizada > today()) {
-    verdict.refuse(
-        "La Fecha a partir de la cual se autoriza el paciente a facturar NO puede ser superior a la corriente...");
-  }
+  checkAuthorisedDate(verdict, "Ingrese la fecha a partir de la cual se autoriza a facturar al paciente...",
+                      billedAfterToday, Focus::None);
 }
 
 // The vouchers.

@@ -153,9 +153,11 @@ bool runGroup(const std::vector<Group>& groups, Scene& scene) {
   return true;
 }
 
-Scene showOnly(Sheet& sheet, int tab, bool inserting) {
-  for (Page& page : sheet.pages()) page.tab.show(page.number == tab);
-  return {sheet, sheet.page(tab), inserting};
+/// Shows the tab of the coverage's billing type and hides every other.
+Scene showOnly(Sheet& sheet, bool inserting) {
+  Page& own = sheet.pageOf(MUT.TipoFacturacion);
+  for (Page& page : sheet.pages()) page.tab.show(&page == &own);
+  return {sheet, own, inserting};
 }
 
 // Shorthands of the fields that the tables name most.
@@ -168,7 +170,7 @@ const Steps showTreatments{show(r.TratamientoMensual), show(r.ColocacionCateter)
 const Step hideTreatments = hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter});
 const Step urbanRadios = showRadios(r.TipoPac, {{"URBANO", 1}, {"INTER-URBANO", 2}});
 
-// Billing type 2: tab 7.
+// Billing type 2.
 
 /// The check, its label and the sessions of a patient who only bills acute dialysis.
 const Steps acuteOnlyBlock{
@@ -184,7 +186,7 @@ Step acuteOnly() {
 const std::vector<Group>& typeTwoFirstStage() {
   static const std::vector<Group> groups{
       {{24}, {urbanRadios, show(r.Transporte, "El paciente NO factura transporte"), showKms}},
-      {{5004},
+      {{coverage::ParqueSalud},
        {show(r.Transporte, "No incluir transporte"), show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"), urbanRadios,
         show(r.CodigoAutorizacion, "Código Habilitación (Diálisis):", "@n_10b"),
         show(r.NombreProfesional, "Matricula Profesional Efector", "@p##########pb"),
@@ -292,7 +294,7 @@ const std::vector<Group>& typeTwoSecondStage() {
 }
 
 void layoutOfTypeTwo(Sheet& sheet, bool inserting) {
-  Scene scene = showOnly(sheet, 7, inserting);
+  Scene scene = showOnly(sheet, inserting);
   run({when(peritoneal, showTreatments, {hideTreatments}),
        when([] { return MUT.OtroDatoB1 == 1; }, {show(r.SubIndiceCobertura), acuteOnly()})},
       scene);
@@ -301,11 +303,11 @@ void layoutOfTypeTwo(Sheet& sheet, bool inserting) {
   if (MUT.FacturaIVA == 1) show(r.FacturaIVA)(scene);
 }
 
-// Billing type 3: tab 10.
+// Billing type 3.
 
 const std::vector<Group>& typeThree() {
   static const std::vector<Group> groups{
-      {{43, 60, 5003},
+      {{coverage::MinisterioDeSalud, 60, coverage::IncluirSalud},
        {set(r.TipoPac, 1),
         showModule(r.Modulo),
         showModule(r.ModuloSinDistancia),
@@ -323,13 +325,13 @@ const std::vector<Group>& typeThree() {
         show(r.SesionesAmbulancia),
         show(r.MatriculaPrescriptor),
         showString("ambulance note"),
-        when([] { return r.CodigoMutual == 5003; },
+        when([] { return r.CodigoMutual == coverage::IncluirSalud; },
              {hide({r.NroValidacionWeb, r.SinDistancia, r.SesionesSinDistancia, r.TrasladoAmbulancia,
                     r.ImporteAmbulancia, r.CampoPorLasDudas}),
               hideModule(r.ModuloSinDistancia), hideString("ambulance note")}),
         lookUpConcept(r.Modulo),
         lookUpConcept(r.ModuloSinDistancia)}},
-      {{5703},
+      {{coverage::Iosfa},
        {set(r.TipoPac, 1), showKms, showLookUpButton(r.Modulo), show(r.Pediatrico), show(r.ColocacionCateter),
         show(r.RetiroCateter), show(r.RecolocacionCateter), show(r.FacturaIVA), show(r.CateterHemodialisis),
         [](Scene& scene) { scene.page.all(r.VulnerableGeoReferenciado)[1].show(); },
@@ -339,7 +341,7 @@ const std::vector<Group>& typeThree() {
   return groups;
 }
 
-// Billing type 4: tab 9.
+// Billing type 4.
 
 const std::vector<Group>& typeFour() {
   static const std::vector<Group> groups{
@@ -351,12 +353,12 @@ const std::vector<Group>& typeFour() {
                       show(r.SoloInternado), show(r.SesionesSinDistancia)}),
         show(r.SinDistancia), show(r.SubIndiceCobertura), show(r.TrasladoAmbulancia), show(r.ModuloSinDistancia),
         show(r.VulnerableGeoReferenciado), show(r.Transporte), show(r.NroOrden)}},
-      {{26}, {showKms, show(r.Pediatrico), onPeritoneal(showTreatments)}},
+      {{coverage::Osecac}, {showKms, show(r.Pediatrico), onPeritoneal(showTreatments)}},
   };
   return groups;
 }
 
-// Billing type 8: tab 4.
+// Billing type 8.
 
 const std::vector<Group>& typeEight() {
   static const std::vector<Group> groups{
@@ -388,7 +390,7 @@ const std::vector<Group>& typeEight() {
   return groups;
 }
 
-// Billing type 10: tab 8.
+// Billing type 10.
 
 /// The patient step that 7301, 7313 and 7316 share.
 const Step chronicSteps = when(chronicOrInTransit,
@@ -404,7 +406,7 @@ const std::vector<Group>& typeTen() {
                                                }})),
         show(r.TipoPac), show(r.FechaAutorizada), show(r.Transporte), show(r.FacturaPorSesion), show(r.NroSucursal),
         showModule(r.Modulo), showKms}},
-      {{52, 54},
+      {{coverage::Apross, coverage::AprossCosppra},
        {show(r.TipoPac), show(r.AmbulanciaDesde), show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia),
         showString("amounts"), show(r.AmbulanciaEnPeriodo),
         when(chronicOrInTransit, {set(r.Pediatrico, 0), show(r.Transporte), showModule(r.Modulo),
@@ -420,7 +422,7 @@ const std::vector<Group>& typeTen() {
 
 void layoutOfTypeSix(Sheet& sheet) {
   sheet.swornStatement.show();
-  sheet.page(1)[r.KMS]
+  sheet.pageOf(6)[r.KMS]
       .caption("Kms.distantes entre el domicilio del paciente y el  Centro más próximo (SOLO DE IDA):")
       .picture("@n_6.2b")
       .show();
@@ -452,24 +454,23 @@ void showConcept(Page& page, const Field& module) {
 }
 
 void applyLayout(Sheet& sheet, bool inserting) {
-  // The billing types whose layout is their tab and their groups of coverages.
+  // The billing types whose layout is their groups of coverages.
   const struct {
     int billingType;
-    int tab;
     const std::vector<Group>& (*groups)();
-  } grouped[] = {{3, 10, typeThree}, {4, 9, typeFour}, {8, 4, typeEight}, {10, 8, typeTen}};
+  } grouped[] = {{3, typeThree}, {4, typeFour}, {8, typeEight}, {10, typeTen}};
   for (const auto& layout : grouped) {
     if (MUT.TipoFacturacion != layout.billingType) continue;
-    Scene scene = showOnly(sheet, layout.tab, inserting);
+    Scene scene = showOnly(sheet, inserting);
     runGroup(layout.groups(), scene);
     return;
   }
   switch (MUT.TipoFacturacion) {
     case 2: return layoutOfTypeTwo(sheet, inserting);
     case 6: return layoutOfTypeSix(sheet);
-    case 7: showOnly(sheet, 6, inserting); return;
+    case 7: showOnly(sheet, inserting); return;
     case 9: {
-      Scene scene = showOnly(sheet, 1, inserting);
+      Scene scene = showOnly(sheet, inserting);
       sheet.swornStatement.hide();
       run(typeNine, scene);
       return;

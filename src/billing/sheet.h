@@ -12,7 +12,8 @@ namespace cuvela::billing {
 /// The controls of one tab of the special billing form, found by their field or by a name of their own.
 class Page {
  public:
-  Page(int number, std::string caption, bool hiddenAtOpen) : number{number}, caption{std::move(caption)} {
+  Page(int number, std::string caption, bool hiddenAtOpen, std::vector<int> billingTypes)
+      : number{number}, caption{std::move(caption)}, billingTypes{std::move(billingTypes)} {
     hidden = hiddenAtOpen;
   }
 
@@ -28,6 +29,8 @@ class Page {
 
   const int number;
   const std::string caption;
+  /// Those whose layout shows their controls on this tab.
+  const std::vector<int> billingTypes;
   bool hidden;
   Control tab;
   std::vector<Control> controls;
@@ -50,6 +53,9 @@ class Sheet {
   Control body() const { return body_; }
   Page& page(int number);
   const Page& page(int number) const;
+  /// The tab of the billing type's own controls; the first tab for a type that has none.
+  Page& pageOf(int billingType);
+  const Page& pageOf(int billingType) const;
   std::vector<Page>& pages() { return pages_; }
   /// The control of the field on a tab that the user can see.
   Control visible(const Field& field) const;

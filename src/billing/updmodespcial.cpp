@@ -69,7 +69,7 @@ class SpecialBillingForm {
   /// The few controls that follow a change of another while the form is open.
   void react() {
     Page& general = sheet_.page(1);
-    Page& typeTwo = sheet_.page(7);
+    Page& typeTwo = sheet_.pageOf(2);
     const Controls generalKms{general[r.KMS], general.named("Kms.")};
     general[r.TipoPac].onAccept([&general, &typeTwo, generalKms] {
       if (MUT.TipoFacturacion == 8) {
@@ -86,7 +86,7 @@ class SpecialBillingForm {
         general[r.TipoTraslado].enable(inpatient);
         if (!inpatient) r.TipoTraslado = 0;
         Controls{general[r.MatriculaEfector], general[r.MatriculaPrescriptor]}.show(inpatient);
-      } else if (oneOf(r.CodigoMutual, 5004, 5005)) {
+      } else if (oneOf(r.CodigoMutual, coverage::ParqueSalud, 5005)) {
         followInterUrban(general, typeTwo, false);
       }
     });
@@ -104,7 +104,7 @@ class SpecialBillingForm {
       if (r.CodigoMutual == 5001) return;
       Controls{general[r.MotivoAmbulancia], general[r.ValorAmbulancia]}.show(r.TipoTraslado == 3);
     });
-    Page& typeEight = sheet_.page(4);
+    Page& typeEight = sheet_.pageOf(8);
     typeEight[r.TipoTraslado].onAccept([&typeEight] {
       Controls{typeEight[r.AmbulanciaDesde], typeEight[r.AmbulanciaHasta]}.show(r.TipoTraslado == 1);
     });
@@ -113,15 +113,15 @@ class SpecialBillingForm {
         const bool inpatient = r.TipoPac == 2;
         if (!inpatient) r.TipoTraslado = 0;
         Controls{typeTwo[r.TipoTraslado], typeTwo[r.MatriculaEfector], typeTwo[r.MatriculaPrescriptor]}.show(inpatient);
-      } else if (oneOf(r.CodigoMutual, 5004, 5005)) {
+      } else if (oneOf(r.CodigoMutual, coverage::ParqueSalud, 5005)) {
         followInterUrban(general, typeTwo, true);
       }
     });
-    Page& typeThree = sheet_.page(10);
+    Page& typeThree = sheet_.pageOf(3);
     typeThree[r.SinDistancia].onAccept([&typeThree] { typeThree[r.SoloInternado].show(r.SinDistancia == 1); });
   }
 
-  /// Kilometres count only for an inter-urban patient of 5004 and 5005.
+  /// Kilometres count only for an inter-urban patient of Parque Salud and 5005.
   static void followInterUrban(Page& general, Page& typeTwo, bool alsoOnTypeTwo) {
     const bool interUrban = r.TipoPac == 2;
     Controls kms{general[r.KMS], general.named("Kms.")};
@@ -148,12 +148,12 @@ class SpecialBillingForm {
   }
 
   void showAmounts(int tab) {
-    const bool called = r.SesionesAmbulancia > 0 && (tab != 8 || r.AmbulanciaEnPeriodo == 1);
+    const bool called = r.SesionesAmbulancia > 0 && (tab != sheet_.pageOf(10).number || r.AmbulanciaEnPeriodo == 1);
     if (called) WINMONTOSAMBULANCIA();
   }
 
   static bool beforeSave() {
-    if (oneOf(r.CodigoMutual, 43, 60)) {
+    if (oneOf(r.CodigoMutual, coverage::MinisterioDeSalud, 60)) {
       notice(
           "El VALOR MENSUAL será abonado si se completan|las sesiones del CRONOGRAMA MENSUAL que en la |mayoria de "
           "los meses es de 13 sesiones. En |caso de no completar las 13 sesiones o las que sean se pagará por "
@@ -191,7 +191,9 @@ class SpecialBillingForm {
   Sheet sheet_{[this](Page& page, Field& module) { chooseModule(page, module); },
                [this](int tab) { showAmounts(tab); }};
   Form form_{PacModul,
-             {.files = {AliasPacientes, CtrlWeb, Modulos, Mutuales, Pacientes},
+             {// The right of the request's own operation, asked at every call.
+              .rights = Right::SpecialBilling,
+              .files = {AliasPacientes, CtrlWeb, Modulos, Mutuales, Pacientes},
               .keys = {{{PAC3.KeyMutualAfiCentro, "PAC3:KeyMutualAfiCentro"}}},
               .reopens = Reopens::WhereFirstOpened,
               .prime = prime,
@@ -203,14 +205,6 @@ class SpecialBillingForm {
 
 }  // namespace
 
-void UPDMODESPCIAL() {
-  // Asked whatever the request; a refusal shows nothing more and answers cancelled.
-  if (!ChkPass_(Right::SpecialBilling)) {
-    GlobalRequest = Request::None;
-    GlobalResponse = Response::Cancelled;
-    return;
-  }
-  SpecialBillingForm{}.run();
-}
+void UPDMODESPCIAL() { SpecialBillingForm{}.run(); }
 
 }  // namespace cuvela

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -8,14 +9,15 @@
 #include "dorvane/clinical.h"
 #include "dorvane/export.h"
 #include "dorvane/patients.h"
-#include "runtime/store/transaction.h"
 #include "runtime/system/archive.h"
+#include "runtime/system/file_lock.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "runtime/system/programs.h"
 #include "shared/dialog.h"
 #include "shared/open_files.h"
 #include "shared/patient_key.h"
+#include "shared/transact.h"
 #include "shared/warnings.h"
 
 namespace cuvela {
@@ -26,47 +28,25 @@ namespace fs = std::filesystem;
 constexpr int exportedCoverage = coverage::Pami;
 constexpr const char* defaultMailClient = "C:\\Archivos de programa\\Outlook Express\\msimn.exe";
 constexpr const char* failedExport = "Error al generar archivo de Exportación ...";
+/// How long the export waits for another station's export to end; its transactions wait as every other does.
+constexpr std::chrono::seconds patience{1};
 
 enum Destination { None = 0, Diskette = 1, MailsFolder = 2 };
 
-/// A transaction that tells the user of its failure as every step of the export does.
-class Step {
- public:
-  Step(Database& database, const std::string& notBegun) : transaction_{std::chrono::seconds{1}, database} {
-    if (!transaction_.status()) {
-      notice(concat(notBegun, lastError().status.code()));
-      report();
-    }
-  }
+/// How an export ended: with its archive, without it, in a step that has told the user already, or before it began,
+/// since another station was exporting.
+enum class Outcome { Made, NotMade, StepFailed, Busy };
 
-  bool ok() const { return !failed_; }
+/// A transaction on an export file, whose failure to begin is told with its code.
+bool transactOn(DataFile& file, const std::function<WorkStatus()>& work, const std::string& notBegun) {
+  return transact(work, {.notBegun = notBegun, .notBegunWithCode = true}, file.database()).committed();
+}
 
-  /// After each operation: an error rolls everything back and ends the export.
-  bool check(const Status& status, const std::string& failure) {
-    if (failed_ || status) return !failed_;
-    notice(concat(failure, status.code()));
-    report();
-    return false;
-  }
-
-  bool commit() {
-    if (failed_ || transaction_.commit()) return !failed_;
-    report();
-    return false;
-  }
-
- private:
-  void report() {
-    const std::string text = lastError().description();
-    transaction_.rollBack();
-    beep();
-    notice("Error de Transacción - " + padRight(left(text, 32), 32));
-    failed_ = true;
-  }
-
-  Transaction transaction_;
-  bool failed_ = false;
-};
+/// A read that could not tell whether the record is there ends the export as a failed write does, told as a read.
+WorkStatus readFailure(Status status, const DataFile& file) {
+  SHOWWARNING(Warning::ReadFailed, file.label());
+  return refused(status);
+}
 
 class Export {
  public:
@@ -80,10 +60,12 @@ class Export {
         Rows{
             options("Medio de Exportación:", destination_, {{" Diskete", Diskette}, {" Archivo", MailsFolder}})
                 .focusedFirst(),
-            label("Se creará un  archivo de exportación en la siguiente dirección:").shownWhen([this] {
+            label("Se creará un  archivo de exportación en la siguiente dirección:").keepsRoom().shownWhen([this] {
               return toMails();
             }),
-            label([] { return toText(mailsFolder() / archiveName()); }).shownWhen([this] { return toMails(); }),
+            label([] { return toText(mailsFolder() / archiveName()); }).keepsRoom().shownWhen([this] {
+              return toMails();
+            }),
             Line{entry("Path Outlook: ", mailClient_, "s100").width(50),
                  button("", Icon::Folder, [this] { chooseMailClient(); }).tip("Seleccionar el programa de correo")},
         },
@@ -103,12 +85,16 @@ class Export {
       notice("Determine el medio de exportación");
       return window_.focus(window_[destination_]);
     }
+    const std::string caption = generate_.caption();
     generate_.caption("Generando Archivo");
-    if (!emptyExportFiles() || !fillExportFiles()) return window_.close();
-    const bool made =
-        emptyExportFolder() && (destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails());
+    const Outcome outcome = makeArchive();
+    if (outcome == Outcome::Busy) {
+      generate_.caption(caption);
+      return notice("Otra estación está generando un archivo de exportación. Intente nuevamente cuando termine.");
+    }
+    if (outcome == Outcome::StepFailed) return window_.close();
     generate_.caption("Archivo Generado");
-    if (!made) {
+    if (outcome == Outcome::NotMade) {
       notice(failedExport);
       return window_.close();
     }
@@ -119,71 +105,100 @@ class Export {
             "ATENCION !!");
   }
 
+  /// From emptying the working copies to packing them. Every station of the data folder has the same working copies, so
+  /// one station at a time; the lock ends with the process at the latest.
+  Outcome makeArchive() {
+    const FileLock alone{dataFolder() / "Exportacion.lock", 0, patience};
+    if (alone.state() == FileLock::State::Taken) return Outcome::Busy;
+    if (alone.state() == FileLock::State::Failed) return Outcome::NotMade;
+    if (!emptyExportFiles() || !fillExportFiles()) return Outcome::StepFailed;
+    const bool made =
+        emptyExportFolder() && (destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails());
+    return made ? Outcome::Made : Outcome::NotMade;
+  }
+
   static bool emptyExportFiles() {
     for (auto [file, failure] : {std::pair{&TEMPacientes, "Error al borrar temporal de Pacientes ..."},
                                  std::pair{&TEMPReleva, "Error al borrar temporal de Relevamientos ..."}}) {
-      Step step{file->database(), "Error al Loguear Tablas...."};
-      if (!step.ok() || !step.check(file->removeAll({}), failure) || !step.commit()) return false;
+      const auto empty = [file = file, failure = failure] { return reported(file->removeAll({}), failure); };
+      if (!transactOn(*file, empty, "Error al Loguear Tablas....")) return false;
     }
     return true;
   }
 
-  /// The current centre's patients of the coverage, and the surveys of those who have one.
+  /// The current centre's patients of the coverage, and the surveys of those who have one. Each file is a database of
+  /// its own, so that the patients stored first go again when the surveys fail.
   static bool fillExportFiles() {
-    return fill(TEMPacientes, copyPatient, "Error al Cargar Temporal Pacientes ...") &&
-           fill(TEMPReleva, CopiarRelevamiento, "Error al Cargar Temporal Relevamientos ...");
+    if (!fill(TEMPacientes, copyPatient)) return false;
+    if (fill(TEMPReleva, CopiarRelevamiento)) return true;
+    (void)emptyExportFiles();
+    return false;
   }
 
   /// One pass over the exported patients, in a transaction on the export file.
-  static bool fill(DataFile& file, Status (*copy)(), const std::string& failure) {
-    Step step{file.database(), "Error al Loguear tablas varias ..."};
-    if (!step.ok()) return false;
-    const Filter exported = is(PAC.CodigoMutual, exportedCoverage) && is(PAC.CodigoCentro, GLO.Cuenta);
-    const Status walked = Pacientes.forEach(
-        {.where = exported}, [&]() -> Status { return step.check(copy(), failure) ? Status{} : Error::Driver; });
-    if (!step.ok()) return false;
-    if (walked.failed()) {
-      SHOWWARNING(Warning::ReadFailed, Pacientes.label());
-      return false;
-    }
-    return step.commit();
+  static bool fill(DataFile& file, WorkStatus (*copy)()) {
+    return transactOn(
+        file,
+        [&] {
+          const Filter exported = is(PAC.CodigoMutual, exportedCoverage) && is(PAC.CodigoCentro, GLO.Cuenta);
+          WorkStatus copied;
+          const Status walked = Pacientes.forEach({.where = exported}, [&] {
+            copied = copy();
+            return copied.status;
+          });
+          if (!copied.ok()) return copied;
+          return walked.failed() ? readFailure(walked, Pacientes) : WorkStatus{};
+        },
+        "Error al Loguear tablas varias ...");
   }
 
-  static Status copyPatient() {
+  static WorkStatus copyPatient() {
     TPC.copyFrom(PAC);
-    return TEMPacientes.add();
+    return reported(TEMPacientes.add(), "Error al Cargar Temporal Pacientes ...");
   }
 
-  static Status CopiarRelevamiento() {
+  static WorkStatus CopiarRelevamiento() {
     const PatientKey patient{PAC.CodigoMutual, PAC.NroAfiliado.toInteger(), PAC.Letra.text(), GLO.Cuenta};
     PacRelevamientos.clear();
     setKey(PAC2.patient, patient);
-    if (!PacRelevamientos.get(PAC2.KeyMutualAfiliado).found()) return {};
+    const Status survey = PacRelevamientos.get(PAC2.KeyMutualAfiliado);
+    if (survey.missing()) return {};
+    if (survey.failed()) return readFailure(survey, PacRelevamientos);
     TEMPReleva.clear();
     setKey(TRL.patient, patient);
-    if (TEMPReleva.get(TRL.KeyMutualAfiliado).found()) return {};
+    const Status copied = TEMPReleva.get(TRL.KeyMutualAfiliado);
+    if (copied) return {};
+    if (copied.failed()) return readFailure(copied, TEMPReleva);
     TRL.copyFrom(PAC2);
-    return TEMPReleva.add();
+    return reported(TEMPReleva.add(), "Error al Cargar Temporal Relevamientos ...");
   }
 
-  /// Removes the files of the export folder, and nothing at all unless the folders of the export are there.
+  /// Removes the files and links that stand in the export folder (a link, never what it leads to), and nothing at all
+  /// unless the folders of the export are there. An export folder that is itself a link is refused: its files are
+  /// elsewhere.
   bool emptyExportFolder() const {
     std::error_code failed;
-    if (!fs::is_directory(exportFolder(), failed) || (toMails() && !fs::is_directory(mailsFolder(), failed))) {
+    const fs::file_status folder = fs::symlink_status(exportFolder(), failed);
+    if (fs::is_symlink(folder)) {
+      notice(concat("La carpeta de exportación ", toText(exportFolder()),
+                    " es un enlace a otra carpeta; para no borrar archivos ajenos, la exportación no la usa. "
+                    "Reemplácela por una carpeta común."));
       return false;
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator{exportFolder(), failed}) {
-      if (entry.is_regular_file(failed)) fs::remove(entry.path(), failed);
+    if (!fs::is_directory(folder) || (toMails() && !fs::is_directory(mailsFolder(), failed))) return false;
+    for (fs::directory_iterator entry{exportFolder(), failed}; !failed && entry != fs::directory_iterator{};
+         entry.increment(failed)) {
+      const fs::file_type type = entry->symlink_status(failed).type();
+      if (type == fs::file_type::regular || type == fs::file_type::symlink) fs::remove(entry->path(), failed);
     }
-    return true;
+    return !failed;
   }
 
+  /// Into the export folder, just emptied: a name that is there again is not written through.
   static bool copyWorkingFiles() {
     std::error_code failed;
     for (const char* name : {"TEMPAC.TPS", "TEMPRL.TPS"}) {
-      if (!fs::copy_file(dataFolder() / name, exportFolder() / name, fs::copy_options::overwrite_existing, failed)) {
-        return false;
-      }
+      if (!fs::copy_file(dataFolder() / name, exportFolder() / name, fs::copy_options::none, failed)) return false;
     }
     return true;
   }
@@ -219,7 +234,10 @@ class Export {
       const std::optional<int> status = runProgram(toPath(archiver), {command, toText(archive)}, exportFolder());
       packed = status == 0;
     }
-    return packed && fs::is_regular_file(archive, failed) && fs::file_size(archive, failed) > 0 && !failed;
+    if (packed && fs::is_regular_file(archive, failed) && fs::file_size(archive, failed) > 0 && !failed) return true;
+    // What a failed archiver left must not be mailed by mistake.
+    fs::remove(archive, failed);
+    return false;
   }
 
   void chooseMailClient() {

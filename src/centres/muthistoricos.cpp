@@ -23,9 +23,10 @@ void MUTHISTORICOS() {
                     column("de Cateter", MTV.EXTRECATETER, "n15.2b").under("Extracción"),
                     column("Valor Km", MTV.KMVALOR, "n-10.2").under("Traslados"),
                 }};
-  browse.insertButton.caption("&Insert");
-  browse.changeButton.caption("&Change");
-  browse.deleteButton.caption("&Delete");
+  // Hidden: the menu, the keys, a double click and the toolbar add, change and delete.
+  browse.insertButton.caption("&Insert").hide();
+  browse.changeButton.caption("&Change").hide();
+  browse.deleteButton.caption("&Delete").hide();
   browse.runLayout(browse.list, Line{stretch(), browse.exitButton, stretch(), browse.insertButton, browse.changeButton,
                                      browse.deleteButton});
 }

@@ -35,8 +35,8 @@ struct Director {
   std::string grantedByPrompt = "Otorgada por:";
   std::string grantedPrompt = "Fecha:";
   std::string provincePrompt = "Provincia:";
-  /// Leaving the province list without a choice clears the code only on the second director's tab.
-  bool cancelKeepsProvince = true;
+  /// Leaving the province list without a choice hides the name, and clears the code only on the second director's tab.
+  CancelledList provinceList = CancelledList::KeepsCodeHidesName;
 };
 
 // clang-format off
@@ -46,7 +46,7 @@ const Director directors[] = {
      CEN.DirectorFecha, "Apellido: ", "Nombre/s:", "Otorgada Por:", "Fecha: "},
     {" Director Médico (2)", CEN.Director2Apellido, CEN.Director2Nombre, CEN.Director2MatriculaNacional,
      CEN.Director2MatriculaProvincial, CEN.Director2Provincia, CEN.Director2Titulo, CEN.Director2Entidad,
-     CEN.Director2Fecha, "Apellido:", "Nombre:", "Otorgada por:", "Fecha:", "Provincia:", false},
+     CEN.Director2Fecha, "Apellido:", "Nombre:", "Otorgada por:", "Fecha:", "Provincia:", CancelledList::ClearsCode},
     {" Director Médico (3)", CEN.Director3Apellido, CEN.Director3Nombre, CEN.Director3MatriculaNacional,
      CEN.Director3MatriculaProvincial, CEN.Director3Provincia, CEN.Director3Titulo, CEN.Director3Entidad,
      CEN.Director3Fecha, "Apellido:", "Nombre:", "Otorgada por:", "Fecha:", "Codigo Provincia:"},
@@ -54,11 +54,8 @@ const Director directors[] = {
 // clang-format on
 
 Control directorTab(const Director& director) {
-  const LookUp province{director.provincePrompt,
-                        director.province,
-                        "n2b",
-                        tables::provinces(),
-                        {.cancelKeepsCode = director.cancelKeepsProvince}};
+  const LookUp province{
+      director.provincePrompt, director.province, "n2b", tables::provinces(), {.cancelled = director.provinceList}};
   province.code.tip("Provincia de emision del titulo (en caso de que sea provincial)");
   return Tab{director.tab,
              Rows{

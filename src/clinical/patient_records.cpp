@@ -4,7 +4,6 @@
 #include "dorvane/reference.h"
 #include "peltrix/tables.h"
 #include "shared/browse.h"
-#include "shared/calendars.h"
 #include "shared/patient_key.h"
 
 namespace cuvela {
@@ -20,7 +19,8 @@ void listPatientRecord(const PatientKey& patient, PatientRecordList list) {
                  .filter = [&link, patient] { return belongsTo(link, patient); },
                  .selects = false,
                  .patient = patient,
-                 .opensForm = true},
+                 .opensForm = true,
+                 .insertShownOnlyWhenEmpty = true},
                 std::move(list.columns)};
   browse.exitButton.caption(list.exitCaption);
   browse.run();
@@ -36,14 +36,5 @@ LookUp professional(std::string prompt, Field& code, bool biochemist) {
 }
 
 Control patientName(std::string prompt) { return display(std::move(prompt), PAC.NOMBRE).style(Style::Data); }
-
-Control calendarButton(DateField& date) {
-  return button("", Icon::Calendar,
-                [&date] {
-                  // Whoever cancels the calendar wants the date that was there.
-                  if (const Date picked = PICKDATE(); picked) date = picked;
-                })
-      .tip("Calendario");
-}
 
 }  // namespace cuvela

@@ -35,7 +35,4 @@ LookUp professional(std::string prompt, Field& code, bool biochemist = false);
 /// Shows the patient whom the list was opened for, as the patient list left it.
 Control patientName(std::string prompt = {});
 
-/// Opens the calendar on today, and puts the day picked into `date`; a cancelled calendar leaves the date alone.
-Control calendarButton(DateField& date);
-
 }  // namespace cuvela

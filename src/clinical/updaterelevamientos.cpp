@@ -4,6 +4,7 @@
 #include "clinical/patient_records.h"
 #include "dorvane/clinical.h"
 #include "dorvane/reference.h"
+#include "shared/calendars.h"
 #include "shared/form.h"
 
 namespace cuvela {

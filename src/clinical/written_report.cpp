@@ -3,6 +3,7 @@
 #include "clinical/patient_records.h"
 #include "dorvane/patients.h"
 #include "dorvane/reference.h"
+#include "shared/calendars.h"
 #include "shared/form.h"
 
 namespace cuvela {

@@ -4,17 +4,12 @@
 #include "discharges/record_copies.h"
 #include "dorvane/files.h"
 #include "peltrix/tables.h"
-#include "runtime/store/transaction.h"
 #include "shared/patient_key.h"
+#include "shared/transact.h"
 #include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
-
-Status reported(Status status, const std::string& failure) {
-  if (!status) notice(concat(failure, status.code()));
-  return status;
-}
 
 std::int64_t whole(const Decimal& number) { return number.truncated().toInteger(); }
 
@@ -152,12 +147,6 @@ Status applyToPatient(const MovementState& state, bool& letterOneSettled) {
   return state.bothModalities ? settleLetterOne(state, letterOneSettled) : Status{};
 }
 
-void ControlErrorTransaccion(Transaction& transaction) {
-  transaction.rollBack();
-  beep();
-  notice("Error de Transacción - " + padRight(left(lastError().description(), 32), 32));
-}
-
 }  // namespace
 
 Status AplicarMovimiento(Form& form, MovementState& state) {
@@ -176,38 +165,25 @@ Status AplicarMovimiento(Form& form, MovementState& state) {
   }
 
   bool letterOneSettled = false;
-  Status added;
-  {
-    Transaction transaction{std::chrono::seconds{1}};
-    Status applied = transaction.status();
-    if (!applied) {
-      notice(concat("Error al loguear Tablas... ", Pacientes.label(), "  El Proceso abortará "));
-    } else {
-      applied = applyToPatient(state, letterOneSettled);
-    }
-    if (applied) {
-      added = Egresos.add();
-      // A movement that cannot be added leaves everything as it was, and the form open to mend it.
-      if (!added) {
-        transaction.rollBack();
-        restore();
-        return added;
-      }
-      applied = transaction.commit();
-    }
-    if (!applied) {
-      ControlErrorTransaccion(transaction);
-      restore();
-      form.close();
-      return applied;
-    }
+  const Transacted applied = transact(
+      [&]() -> WorkStatus {
+        RETURN_IF_ERROR(applyToPatient(state, letterOneSettled));
+        // A movement that cannot be added leaves everything as it was, and the form open to mend it.
+        const Status added = Egresos.add();
+        return added ? WorkStatus{} : refused(added);
+      },
+      {.notBegun = concat("Error al loguear Tablas... ", Pacientes.label(), "  El Proceso abortará ")});
+  if (!applied.committed()) {
+    restore();
+    if (applied.outcome == Transacted::Failed) form.close();
+    return applied.status;
   }
   if (letterOneSettled) EstadoModificado = 1;
   const DischargeReason& reason = dischargeReason(EGR.MotivoEgreso);
   if (state.kind == MovementForm::Discharge && reason.newRecord == NewRecord::BothModalities && !state.bothModalities) {
     WIN9_10();
   }
-  return added;
+  return {};
 }
 
 void updateSessionsAfterChange(const MovementState& state) {

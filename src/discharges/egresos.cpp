@@ -8,8 +8,6 @@
 namespace cuvela {
 namespace {
 
-bool isDeath(int reason) { return dischargeReason(reason).death; }
-
 std::string kindText() {
   switch (EGR.TipoMovimiento) {
     case MovementKind::Discharge: return "Baja";
@@ -54,7 +52,7 @@ class MovementList {
     switch (request) {
       case Request::Insert: return !diedBefore();
       case Request::Change:
-        return !isDeath(EGR.MotivoEgreso) ||
+        return !dischargeReason(EGR.MotivoEgreso).death ||
                confirm(
                    "EL MOTIVO DE EGRESO DEL MOVIMIENTO |QUE DESEA MODIFICAR FUE POR MUERTE|REALMENTE DESEA "
                    "MODIFICARLO ?",
@@ -73,7 +71,7 @@ class MovementList {
 
   bool diedBefore() {
     const Filter deaths = belongsTo(AEg.patient, patient_) && is(AEg.TipoMovimiento, MovementKind::Discharge) &&
-                          atLeast(AEg.MotivoEgreso, 1) && atMost(AEg.MotivoEgreso, 6);
+                          isDeath(AEg.MotivoEgreso);
     const Read death = AliasEgresos.exists(deaths);
     if (death.missing()) return false;
     if (!reportIfFailed(death, AliasEgresos)) {

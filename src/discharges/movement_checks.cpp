@@ -69,22 +69,8 @@ bool checkLastDialysis(Form& form, const MovementState& state) {
 }
 
 bool checkModalityInUse() {
-  struct InUse {
-    int reason;
-    DialysisType type;
-    const char* text;
-  };
-  static const InUse inUse[] = {
-      {9, DialysisType::Dpca, "El paciente se encuentra en modalidad DPCA e intenta cambiarlo a DPCA"},
-      {10, DialysisType::Haemodialysis,
-       "El paciente se encuentra en modalidad HEMODIALISIS e intenta cambiarlo a HEMODIALISIS"},
-      {20, DialysisType::Haemodiafiltration,
-       "El paciente se encuentra bajo la modalidad HEMODIAFILTRACIÓN e intenta cambiarlo a HEMODIALIAFILTRACIÓN"},
-      {21, DialysisType::Dpa, "El paciente se encuentra bajo la modalidad DPA e intenta cambiarlo a DPA"},
-  };
-  for (const auto& [reason, type, text] : inUse) {
-    if (EGR.MotivoEgreso == reason && PAC.TipoDialisis == type) return stop(text);
-  }
+  const DischargeReason& reason = reasonTaken();
+  if (reason.sameModality && reason.modality == DialysisType{PAC.TipoDialisis}) return stop(reason.sameModality);
   return true;
 }
 
@@ -297,7 +283,7 @@ bool checkChange(const MovementState& state) {
 
 }  // namespace
 
-bool asksLastDialysis(int coverage) { return oneOf(coverage, coverage::Pami, 2728); }
+bool asksLastDialysis(int coverage) { return coverage::treatedAsPami(coverage); }
 
 NewNumber splitNewNumber(std::string_view typed, bool correctionOf5002) {
   typed = clip(typed);

@@ -40,7 +40,7 @@ bool ActualizarEstadoPacientes() {
     return true;
   }
   const OpenFiles files{OPTMov, Pacientes};
-  return transact(restorePermanentType, {.failed = "Error de Transacción - Registros No Actualizados "});
+  return transact(restorePermanentType, {.failed = "Error de Transacción - Registros No Actualizados "}).committed();
 }
 
 }  // namespace cuvela

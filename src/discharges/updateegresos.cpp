@@ -329,7 +329,7 @@ class MovementWindow {
                        EGR.NuevoCentro,
                        "n4b",
                        tables::centres(),
-                       {.cancelKeepsCode = true, .nameWidth = 40, .onChange = [this] { centreTaken(); }}};
+                       {.cancelled = CancelledList::KeepsCode, .nameWidth = 40, .onChange = [this] { centreTaken(); }}};
   const LookUp coverage_{
       "Código de la Nueva Cobertura:", EGR.NuevaCobertura, "n4b", tables::coverages(), {.nameWidth = 40}};
 

@@ -54,7 +54,7 @@ class TransitOrderForm {
     const auto total = [this](Field& accepted) { return [this, &accepted] { computeTotal(accepted); }; };
     return Rows{
         Line{entry("Periodo:", OPT.PERIODO, "d14b").tip("Periodo de autorización"),
-             button("", Icon::Calendar, [] { OPT.PERIODO = PICKMONTHDATE(); }).tip("Elegir el Periodo")},
+             calendarButton(OPT.PERIODO, PICKMONTHDATE, "Elegir el Periodo")},
         Line{entry("Desde Fecha:", OPT.FechaDesde, "d6b"), entry("Hasta Fecha:", OPT.FechaHasta, "d6b")},
         entry("Cantidad de Sesiones autorizadas:", OPT.Sesiones, "n2b")
             .tip("Cantidad de sesiones que se autorizan a descontar"),

@@ -40,6 +40,9 @@ inline constexpr int AprossCosppra = 54;
 inline constexpr int IncluirSalud = 5003;
 inline constexpr int ParqueSalud = 5004;
 inline constexpr int Iosfa = 5703;
+
+/// PAMI, and coverage 2728, which the patient form and the movements treat as PAMI.
+constexpr bool treatedAsPami(int code) { return code == Pami || code == 2728; }
 }  // namespace coverage
 
 }  // namespace cuvela

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "dorvane/export.h"
+
 namespace cuvela {
 
 std::span<DataFile* const> allDataFiles() {
@@ -36,6 +38,14 @@ std::span<DataFile* const> allDataFiles() {
       &TipoDoc,          &UGLFile,
   });
   return files;
+}
+
+void clearAllBuffers() {
+  for (DataFile* file : allDataFiles()) file->clear();
+  for (DataFile* other : {&AliasCategorias, &AliasCentros, &AliasEgresos, &AliasModulos, &AliasMutuales,
+                          &AliasPacientes, &TEMPacientes, &TEMPReleva}) {
+    other->clear();
+  }
 }
 
 }  // namespace cuvela

@@ -17,5 +17,7 @@ namespace cuvela {
 
 /// Every physical file; aliases are left out.
 std::span<DataFile* const> allDataFiles();
+/// Empties every record buffer: the files', their aliases' and the export's.
+void clearAllBuffers();
 
 }  // namespace cuvela

@@ -7,7 +7,7 @@
 #include "runtime/values/field.h"
 
 // The variables through which the main program and the windows hand values to one another. None is stored, and each
-// keeps its last value whichever window wrote it.
+// keeps its last value whichever window wrote it, until `resetGlobals`.
 namespace cuvela {
 
 enum class Request { None = 0, Insert = 1, Change = 2, Delete = 3, Select = 4 };
@@ -63,5 +63,8 @@ inline Byte ActualizaCosppra;
 inline Byte ActualizaMinisterio;
 inline Byte ActualizaIncluirSalud;
 inline Byte HistoriarValores;
+
+/// Gives every variable above its first value, as a new session finds them.
+void resetGlobals();
 
 }  // namespace cuvela

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "dorvane/codes.h"
 #include "dorvane/patient_link.h"
 #include "runtime/store/data_file.h"
@@ -12,7 +14,7 @@ struct PatientFields : Record {
   Short CodigoMutual{this, "CodigoMutual"};
   Numeric<15> NroAfiliado{this, "NroAfiliado"};
   Text<3> Letra{this, "Letra"};
-  Text<20> CUIL{this, "CUIL"};  // eleven digits without dashes; "0" after a failed check
+  Text<20> CUIL{this, "CUIL"};  // eleven digits without dashes, or the provisional number of a discharge
   Numeric<11> RegistroNacionalDialisis{this, "RegistroNacionalDialisis"};
   Short CodigoCentro{this, "CodigoCentro"};
   Coded<PatientState> Estado{this, "Estado"};
@@ -212,5 +214,14 @@ extern PacientesRecord PAC;
 extern DataFile Pacientes;
 extern PacientesRecord APA;
 extern DataFile AliasPacientes;
+
+/// The nine serology results of the patient in `PAC`, in the order in which they are shown, with their captions.
+struct SerologyTest {
+  Byte& result;
+  const char* caption;
+};
+const std::vector<SerologyTest>& serologyTests();
+/// Whether every result is given, as positive, negative or unknown.
+bool serologyComplete();
 
 }  // namespace cuvela

@@ -205,6 +205,7 @@ class RegisterForm {
               .onClose = OnClose::AskToCancel,
               .reopens = Reopens::WhereFirstOpened,
               .prime = [this] { prime(); },
+              .primedCountAsChanges = true,
               .onOpen = [this] { open(); },
               .checks = [this] { return checks(); }}};
 };

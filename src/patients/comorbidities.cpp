@@ -87,23 +87,4 @@ const Comorbidity& comorbidityOf(const Byte& answer) {
   return *std::ranges::find(comorbidities(), &answer, [](const Comorbidity& each) { return &each.answer; });
 }
 
-const std::vector<SerologyTest>& serologyTests() {
-  static const std::vector<SerologyTest> table{
-      {PAC.SerologiaHBsAg, "HBsAg"},
-      {PAC.SerologiaAnticore, "Anticore"},
-      {PAC.SerologiaAntiHBsAg, "Anti HbsAg"},
-      {PAC.SerologiaHVC, "HVC"},
-      {PAC.SerologiaHIV, "HIV"},
-      {PAC.SerologiaChagas, "Chagas"},
-      {PAC.SerologiaCMV, "CMV"},
-      {PAC.SerologiaToxoplasmosis, "Toxoplasmosis"},
-      {PAC.SerologiaVDRL, "VDRL"},
-  };
-  return table;
-}
-
-bool serologyComplete() {
-  return std::ranges::all_of(serologyTests(), [](const SerologyTest& test) { return oneOf(test.result, 1, 2, 3); });
-}
-
 }  // namespace cuvela

@@ -29,12 +29,4 @@ struct Comorbidity {
 const std::vector<Comorbidity>& comorbidities();
 const Comorbidity& comorbidityOf(const Byte& answer);
 
-/// The nine serology results and their captions.
-struct SerologyTest {
-  Byte& result;
-  const char* caption;
-};
-const std::vector<SerologyTest>& serologyTests();
-bool serologyComplete();
-
 }  // namespace cuvela

@@ -54,7 +54,7 @@ void offerTypesOfCoverage(const Window& form, Moment moment) {
   apply(form, PatientType::InTransit, offers.inTransit);
   apply(form, PatientType::AcuteInHospital, offers.acuteInHospital);
 
-  const bool pami = oneOf(PAC.CodigoMutual, coverage::Pami, 2728);
+  const bool pami = coverage::treatedAsPami(PAC.CodigoMutual);
   const Control types = form[PAC.TipoDialisis];
   types.choice(DialysisType::Dpca).caption(pami ? "  1. DPCA - Diálisis Peritoneal No Vulnerable" : "  1. DPCA");
   types.choice(DialysisType::Dpa).caption(pami ? "  5. DPA  - Diálisis Peritoneal Vulnerable" : "  5. DPA");

@@ -60,16 +60,11 @@ bool confirmOrphans(const PatientKey& patient) {
                                     "ATENCION !!");
 }
 
-Status reported(Status deleted, const char* failure) {
-  if (!deleted) notice(concat(failure, deleted.code()));
-  return deleted;
-}
-
 bool deleteWithRecords(const PatientKey& patient) {
   FileList files;
   for (const PatientFile& each : filesDeleted()) files.emplace_back(each.file);
   const OpenFiles open{files};
-  return transact(
+  const Transacted deleted = transact(
       [&] {
         for (const auto& [file, link, failure] : filesDeleted()) {
           RETURN_IF_ERROR(reported(file.removeAll(belongsTo(link, patient)), failure));
@@ -77,6 +72,7 @@ bool deleteWithRecords(const PatientKey& patient) {
         return reported(Pacientes.remove(), " Error cuando se intentaba borrar Paciente...");
       },
       {.notBegun = " Error al loguear Tablas..."});
+  return deleted.committed();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ Status applyLatestMovements() {
 
 bool recalculateAll() {
   const BusyCursor busy;
-  return transact(applyLatestMovements);
+  return transact(applyLatestMovements).committed();
 }
 
 Status activateUnlessMoved() {
@@ -48,7 +48,7 @@ Status activateUnlessMoved() {
 
 bool settleHighlighted(Browse& browse) {
   if (!browse.pick() || PAC.Estado == PatientState::Active) return true;
-  return transact(activateUnlessMoved);
+  return transact(activateUnlessMoved).committed();
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ Control serology() {
     for (const SerologyTest& test : serologyTests()) test.result = negative;
   }));
   rows.add(Line{entry("Fecha del Análisis:", PAC.FechaSerologia, "d6b"),
-                button("", Icon::Calendar, [] { PAC.FechaSerologia = PICKMONTHDATE2(); }).tip("Calendario")});
+                calendarButton(PAC.FechaSerologia, PICKMONTHDATE2)});
   return Group{"Serología", rows};
 }
 

@@ -58,11 +58,7 @@ bool hasSerology() {
     complain("Por favor, ingrese FECHA DEL ESTUDIO: SEROLOGIA, GRACIAS");
     return false;
   }
-  const int results[] = {PAC.SerologiaHBsAg, PAC.SerologiaAnticore,      PAC.SerologiaAntiHBsAg,
-                         PAC.SerologiaHVC,   PAC.SerologiaHIV,           PAC.SerologiaChagas,
-                         PAC.SerologiaCMV,   PAC.SerologiaToxoplasmosis, PAC.SerologiaVDRL};
-  const auto answered = [](int result) { return oneOf(result, answer::Yes, answer::No, answer::Unknown); };
-  if (std::ranges::all_of(results, answered)) return true;
+  if (serologyComplete()) return true;
   complain("Por favor,complete LOS RESULTADOS DEL ESTUDIO: SEROLOGIA, GRACIAS");
   return false;
 }

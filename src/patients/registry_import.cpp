@@ -95,7 +95,7 @@ bool importPatient(const RegistryExport& exported, const Admission& admission) {
   Writer writer{exported};
   const FailureTexts texts{.notBegun = "Error al loguear tabla para efectuar la operación solicitada ...",
                            .failed = ""};
-  if (transact([&] { return writer.write(); }, texts)) return true;
+  if (transact([&] { return writer.write(); }, texts).committed()) return true;
   if (!writer.failureText().empty()) notice(concat(writer.failureText(), lastError().status.code()));
   return false;
 }

@@ -6,6 +6,7 @@
 #include "patients/patient_tabs.h"
 #include "peltrix/tables.h"
 #include "runtime/values/clock.h"
+#include "shared/discharge_reasons.h"
 #include "shared/form.h"
 #include "shared/patient_key.h"
 #include "shared/transact.h"
@@ -74,8 +75,7 @@ class PatientForm {
 
   /// False when it could not be found out.
   bool checkDeath() {
-    const Filter deaths =
-        belongsTo(EGR.patient, keyOf(PAC.patient)) && atLeast(EGR.MotivoEgreso, 1) && atMost(EGR.MotivoEgreso, 6);
+    const Filter deaths = belongsTo(EGR.patient, keyOf(PAC.patient)) && isDeath(EGR.MotivoEgreso);
     const auto report = [this] {
       notice("El Paciente está dado de baja por fallecimiento...Imposible su modificación");
       form_.okButton.hide();
@@ -85,7 +85,7 @@ class PatientForm {
       if (!read) SHOWWARNING(Warning::ReadFailed, Egresos.label());
       return read;
     };
-    return transact(work, {.notBegun = "Error al loguear tabla EGRESOS....", .failed = ""});
+    return transact(work, {.notBegun = "Error al loguear tabla EGRESOS....", .failed = ""}).committed();
   }
 
   /// False when it could not be found out: a key is never left open to change on a guess.
@@ -162,11 +162,12 @@ class PatientForm {
   bool affiliateConfirmed_ = false;
   bool adult_ = false;
 
-  const LookUp coverage_{"Cobertura:",
-                         PAC.CodigoMutual,
-                         "n_5b",
-                         tables::coverages(),
-                         {.cancelKeepsCode = true, .nameWidth = 46, .onChange = [this] { SETCOVERAGELAYOUT(); }}};
+  const LookUp coverage_{
+      "Cobertura:",
+      PAC.CodigoMutual,
+      "n_5b",
+      tables::coverages(),
+      {.cancelled = CancelledList::KeepsCodeHidesName, .nameWidth = 46, .onChange = [this] { SETCOVERAGELAYOUT(); }}};
   const Control affiliate_ = entry("Nro Afiliado:", PAC.NroAfiliado, "n_15b").width(22).focusedFirst();
   const Control letter_ =
       entry(PAC.Letra, "s2").tip("Algunas Mutuales identifican al Nro. de afiliado + una Letra").hide();

@@ -15,6 +15,39 @@ namespace {
 
 std::string cut(std::string_view text, int size) { return std::string{left(clip(text), size)}; }
 
+/// A block's title; returns the y under it.
+double blockTitle(Band& band, double y, std::string_view title, const BlockLook& look) {
+  if (look.framed) return sectionTitle(band, y, title) + 1;
+  band.text(formLeft + 2, y, formWidth - 4, title, look.title);
+  return y + press().lineHeight(look.title) + 0.5;
+}
+
+/// Frames the block from `top`, or rules it off, under what ends at `bottom`; leaves room after it.
+void closeBlock(Band& band, double top, double bottom, const BlockLook& look) {
+  if (look.framed) {
+    frame(band, top, bottom + 0.5);
+  } else {
+    band.rule(formLeft, bottom + 0.5, formRight, bottom + 0.5, 0.3);
+  }
+  band.reserve(bottom + 3);
+}
+
+/// The centre's name, with "Centro" over it or before it; returns the y under it.
+double centreName(Band& band, double y, const BlockLook& look) {
+  const std::string name = cut(CEN.NOMBREEST.text(), 60);
+  if (look.framed) return y + cells(band, y, {{"Centro:", name}}, look.label);
+  if (look.centreTitleAbove) {
+    band.text(formLeft, y, formWidth, "Centro", look.title, Align::Centre);
+    y += press().lineHeight(look.title);
+    band.text(formLeft, y, formWidth, name, look.centreName, Align::Centre);
+    return y + press().lineHeight(look.centreName) + 1;
+  }
+  const double x = formLeft + 2, captionWidth = press().widthOf("Centro:", look.title) + 1.5;
+  band.text(x, y, captionWidth, "Centro:", look.title);
+  band.text(x + captionWidth, y, formRight - 2 - x - captionWidth, name, look.centreName);
+  return y + std::max(press().lineHeight(look.title), press().lineHeight(look.centreName)) + 1;
+}
+
 }  // namespace
 
 Filter patientIs(const PatientKey& patient) {
@@ -75,23 +108,23 @@ CentreLines centreLines() {
   return lines;
 }
 
-Band centreBand(const CentreLines& lines) {
+Band centreBand(const CentreLines& lines, const BlockLook& look) {
   Band band;
-  double y = sectionTitle(band, 0, "Datos del Centro");
-  const double top = y;
-  y += 1;
-  y += cells(band, y, {{"Centro:", std::string{CEN.NOMBREEST.text()}}});
+  // Framed, the block has a title of its own over the centre's name.
+  double y = look.framed ? blockTitle(band, 0, "Datos del Centro", look) : 0;
+  const double top = look.framed ? y - 1 : 0;
+  y = centreName(band, y, look);
   y += cells(band, y,
              {{"Nro. de Cuenta:", formatted(CEN.CodigoCentro.value(), "n_5b"), 44},
               {"Nro. INCUCAI:", formatted(CEN.NroINCUCAI.value(), "n_10"), 48},
               {"Nro.CUIT:", cuitText(CEN.CUIT), 52},
-              {"Nro.SAN:", formatted(CEN.NroSAN.value(), "n_5b")}});
-  y += cells(band, y, {{"Dirección:", lines.address}});
-  y += cells(band, y, {{"Localidad:", lines.locality}});
-  y += cells(band, y, {{"Teléfono:", lines.telephone}});
-  y += cells(band, y, {{"Mail:", std::string{CEN.Email.text()}}});
-  frame(band, top, y + 0.5);
-  band.reserve(y + 3);
+              {"Nro.SAN:", formatted(CEN.NroSAN.value(), "n_5b")}},
+             look.label);
+  y += cells(band, y, {{"Dirección:", lines.address}}, look.label);
+  y += cells(band, y, {{"Localidad:", lines.locality}}, look.label);
+  y += cells(band, y, {{"Teléfono:", lines.telephone}}, look.label);
+  y += cells(band, y, {{"Mail:", std::string{CEN.Email.text()}}}, look.label);
+  closeBlock(band, top, y, look);
   return band;
 }
 
@@ -112,39 +145,39 @@ std::string sexText(int sex) { return sex == 1 ? "Masculino" : sex == 2 ? "Femen
 std::string ageText(Date birth) {
   if (birth.number() == 0) return "";
   const Age age = cuvela::age(birth, today());
+  // A patient born today, or on a later day, has no age to print yet.
+  if (age.count == 0) return "";
   const char* unit = age.unit == Age::Unit::Days ? "Días" : age.unit == Age::Unit::Months ? "Meses" : "Años";
   return concat(age.count, " ", unit);
 }
 
 std::string affiliateText(const Value& number, const Picture& picture) { return formatted(number, picture); }
 
-Band patientBand(const Picture& affiliate) {
+Band patientBand(const Picture& affiliate, const BlockLook& look) {
   Band band;
-  double y = sectionTitle(band, 0, "Datos del Paciente");
-  const double top = y;
-  y += 1;
+  double y = blockTitle(band, 0, "Datos del Paciente", look);
+  const double top = look.framed ? y - 1 : 0;
   y += cells(band, y,
              {{"Apellido y Nombre:", std::string{PAC.NOMBRE.text()}, 118},
-              {"Fecha de Nacimiento:", dateText(PAC.FechaNacimiento.value())}});
+              {"Fecha de Nacimiento:", dateText(PAC.FechaNacimiento.value())}},
+             look.label);
   y += cells(band, y,
              {{"Edad:", ageText(PAC.FechaNacimiento), 40},
               {"Sexo:", sexText(PAC.Sexo), 40},
-              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), affiliate)}});
-  y += cells(band, y, {{"Obra Social:", std::string{MUT.NOMBRE.text()}}});
-  frame(band, top, y + 0.5);
-  band.reserve(y + 3);
+              {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), affiliate)}},
+             look.label);
+  y += cells(band, y, {{"Obra Social:", std::string{MUT.NOMBRE.text()}}}, look.label);
+  closeBlock(band, top, y, look);
   return band;
 }
 
-Band professionalBand(const ProfessionalLines& lines, std::string_view title) {
+Band professionalBand(const ProfessionalLines& lines, std::string_view title, const BlockLook& look) {
   Band band;
-  double y = sectionTitle(band, 0, title);
-  const double top = y;
-  y += 1;
-  y += cells(band, y, {{"Apellido y Nombre:", lines.name}});
-  y += cells(band, y, {{"", lines.document, 92}, {"", lines.licence}});
-  frame(band, top, y + 0.5);
-  band.reserve(y + 3);
+  double y = blockTitle(band, 0, title, look);
+  const double top = look.framed ? y - 1 : 0;
+  y += cells(band, y, {{"Apellido y Nombre:", lines.name}}, look.label);
+  y += cells(band, y, {{"", lines.document, 92}, {"", lines.licence}}, look.label);
+  closeBlock(band, top, y, look);
   return band;
 }
 
@@ -205,8 +238,8 @@ void runClinicalReport(const ClinicalReport& report, bool preview) {
                        affiliate = report.undashedAffiliate;
                      }
                    }
-                   paper.add(centreBand(*centre));
-                   paper.add(patientBand(affiliate));
+                   paper.add(centreBand(*centre, report.look));
+                   paper.add(patientBand(affiliate, report.look));
                    report.body(paper);
                  },
              .header = [&](int page) { return headingBand(heading, page); }},
@@ -224,10 +257,16 @@ Band historyBand(const std::string& title) {
   return band;
 }
 
-Band writtenReportBand(const Value& date) {
+Band writtenReportBand(const Value& date, const BlockLook& look) {
   Band band;
-  double y = sectionTitle(band, 0, "Informe.:");
-  band.field(formRight - 62, 0.8, 60, "Fecha del Informe:", dateText(date));
+  double y = 0;
+  if (look.framed) {
+    y = sectionTitle(band, 0, "Informe.:");
+  } else {
+    band.text(formLeft + 2, 0.8, 60, "Informe.:", look.reportTitle);
+    y = 0.8 + press().lineHeight(look.reportTitle);
+  }
+  band.field(formRight - 62, 0.8, 60, "Fecha del Informe:", dateText(date), look.label);
   band.reserve(y + 3);
   return band;
 }

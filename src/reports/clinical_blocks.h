@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cuvela/cuvela.h"
+#include "reports/form_bands.h"
 #include "runtime/report/layout.h"
 #include "runtime/store/data_file.h"
 #include "runtime/values/date.h"
@@ -13,6 +14,20 @@
 // What the clinical reports share: their heading, the blocks of the centre, the patient and the professional, and the
 // block of the centre's person responsible, who signs.
 namespace cuvela {
+
+/// How a report sets its blocks apart.
+struct BlockLook {
+  /// Titles in shaded bars over framed blocks; otherwise titles underlined, and each block closed by a rule.
+  bool framed = true;
+  Font title = formTitle;
+  Font label = formFont;
+  /// Of the report's own text.
+  Font reportTitle = formTitle;
+  /// Where the blocks are not framed.
+  Font centreName = formFont;
+  /// "Centro" on a line of its own, centred over the centre's name; otherwise "Centro:" starts the name's line.
+  bool centreTitleAbove = false;
+};
 
 /// Passes the patient's record in Pacientes.
 Filter patientIs(const PatientKey& patient);
@@ -52,7 +67,7 @@ struct CentreLines {
 };
 /// Of the centre in the buffer; the locality is blank when it or its province is not found.
 CentreLines centreLines();
-Band centreBand(const CentreLines& lines);
+Band centreBand(const CentreLines& lines, const BlockLook& look = {});
 
 /// What a professional signs with.
 struct ProfessionalLines {
@@ -64,15 +79,16 @@ struct ProfessionalLines {
 ProfessionalLines professional(std::int64_t code);
 
 std::string sexText(int sex);
-/// "45 Años"; blank without a birth date.
+/// "45 Años"; blank without a birth date, and for a count of 0.
 std::string ageText(Date birth);
 /// The affiliate number as twelve digits, a dash and two.
 inline constexpr const char* dashedAffiliate = "p############-##p";
 std::string affiliateText(const Value& number, const Picture& picture = dashedAffiliate);
 
 /// The patient in the buffer, with the coverage's name.
-Band patientBand(const Picture& affiliate);
-Band professionalBand(const ProfessionalLines& lines, std::string_view title = "Responsable");
+Band patientBand(const Picture& affiliate, const BlockLook& look = {});
+Band professionalBand(const ProfessionalLines& lines, std::string_view title = "Responsable",
+                      const BlockLook& look = {});
 
 /// Room for the professional to sign, over their name and licence.
 Band professionalSignatureBand(const ProfessionalLines& lines);
@@ -106,6 +122,7 @@ struct ClinicalReport {
   /// Unless empty, the affiliate number's picture for coverages that do not bill with types 7 and 9, which always
   /// take the dash.
   std::string undashedAffiliate = {};
+  BlockLook look = {};
   std::function<void(Paper&)> body;
 };
 void runClinicalReport(const ClinicalReport& report, bool preview);
@@ -113,6 +130,6 @@ void runClinicalReport(const ClinicalReport& report, bool preview);
 /// The clinical-history number and date, and the text that follows them.
 Band historyBand(const std::string& title);
 /// A section for a written report: its title, and its date at the right.
-Band writtenReportBand(const Value& date);
+Band writtenReportBand(const Value& date, const BlockLook& look = {});
 
 }  // namespace cuvela

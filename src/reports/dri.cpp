@@ -34,7 +34,7 @@ void remindersFor(const PatientKey& patient) {
     (void)foundForReport(read, Pacientes);
     return;
   }
-  if (oneOf(PAC.Tipo.code(), 3, 4)) return;
+  if (oneOf(PAC.Tipo, PatientType::Acute, PatientType::AcuteInHospital)) return;
   HClinicas.clear();
   setKey(HCL.patient, patient);
   if (missing(HClinicas, HCL.KeyCodigo)) remind("NO OLVIDE Ingresar la HISTORIA CLÍNICA|del Paciente...gracias");
@@ -42,12 +42,7 @@ void remindersFor(const PatientKey& patient) {
   setKey(PAC1.patient, patient);
   const bool noLaboratory = missing(PacLab, PAC1.KeyAfiliadoMutual);
   const bool noSerologyDate = PAC.FechaSerologia.number() == 0;
-  bool incomplete = false;
-  for (const Field* result :
-       {&PAC.SerologiaHBsAg, &PAC.SerologiaAnticore, &PAC.SerologiaAntiHBsAg, &PAC.SerologiaHVC, &PAC.SerologiaHIV,
-        &PAC.SerologiaChagas, &PAC.SerologiaCMV, &PAC.SerologiaToxoplasmosis, &PAC.SerologiaVDRL}) {
-    incomplete = incomplete || !oneOf(result->value().toInteger(), 1, 2, 3);
-  }
+  const bool incomplete = !serologyComplete();
   if (noLaboratory) remind("NO OLVIDE CARGAR DATOS DEL LABORATORIO");
   if (noSerologyDate) remind("NO OLVIDE CARGAR FECHA DEL ESTUDIO: SEROLOGIA");
   if (incomplete) remind("NO OLVIDE COMPLETAR LOS RESULTADOS DEL ESTUDIO: SEROLOGIA");

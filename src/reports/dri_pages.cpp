@@ -31,10 +31,12 @@ void circleHeadings(Band& band, double at, double y, double step = 7) {
   }
 }
 
-/// Circles for the values given, from left to right, `step` apart; the one equal to the field is filled.
-void circles(Band& band, double at, double y, const Field& field, std::initializer_list<int> values, double step = 7) {
+/// Circles for the values given, from left to right, `step` apart, on a line of `font`; the one equal to the field is
+/// filled.
+void circles(Band& band, double at, double y, const Field& field, std::initializer_list<int> values,
+             const Font& font = label, double step = 7) {
   for (const int value : values) {
-    band.circle(at + 1.6, y + press().lineHeight(label) / 2, 1.4, code(field) == value);
+    band.circle(at + 1.6, y + press().lineHeight(font) / 2, 1.4, code(field) == value);
     at += step;
   }
 }
@@ -200,11 +202,13 @@ Band entryPage2(const EntryForm& form) {
     band.text(x, y, 100, heading, small.asBold());
     y += itemLine;
   };
+  // The rule under a row runs midway between its marks and the next row's.
+  const double ruleDown = (press().lineHeight(small) + itemLine) / 2;
   const auto item = [&](std::string_view caption, const Field& answer, const DateField& month) {
     band.text(x + 4, y, 98, caption, small);
-    circles(band, circlesAt, y - 0.6, answer, {1, 2, 3});
+    circles(band, circlesAt, y, answer, {1, 2, 3}, small);
     band.text(monthAt, y, 22, Picture{"d14b"}.format(month.value()), small, Align::Centre);
-    band.rule(x + 4, y + itemLine - 0.5, monthAt + 22, y + itemLine - 0.5, 0.05);
+    band.rule(x + 4, y + ruleDown, monthAt + 22, y + ruleDown, 0.05);
   };
   const auto next = [&] { y += itemLine; };
   const auto years = [&](const Field& age) {
@@ -222,9 +226,9 @@ Band entryPage2(const EntryForm& form) {
   item("6. Hipertrofia V.I. diagnosticada por:", PAC.HipertrofiaVI, PAC.FechaHipertrofiaVI);
   {
     double at = x + 52;
-    at = band.choice(at, y - 0.3, "RX Tórax", PAC.HipertrofiaRXTorax == 1, small) + 3;
-    at = band.choice(at, y - 0.3, "ECG", PAC.HipertrofiaECG == 1, small) + 3;
-    band.choice(at, y - 0.3, "ECO", PAC.HipertrofiaECO == 1, small);
+    at = band.choice(at, y, "RX Tórax", PAC.HipertrofiaRXTorax == 1, small) + 3;
+    at = band.choice(at, y, "ECG", PAC.HipertrofiaECG == 1, small) + 3;
+    band.choice(at, y, "ECO", PAC.HipertrofiaECO == 1, small);
   }
   next();
   group("B) Enfermedades Respiratorias");
@@ -259,7 +263,7 @@ Band entryPage2(const EntryForm& form) {
   band.text(x + 24, y, 76, "(Excluídas las de acceso vascular o peritonitis en DP)", formSmall.sized(6.5));
   next();
   item("21. TBC", PAC.Tuberculosis, PAC.FechaTuberculosis);
-  captionedCircles(band, x + 26, y - 0.2, PAC.TuberculosisActiva, {{"Activa", 1}, {"Antecedente", 2}}, small);
+  captionedCircles(band, x + 26, y, PAC.TuberculosisActiva, {{"Activa", 1}, {"Antecedente", 2}}, small);
   next();
   item("22. HIV", PAC.HIV, PAC.FechaHIV), next();
   item("23. Enfermedad de Chagas", PAC.Chagas, PAC.FechaChagas), next();

@@ -5,7 +5,14 @@
 namespace cuvela {
 
 void REPINFPSICO(const PatientKey& patient, bool preview) {
-  printWrittenReport("Informe Psicológico", InfSico, INF, patient, preview);
+  // The environmental report's page with larger titles, and "Centro" over the centre's name.
+  constexpr BlockLook look{.framed = false,
+                           .title = {.points = 14, .bold = true, .underline = true},
+                           .label = environmentalLook.label,
+                           .reportTitle = environmentalLook.reportTitle,
+                           .centreName = {.points = 14, .bold = true},
+                           .centreTitleAbove = true};
+  printWrittenReport("Informe Psicológico", InfSico, INF, patient, preview, look);
 }
 
 }  // namespace cuvela

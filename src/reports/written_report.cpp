@@ -1,7 +1,6 @@
 #include "reports/written_report.h"
 
 #include "dorvane/files.h"
-#include "reports/clinical_blocks.h"
 #include "reports/form_bands.h"
 #include "reports/report_frame.h"
 #include "shared/patient_key.h"
@@ -9,11 +8,11 @@
 namespace cuvela {
 namespace {
 
-std::function<void(Paper&)> bodyOf(WrittenReportRecord& record) {
-  return [&record](Paper& paper) {
+std::function<void(Paper&)> bodyOf(WrittenReportRecord& record, const BlockLook& look) {
+  return [&record, look](Paper& paper) {
     const ProfessionalLines author = professional(record.CodProfesional);
-    paper.add(professionalBand(author));
-    paper.add(writtenReportBand(record.FechaInforme.value()));
+    paper.add(professionalBand(author, "Responsable", look));
+    paper.add(writtenReportBand(record.FechaInforme.value(), look));
     paper.flow(record.Informe.text(), formLeft + 2, formWidth - 4, formFont.sized(10));
     paper.add(professionalSignatureBand(author));
   };
@@ -22,7 +21,7 @@ std::function<void(Paper&)> bodyOf(WrittenReportRecord& record) {
 }  // namespace
 
 void printWrittenReport(const std::string& title, DataFile& file, WrittenReportRecord& record,
-                        const PatientKey& patient, bool preview) {
+                        const PatientKey& patient, bool preview, const BlockLook& look) {
   runClinicalReport({.title = title,
                      .files = {Centros, Ciudad, Conductores, file, Mutuales, Pacientes, Profesionales, Provincias},
                      .primary = file,
@@ -44,12 +43,13 @@ void printWrittenReport(const std::string& title, DataFile& file, WrittenReportR
                            CEN.CodigoCentro = PAC.CodigoCentro;
                            getOrClear(Centros, CEN.KeyCodigo);
                          },
-                     .body = bodyOf(record)},
+                     .look = look,
+                     .body = bodyOf(record, look)},
                     preview);
 }
 
 void printWrittenReportOfPatient(const std::string& title, DataFile& file, WrittenReportRecord& record,
-                                 const PatientKey& patient, bool preview) {
+                                 const PatientKey& patient, bool preview, const BlockLook& look) {
   runClinicalReport({.title = title,
                      .files = {Centros, Ciudad, Conductores, file, Mutuales, Pacientes, Profesionales, Provincias},
                      .primary = Pacientes,
@@ -58,7 +58,8 @@ void printWrittenReportOfPatient(const std::string& title, DataFile& file, Writt
                                .joins = {joinToPatient(file, record.KeyCodigo),
                                          Join{Mutuales, MUT.KeyCodigoMutual, {PAC.CodigoMutual}},
                                          Join{Centros, CEN.KeyCodigo, {PAC.CodigoCentro}}}},
-                     .body = bodyOf(record)},
+                     .look = look,
+                     .body = bodyOf(record, look)},
                     preview);
 }
 

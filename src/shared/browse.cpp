@@ -53,7 +53,7 @@ Browse::Browse(DataFile& file, BrowseOptions options, std::vector<ListColumn> co
   offer(changeButton, bool{options_.form});
   offer(deleteButton, options_.form && options_.canDelete);
   offer(selectButton, options_.selects && selecting());
-  if (options_.opensForm) insertButton.shownWhen([this] { return !hasRows(); });
+  if (options_.insertShownOnlyWhenEmpty) insertButton.shownWhen([this] { return !hasRows(); });
 
   if (options_.orders.size() > 1) {
     std::vector<Choice> tabs;
@@ -96,6 +96,9 @@ void Browse::appeared() {
     const Read primed = file_.get(*options_.primedKey, Memos::Skip);
     if (primed.failed()) return showPage(primed, false);
     showRecord(primed.found() ? file_.position().row : 0);
+  } else if (!order().order.key) {
+    // In record order there is no value to prime: the list starts at the record that the caller read last.
+    showRecord(file_.position().row);
   } else {
     showPage(pager_.locate(pager_.view().placeOfKey()));
   }

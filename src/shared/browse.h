@@ -55,8 +55,10 @@ struct BrowseOptions {
   /// Handed over before every call of the form.
   std::optional<PatientKey> patient;
   /// For a file with one record per patient: it opens the form at once, to change that record or else to insert it,
-  /// shows "Agregar" only while there is none, and closes after an insert.
+  /// and closes after an insert.
   bool opensForm = false;
+  /// Shows "Agregar" only while the list is empty; the key and the menu insert all the same.
+  bool insertShownOnlyWhenEmpty = false;
 
   /// Once the first page is on the screen.
   Handler onShown;

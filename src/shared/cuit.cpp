@@ -20,7 +20,6 @@ bool checkCuit(Window& window, TextField& cuit, const CuitTexts& texts) {
   const CuitFault fault = cuit.blank() ? CuitFault::None : faultOfCuit(cuit);
   if (fault == CuitFault::None) return true;
   notice(fault == CuitFault::Length ? texts.length : texts.checkDigit, {}, Sign::Exclamation);
-  cuit = "0";
   return window.refuse(cuit);
 }
 

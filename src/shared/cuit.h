@@ -19,7 +19,8 @@ struct CuitTexts {
   std::string checkDigit = "Error Digito Verificador.|El Numero de C.U.I.T. es Incorrecto.";
 };
 
-/// A blank one passes. A wrong one is reported, becomes "0" and gets the focus.
+/// A blank one passes. A wrong one is reported and keeps the focus; it stays as typed, so that the user sees what stops
+/// the save and can correct it or blank it.
 bool checkCuit(Window& window, TextField& cuit, const CuitTexts& texts = {});
 
 /// An entry that checks what is typed into it, and does so again in the accept-all pass.

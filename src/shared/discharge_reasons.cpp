@@ -25,7 +25,7 @@ DischargeReason transplant(int code, int donor) {
           .printsExitForm = true};
 }
 
-DischargeReason modalityChange(int code, DialysisType modality) {
+DischargeReason modalityChange(int code, DialysisType modality, const char* sameModality) {
   return {.code = code,
           .layout = ModalityChange,
           .kind = change::Modality,
@@ -35,7 +35,8 @@ DischargeReason modalityChange(int code, DialysisType modality) {
           .newRecord = NewRecord::BothModalities,
           .admissionReason = 6,
           .dialysis = modality,
-          .printsExitForm = true};
+          .printsExitForm = true,
+          .sameModality = sameModality};
 }
 
 const std::vector<DischargeReason>& table() {
@@ -48,8 +49,9 @@ const std::vector<DischargeReason>& table() {
       death(6),
       transplant(7, 1),
       transplant(8, 2),
-      modalityChange(9, Dpca),
-      modalityChange(10, Haemodialysis),
+      modalityChange(9, Dpca, "El paciente se encuentra en modalidad DPCA e intenta cambiarlo a DPCA"),
+      modalityChange(10, Haemodialysis,
+                     "El paciente se encuentra en modalidad HEMODIALISIS e intenta cambiarlo a HEMODIALISIS"),
       plainWithCuil(11, true),
       plainWithCuil(12, true),
       plainWithCuil(13),
@@ -84,8 +86,10 @@ const std::vector<DischargeReason>& table() {
        .newRecord = NewRecord::Always,
        .admissionReason = 9,
        .copies = Copies::ToCentre},
-      modalityChange(20, Haemodiafiltration),
-      modalityChange(21, Dpa),
+      modalityChange(20, Haemodiafiltration,
+                     "El paciente se encuentra bajo la modalidad HEMODIAFILTRACIÓN e intenta cambiarlo a "
+                     "HEMODIALIAFILTRACIÓN"),
+      modalityChange(21, Dpa, "El paciente se encuentra bajo la modalidad DPA e intenta cambiarlo a DPA"),
       {.code = reason::TwoOrders,
        .layout = TwoOrders,
        .kind = change::TwoOrders,
@@ -104,6 +108,14 @@ const DischargeReason& dischargeReason(int code) {
   const auto& reasons = table();
   const auto found = std::ranges::find(reasons, code, &DischargeReason::code);
   return found == reasons.end() ? other : *found;
+}
+
+Filter isDeath(const Field& reason) {
+  Filter deaths{.test = Filter::Test::Any};
+  for (const DischargeReason& each : table()) {
+    if (each.death) deaths = std::move(deaths) || is(reason, each.code);
+  }
+  return deaths;
 }
 
 std::optional<DialysisType> dialysisOnReadmission(int readmissionReason) {

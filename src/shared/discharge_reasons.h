@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "dorvane/codes.h"
+#include "runtime/store/filter.h"
 
 // What each discharge reason does to the movement form and to the patient's records, and what the exit form prints of
 // it. The codes are fixed: the texts of the reasons table may say anything.
@@ -66,10 +67,15 @@ struct DischargeReason {
   Copies copies = Copies::None;
   /// Whether the discharge form can be printed for it.
   bool printsExitForm = false;
+  /// The refusal of a change to the modality that the patient is on already.
+  const char* sameModality = nullptr;
 };
 
 /// Any code: one outside the table is a plain discharge.
 const DischargeReason& dischargeReason(int code);
+
+/// The records whose discharge reason, held in `reason`, is a death.
+Filter isDeath(const Field& reason);
 
 namespace reason {
 inline constexpr int Transfer = 14;

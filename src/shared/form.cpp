@@ -100,6 +100,7 @@ void Form::deleteRecord() {
 
 bool Form::prepareInsert() {
   if (options_.numberedBy && !addPlaceholder()) return false;
+  if (options_.primedCountAsChanges) markUnchanged();
   if (options_.patient) {
     const PatientKey patient = handedOverPatient();
     setKey(*options_.patient, patient);
@@ -112,6 +113,7 @@ bool Form::prepareInsert() {
     if (found.found()) patient_ = patient;
   }
   runIfSet(options_.prime);
+  if (!options_.primedCountAsChanges) markUnchanged();
   return true;
 }
 
@@ -137,7 +139,7 @@ bool Form::addPlaceholder() {
 
 void Form::edit() {
   links_ = KEEPLINKS(file_);
-  markUnchanged();
+  if (!inserting()) markUnchanged();
   if (options_.onOpen) onOpen(options_.onOpen);
   std::optional<Point> place = memory_.place;
   serve(place);
@@ -155,7 +157,11 @@ void Form::removePlaceholder() {
 
 void Form::accept() {
   const auto passes = [this](const Condition& step) { return (!step || step()) && !closing(); };
-  if (passes(options_.checks) && acceptAll() && passes(options_.beforeSave) && save()) return close();
+  if (passes(options_.checks) && acceptAll() && passes(options_.beforeSave) && save()) {
+    // Edits given up after a failed save are asked about like any others.
+    completed() ? close() : requestClose();
+    if (closing()) return;
+  }
   VCRRequest = Tool::None;
 }
 

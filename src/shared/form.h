@@ -52,8 +52,11 @@ struct FormOptions {
 
   // In the order in which they run.
 
-  /// Gives a new record its first values, which do not count as changes.
+  /// Gives a new record its first values.
   Handler prime;
+  /// Whether those values, and the patient key handed over, count as changes, so that leaving an untouched new record
+  /// asks first.
+  bool primedCountAsChanges = false;
   /// Once the controls exist, before the window appears.
   Handler onOpen;
   /// The checks of "Aceptar", before the accept-all pass; false stops.

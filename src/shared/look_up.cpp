@@ -28,19 +28,25 @@ class CodedField {
     } else if (read.missing() && editable && !table_.choose(field_)) {
       return false;
     }
+    nameHidden_ = false;
     changed();
     return true;
   }
 
   void choose() {
-    if (!table_.choose(field_)) {
-      if (!options_.cancelKeepsCode) field_.clear();
+    const bool chosen = table_.choose(field_);
+    if (!chosen) {
+      if (options_.cancelled == CancelledList::ClearsCode) field_.clear();
       (void)reportIfFailed(table_.read(field_), table_.file);
     }
+    nameHidden_ = !chosen && options_.cancelled == CancelledList::KeepsCodeHidesName;
     changed();
   }
 
-  std::string name() const { return options_.name ? options_.name() : name_(); }
+  std::string name() const {
+    if (nameHidden_) return {};
+    return options_.name ? options_.name() : name_();
+  }
 
  private:
   void changed() {
@@ -53,6 +59,7 @@ class CodedField {
   LookUpOptions options_;
   std::optional<OpenFiles> file_;
   CodeName name_;
+  bool nameHidden_ = false;
 };
 
 }  // namespace

@@ -43,9 +43,12 @@ class CodeName {
   std::shared_ptr<State> state_;
 };
 
+/// What leaving the button's list without a choice does.
+enum class CancelledList { ClearsCode, KeepsCode, KeepsCodeHidesName };
+
 struct LookUpOptions {
-  /// Cancelling the button's list clears the code unless this is set.
-  bool cancelKeepsCode = false;
+  /// A name hidden this way shows again once the code is accepted or chosen.
+  CancelledList cancelled = CancelledList::ClearsCode;
   /// The code is not shown and is set only by the button.
   bool buttonOnly = false;
   /// Room for the name, in characters.

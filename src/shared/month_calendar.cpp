@@ -22,7 +22,6 @@ constexpr Turn turns[] = {{"Up", -1}, {"Left", -1}, {"Down", 1}, {"Right", 1}, {
 
 MonthCalendar::MonthCalendar(Date start)
     : start_{start ? start : today()},
-      result_{start_},
       grid_{{{"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"}, Colour::Red, Colour::Blue}, [this](int day) { pick(day); }} {
   month = start_.month();
   year = start_.year();

@@ -11,7 +11,8 @@ class MonthCalendar {
  public:
   explicit MonthCalendar(Date start);
 
-  /// Shows the grid with the controls that choose the month and the year.
+  /// Shows the grid with the controls that choose the month and the year. Returns the day picked, or no date when the
+  /// calendar is left.
   Date run(const Control& beside, const Control& below = {});
   /// Follows a change of `month` or `year`, bringing both back into range first.
   void refresh();

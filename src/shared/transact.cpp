@@ -14,15 +14,29 @@ void ControlErrorTransaccion(Transaction& transaction, const FailureTexts& texts
 
 }  // namespace
 
-bool transact(const std::function<Status()>& work, const FailureTexts& texts) {
-  Transaction transaction{std::chrono::seconds{1}};
-  if (!transaction.status()) {
-    if (!texts.notBegun.empty()) notice(texts.notBegun);
-  } else if (work() && transaction.commit()) {
-    return true;
+Transacted transact(const std::function<WorkStatus()>& work, const FailureTexts& texts, Database& database) {
+  Transaction transaction{std::chrono::seconds{1}, database};
+  Status status = transaction.status();
+  if (!status) {
+    if (!texts.notBegun.empty()) {
+      notice(texts.notBegunWithCode ? concat(texts.notBegun, lastError().status.code()) : texts.notBegun);
+    }
+  } else {
+    const WorkStatus done = work();
+    if (!done.ok() && done.refused) {
+      transaction.rollBack();
+      return {Transacted::Refused, done.status};
+    }
+    status = done.ok() ? transaction.commit() : done.status;
+    if (status) return {Transacted::Committed, {}};
   }
   ControlErrorTransaccion(transaction, texts);
-  return false;
+  return {Transacted::Failed, status};
+}
+
+Status reported(Status status, std::string_view failure) {
+  if (!status) notice(concat(failure, status.code()));
+  return status;
 }
 
 }  // namespace cuvela

@@ -97,7 +97,7 @@ std::string describe(const ErrorState& error) {
 }
 
 std::string textOf(const Wording& wording, const ErrorState& error, std::string_view text1) {
-  if (wording.warning == Warning::UpdateFailed && (error.status || error.status == Error::Changed)) {
+  if (wording.warning == Warning::UpdateFailed && (error.ok() || error.status == Error::Changed)) {
     return "Este registro ha sido cambiado por otra estación.";
   }
   std::string text = replaceAll(wording.text, "{E}", describe(error));
@@ -107,7 +107,7 @@ std::string textOf(const Wording& wording, const ErrorState& error, std::string_
 }  // namespace
 
 Answer SHOWWARNING(Warning warning, std::string_view text1) {
-  const ErrorState error = keptError.status ? lastError() : std::exchange(keptError, {});
+  const ErrorState error = keptError.ok() ? lastError() : std::exchange(keptError, {});
   const Wording& wording = *std::ranges::find(wordings, warning, &Wording::warning);
 
   Message message{textOf(wording, error, text1), wording.caption, wording.sign, {}, wording.preferred, true};
@@ -140,5 +140,7 @@ void KEEPERROR() {
   if (Transaction* transaction = Transaction::current()) transaction->rollBack();
   keptError = error;
 }
+
+void forgetKeptError() { keptError = {}; }
 
 }  // namespace cuvela

@@ -48,5 +48,7 @@ bool reportLaterIfFailed(const Read& read, const DataFile& file);
 
 /// Keeps the error of the operation that has just failed for the next warning, and rolls back any open transaction.
 void KEEPERROR();
+/// Drops the kept error unshown.
+void forgetKeptError();
 
 }  // namespace cuvela

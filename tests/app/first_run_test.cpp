@@ -1,11 +1,15 @@
 #include "app/main_program.h"
 #include "app/starter_data.h"
 #include "runtime/system/ini_file.h"
+#include "runtime/system/paths.h"
 #include "support/fixture.h"
 #include "support/gui.h"
+#include "support/station.h"
 
 namespace cuvela::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 using FirstRun = Fixture;
 
@@ -18,6 +22,32 @@ TEST_F(FirstRun, AnEmptyFolderLeadsToACentreThatBecomesTheCurrentOne) {
   user.press("Aceptar").expectWindow("");
   EXPECT_EQ(GLO.Cuenta, 9999);
   EXPECT_EQ(IniFile{folder / "cuvela.ini"}.get("Sistema", "Centro"), "9999");
+}
+
+/// Opens the data folder as the program does when it starts, and says every message that it gets.
+const Station::Part folderOpener{"folder opener", [](const auto&) {
+                                   StoppedClock clock{{1, 1, 2024}};
+                                   User user{clock};
+                                   user.open([] { openDataFolder(GLO.PathArchivos); });
+                                   for (Message message = user.message(); !message.text.empty();
+                                        message = user.message()) {
+                                     Station::say(message.text);
+                                     user.expectMessage("", message.buttons.back().answer);
+                                   }
+                                 }};
+
+TEST_F(FirstRun, AFolderThatWasUsedGetsNoNewDatabase) {
+  const fs::path database = folder / "cuvela.db";
+  fs::remove(database);
+  for (const char* trace : {"Mails/", "Exp1/", "Pacientes.lock", "cuvela.db-journal"}) {
+    const fs::path left = folder / trace;
+    ASSERT_TRUE(left.has_filename() ? writeFile(left, "") : fs::create_directory(left));
+    Station station{folderOpener};
+    EXPECT_THAT(station.hear(), HasSubstr("Falta la base de datos cuvela.db en la carpeta de datos")) << trace;
+    EXPECT_EQ(station.finish(), 1);
+    EXPECT_FALSE(fs::exists(database)) << trace;
+    fs::remove(left);
+  }
 }
 
 }  // namespace

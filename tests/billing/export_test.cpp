@@ -6,6 +6,7 @@
 #include "runtime/system/paths.h"
 #include "runtime/system/programs.h"
 #include "support/fixture.h"
+#include "support/station.h"
 
 namespace cuvela::test {
 namespace {
@@ -15,6 +16,20 @@ namespace fs = std::filesystem;
 constexpr const char* generate = "Generar archivo de Exportación";
 
 void write(const fs::path& file, const std::string& text) { std::ofstream{file} << text; }
+
+/// Unpacks the archive with a tool of its own and lists what each file holds.
+std::vector<std::string> unpack(const fs::path& archive, const fs::path& into) {
+  fs::remove_all(into);
+  EXPECT_EQ(runProgram("/usr/bin/unzip", {"-q", toText(archive), "-d", toText(into)}, into.parent_path()), 0);
+  std::vector<std::string> contents = rowsOf(into / "TEMPAC.TPS", "SELECT NOMBRE FROM TEMPacientes ORDER BY NOMBRE");
+  for (const std::string& row : rowsOf(into / "TEMPRL.TPS", "SELECT NroAfiliado, Habitaciones FROM TEMPReleva")) {
+    contents.push_back("relevamiento " + row);
+  }
+  return contents;
+}
+
+const std::vector<std::string> centreOne{"CON RELEVAMIENTO", "SIN RELEVAMIENTO", "relevamiento 11|3"};
+const std::vector<std::string> centreTwo{"DE OTRO CENTRO", "relevamiento 13|0"};
 
 class AssociationExport : public Fixture {
  protected:
@@ -31,23 +46,21 @@ class AssociationExport : public Fixture {
     write(folder / "no tocar.txt", "x");
   }
 
-  /// Unpacks the archive with a tool of its own and lists what each file holds.
-  std::vector<std::string> unpacked(const fs::path& archive) {
-    const fs::path into = folder / "desempaquetado";
-    fs::remove_all(into);
-    EXPECT_EQ(runProgram("/usr/bin/unzip", {"-q", toText(archive), "-d", toText(into)}, folder), 0);
-    std::vector<std::string> contents = rowsOf(into / "TEMPAC.TPS", "SELECT NOMBRE FROM TEMPacientes ORDER BY NOMBRE");
-    for (const std::string& row : rowsOf(into / "TEMPRL.TPS", "SELECT NroAfiliado, Habitaciones FROM TEMPReleva")) {
-      contents.push_back("relevamiento " + row);
-    }
-    return contents;
-  }
+  std::vector<std::string> unpacked(const fs::path& archive) { return unpack(archive, folder / "desempaquetado"); }
 
   static std::vector<std::string> filesIn(const fs::path& place) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator{place}) names.push_back(toText(entry.path().filename()));
     std::ranges::sort(names);
     return names;
+  }
+
+  /// How many patients and surveys the working copies hold.
+  std::vector<std::string> exported() const {
+    return {stored(folder / "TEMPAC.TPS", "TEMPacientes"), stored(folder / "TEMPRL.TPS", "TEMPReleva")};
+  }
+  static std::string stored(const fs::path& file, const std::string& table) {
+    return join(rowsOf(file, "SELECT count(*) FROM " + table), ",");
   }
 
   const fs::path mailed = folder / "Mails" / "271.RAR";
@@ -64,7 +77,7 @@ TEST_F(AssociationExport, PacksTheCentresPatientsAndTheirSurveysAfreshForMailing
     // The button says what was done, and makes it all again.
     user.press(run == 0 ? generate : "Archivo Generado")
         .expectMessage("SE HA GENERADO UN ARCHIVO |DE EXPORTACION QUE DEBERA REMITIR A |Vorix ......");
-    EXPECT_THAT(unpacked(mailed), ElementsAre("CON RELEVAMIENTO", "SIN RELEVAMIENTO", "relevamiento 11|3"));
+    EXPECT_EQ(unpacked(mailed), centreOne);
   }
   EXPECT_THAT(filesIn(folder / "Exp1"), ElementsAre("TEMPAC.TPS", "TEMPRL.TPS"));
   EXPECT_TRUE(fs::exists(folder / "no tocar.txt"));
@@ -102,6 +115,21 @@ TEST_F(AssociationExport, AFailedCopyIsRolledBackAndMakesNoArchive) {
       .expectWindow("");
   EXPECT_FALSE(fs::exists(mailed));
   EXPECT_THAT(filesIn(folder / "Exp1"), ElementsAre("de antes.txt"));
+  EXPECT_THAT(exported(), ElementsAre("0", "0"));
+}
+
+TEST_F(AssociationExport, AReadThatFailsEndsTheExportRatherThanDroppingAPatientOrSurvey) {
+  for (const DataFile* file : {&Pacientes, &PacRelevamientos}) {
+    SCOPED_TRACE(file->label());
+    user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo");
+    failAt(Operation::Read, 1, file);
+    user.press(generate)
+        .expectMessage("mientras se intentaba acceder al registro del archivo " + file->label())
+        .expectWindow("");
+    EXPECT_TRUE(faultHappened());
+    EXPECT_FALSE(fs::exists(mailed));
+    EXPECT_THAT(exported(), ElementsAre("0", "0"));
+  }
 }
 
 TEST_F(AssociationExport, TheDisketteKeepsAllButAnEarlierArchive) {
@@ -122,7 +150,7 @@ TEST_F(AssociationExport, TheDisketteKeepsAllButAnEarlierArchive) {
   user.expectMessage("A continuación se generará en la unidad A", Answer::Yes)
       .expectMessage("Inserte un diskete (sin información) en la unidad A ")
       .expectWindow("  Exportación de Archivos");
-  EXPECT_THAT(unpacked(drive / "271.RAR"), ElementsAre("CON RELEVAMIENTO", "SIN RELEVAMIENTO", "relevamiento 11|3"));
+  EXPECT_EQ(unpacked(drive / "271.RAR"), centreOne);
   EXPECT_THAT(filesIn(drive), ElementsAre("271.RAR", "otro.txt"));
   user.leave();
 }
@@ -136,9 +164,115 @@ TEST_F(AssociationExport, AnOutsideArchiverWorksInTheExportFolderAndItsFailureIs
   user.expectMessage("SE HA GENERADO UN ARCHIVO");
   EXPECT_THAT(rowsOf(mailed, "SELECT count(*) FROM TEMPacientes"), ElementsAre("2"));
 
-  write(archiver, "#!/bin/sh\nexit 1\n");
+  // What it wrote before it failed must not be mailed by mistake.
+  write(archiver, "#!/bin/sh\ncp TEMPAC.TPS \"$2\"\nexit 1\n");
   user.press("Archivo Generado").expectMessage("Error al generar archivo de Exportación ...").expectWindow("");
   EXPECT_FALSE(fs::exists(mailed));
+}
+
+TEST_F(AssociationExport, NeverEmptiesAFolderThatALinkLeadsTo) {
+  const fs::path elsewhere = folder / "documentos";
+  fs::create_directory(elsewhere);
+  write(elsewhere / "carta.txt", "mía");
+  fs::remove_all(folder / "Exp1");
+  fs::create_directory_symlink(elsewhere, folder / "Exp1");
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+  user.expectMessage("es un enlace a otra carpeta")
+      .expectMessage("Error al generar archivo de Exportación ...")
+      .expectWindow("");
+  EXPECT_THAT(filesIn(elsewhere), ElementsAre("carta.txt"));
+  EXPECT_FALSE(fs::exists(mailed));
+
+  // Links inside the folder go, and what they lead to stays as it was.
+  fs::remove(folder / "Exp1");
+  fs::create_directory(folder / "Exp1");
+  fs::create_symlink(elsewhere / "carta.txt", folder / "Exp1" / "TEMPAC.TPS");
+  fs::create_directory_symlink(elsewhere, folder / "Exp1" / "carpeta");
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+  user.expectMessage("SE HA GENERADO UN ARCHIVO");
+  EXPECT_EQ(unpacked(mailed), centreOne);
+  EXPECT_EQ(readFile(elsewhere / "carta.txt"), "mía");
+  EXPECT_THAT(filesIn(folder / "Exp1"), ElementsAre("TEMPAC.TPS", "TEMPRL.TPS"));
+  user.leave();
+}
+
+/// Sits on the diskette question of its own export, from another centre, until told to answer it.
+const Station::Part asking{"station asked for a diskette", [](const Station::Arguments&) {
+                             GLO.Cuenta = 2;
+                             StoppedClock clock{Date{15, 6, 2024}};
+                             User user{clock};
+                             user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Diskete").press(generate);
+                             Station::say(user.message().text);
+                             Station::listen();
+                             user.leave();
+                           }};
+
+TEST_F(AssociationExport, WhileAnotherStationExportsItSaysSoAndTouchesNothing) {
+  fs::create_directory(folder / "Exp2");
+  Station other{asking};
+  ASSERT_THAT(other.hear(), HasSubstr("A continuación se generará en la unidad A"));
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+  user.expectMessage("Otra estación está generando un archivo de exportación")
+      .expectWindow("  Exportación de Archivos");
+  EXPECT_FALSE(fs::exists(mailed));
+  EXPECT_THAT(filesIn(folder / "Exp1"), ElementsAre("de antes.txt"));
+
+  other.tell("no");
+  EXPECT_EQ(other.finish(), 0);
+  user.press(generate).expectMessage("SE HA GENERADO UN ARCHIVO");
+  EXPECT_EQ(unpacked(mailed), centreOne);
+  user.leave();
+}
+
+/// Exports its centre's patients over and over, and checks each archive that it is told was made. It says what went
+/// wrong, one line each, then how many archives it made and how many times another station was exporting.
+const Station::Part exporter{"exporting station", [](const Station::Arguments& arguments) {
+                               GLO.Cuenta = std::stoi(arguments.at(0));
+                               const int rounds = std::stoi(arguments.at(1));
+                               const std::vector<std::string>& own = GLO.Cuenta == 1 ? centreOne : centreTwo;
+                               const fs::path archive = GLO.PathArchivos / "Mails" / concat("27", GLO.Cuenta, ".RAR");
+                               StoppedClock clock{Date{15, 6, 2024}};
+                               User user{clock};
+                               int made = 0;
+                               int refused = 0;
+                               for (int round = 0; round < rounds; ++round) {
+                                 user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+                                 const std::string said = user.message().text;
+                                 if (said.starts_with("SE HA GENERADO UN ARCHIVO")) {
+                                   user.expectMessage("");
+                                   const auto inside = unpack(archive, GLO.PathArchivos / concat("visto", GLO.Cuenta));
+                                   if (inside == own) {
+                                     ++made;
+                                   } else {
+                                     Station::say("archivo con: " + join(inside, ", "));
+                                   }
+                                 } else if (said.starts_with("Otra estación está generando")) {
+                                   ++refused;
+                                 } else {
+                                   Station::say("mensaje: " + said);
+                                 }
+                                 user.leave();
+                               }
+                               Station::say(concat("hechos ", made, " ", refused));
+                             }};
+
+TEST_F(AssociationExport, TwoStationsExportingAtOnceEachShipTheirOwnCentreOrAreToldToWait) {
+  constexpr int rounds = 30;
+  fs::create_directory(folder / "Exp2");
+  std::vector<std::unique_ptr<Station>> stations;
+  for (const char* centre : {"1", "2"}) {
+    stations.push_back(std::make_unique<Station>(exporter, Station::Arguments{centre, concat(rounds)}));
+  }
+  for (const auto& station : stations) {
+    std::vector<std::string> faults;
+    std::string line = station->hear();
+    for (; !line.empty() && !line.starts_with("hechos "); line = station->hear()) faults.push_back(line);
+    EXPECT_THAT(faults, IsEmpty());
+    const auto counts = split(line, ' ');
+    ASSERT_EQ(counts.size(), 3u) << "a station did not finish";
+    EXPECT_GT(std::stoi(std::string{counts[1]}), 0) << "no archive was made";
+    EXPECT_EQ(station->finish(), 0);
+  }
 }
 
 }  // namespace

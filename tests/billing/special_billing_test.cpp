@@ -67,11 +67,45 @@ TEST_F(SpecialBilling, AStoredRecordTakesTodaysSessionsAndStaysListed) {
   EXPECT_EQ(everything(), before);
 }
 
-TEST_F(SpecialBilling, NeedsTheRightOfSpecialBilling) {
+TEST_F(SpecialBilling, OffersAnInsertBesideTheRecordAndRefusesItAsADuplicate) {
   given(9001, 0);
-  settings().set("Denegado", "9", "todo");
-  billing().expectMessage("No posee permisos").expectWindow("");
-  EXPECT_EQ(count(PacModul), 0);
+  givenRecord({{PAC3.KMS, 3}});
+  billing().press("Cancelar").press("Agregar").expectWindow("Agregando Registro");
+  user.press("Aceptar").expectMessage("PAC3:KeyMutualAfiCentro").expectWindow("Agregando Registro");
+  user.press("Cancelar").expectWindow("");
+  EXPECT_EQ(count(PacModul), 1);
+}
+
+TEST_F(SpecialBilling, AsksTheRightOfEachOperation) {
+  given(9001, 0);
+  const struct {
+    const char* denied;
+    bool listed;  ///< whether the patient has a record, so that the form opens to change it
+    bool refusedAtOnce;
+    std::function<void()> then;
+    int left;
+  } cases[] = {
+      {"todo", false, true, [] {}, 0},
+      {"agregar", false, true, [] {}, 0},
+      {"cambiar", true, true,
+       [this] { user.press("Borrar").expectMessage("eliminar el registro", Answer::Ok).press("Salir"); }, 0},
+      {"borrar", true, false,
+       [this] {
+         user.expectWindow("Modificando Registro").press("Cancelar");
+         user.press("Borrar").expectMessage("No posee permisos").press("Salir");
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    sql("DELETE FROM PacModul");
+    if (c.listed) givenRecord({{PAC3.KMS, 3}});
+    settings().set("Denegado", "9", c.denied);
+    billing();
+    if (c.refusedAtOnce) user.expectMessage("No posee permisos");
+    c.then();
+    user.expectWindow("");
+    EXPECT_EQ(count(PacModul), c.left) << c.denied;
+  }
 }
 
 TEST_F(SpecialBilling, RegistersAWebNumberOnceTheRecordIsStored) {
@@ -123,6 +157,115 @@ TEST_F(SpecialBilling, RunsEveryCheckAndLeavesTheFocusOnTheLastThatFailed) {
   user.press("Aceptar").expectMessage("No ha especificado cantidad", Answer::Yes).press("Salir");
   EXPECT_EQ(record("TipoTraslado, SesionesAmbulancia, AmbulanciaHasta, CampoPorLasDudas"),
             concat("1|4.00|", Date{20, 6, 2024}.number(), "|", Date{1, 6, 2024}.number()));
+}
+
+TEST_F(SpecialBilling, EachGroupOfChecksShowsItsMessagesInOrderAndLeavesTheFocusOnTheLast) {
+  const Date tomorrow{16, 6, 2024};
+  const struct Step {
+    const char* text;
+    Answer answer = Answer::Ok;
+  } kmsAsked{"NO ha declarado Kms.", Answer::Yes}, extraSessions{"Especifique la cantidad de sesiones extras"},
+      extraModule{"Especifique dentro de que módulo (extra)"}, patientType{"Especifique Tipo Paciente"};
+  const struct {
+    int billingType;
+    int coverage;
+    Values record;
+    std::vector<Step> steps;
+    const char* focus;  ///< where the last refusal that has a control of its own left it
+  } cases[] = {
+      {3,
+       58,
+       {{PAC3.FacturaAdicionales, 1},
+        {PAC3.Modulo, "Q"},
+        {PAC3.SinDistancia, 1},
+        {PAC3.NroSucursal, "abc"},
+        {PAC3.NroOrden, "0"},
+        {PAC3.SoloInternado, "1"}},
+       {patientType,
+        extraSessions,
+        extraModule,
+        {"Ingrese la Fecha de la Primera Diálisis del Periodo del Paciente..."},
+        {"Especifique la cantidad de sesiones realizadas sin considerar distancia..."},
+        {"El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
+        kmsAsked,
+        {"matrícula del profesional efector..."},
+        {"matrícula del profesional prescriptor..."},
+        {"Por favor ingrese el nro. de Sucursal de IOSEP..."},
+        {"Ingrese el Nro. de la Orden de Autorización..."},
+        {"Solo se facturarán sesiones por internación", Answer::Yes}},
+       nullptr},
+      {3,
+       60,
+       {{PAC3.Modulo, "1"},
+        {PAC3.SesionesAdicionales, 3},
+        {PAC3.FechaAutorizada, tomorrow},
+        {PAC3.SinDistancia, 1},
+        {PAC3.SesionesSinDistancia, 2},
+        {PAC3.ModuloSinDistancia, "A"}},
+       {{"supera la Actual .."},
+        {"Especifique sobre que módulo se calcularan |las sesiones extras"},
+        {"NO se facturarán sesiones por hemodiálisis"}},
+       "Fecha 1ra. diálisis del periodo:"},
+      {3,
+       coverage::Iosfa,
+       {{PAC3.Modulo, "A"}, {PAC3.KMS, 5}, {PAC3.TrasladoAmbulancia, 1}},
+       {{"Por favor ingrese el importe del traslado en ambulancia ... muchas gracias "}},
+       nullptr},
+      {4,
+       5702,
+       {{PAC3.SoloInternado, "1"}, {PAC3.SinDistancia, 1}},
+       {{"Indique la catidad de bolsas a facturar de extraneal Icodextrina"},
+        {"Especifique la cantidad de sesiones realizadas como INTERNADO "}},
+       "Total sesiones realizadas como CRÓNICO INTERNADO:"},
+      {7,
+       9007,
+       {{PAC3.TipoTraslado, 3}},
+       {{"Ingrese el Motivo por el cual el paciente debe trasladarse en ambulancia..."},
+        {"Ingrese el importe (SOLO IDA) del traslado en ambulancia..."}},
+       nullptr},
+      {8,
+       5701,
+       {{PAC3.SinDistancia, 1}},
+       {{"Especifique la cantidad de sesiones realizadas como INTERNADO "}},
+       "Cantidad sesiones efectuadas como Crónico Internado:"},
+      {9,
+       5994,
+       {{PAC3.NroOrden, "14"}},
+       {{"Ingrese la fecha de la 1ra. diálisis o de Retorno al Centro..."},
+        {"Especifique el TOTAL (100 %) de sesiones"},
+        {"Especifique los Kms. (SOLO DE IDA) que distan entre| el domicilio del paciente y el Centro"},
+        {"se TRASLADÓ por: |14 sesiones", Answer::Yes},
+        {"no puede superar las 13"}},
+       "Total Ses.Traslados:"},
+      {10,
+       coverage::Apross,
+       {{PAC3.AmbulanciaEnPeriodo, 1}},
+       {{"no ha indicado el periodo ..."}, {"no ha indicado la cantidad de sesiones correspondientes"}},
+       "Sesiones Traslados en ambulancia"},
+      {10,
+       7301,
+       {{PAC3.AmbulanciaEnPeriodo, 1}, {PAC3.Modulo, "C"}, {PAC3.FacturaAdicionales, 1}},
+       {{"No ha indicado la cantidad de sesiones que el paciente| realizó"},
+        {"ha indicado que el paciente no realizó sesiones comunes", Answer::Yes},
+        {"El paciente es HD ... El Módulo especificado es incorrecto"},
+        patientType,
+        extraSessions,
+        extraModule,
+        {"Ingrese la fecha a partir de la cual se autoriza a facturar al paciente..."}},
+       "Fecha a partir de la cual se autoriza al Pte. a facturar:"},
+  };
+  for (const auto& c : cases) {
+    sql("DELETE FROM Mutuales; DELETE FROM Pacientes; DELETE FROM PacModul");
+    given(c.coverage, c.billingType);
+    givenRecord(c.record);
+    billing().press("Aceptar");
+    for (const Step& step : c.steps) user.expectMessage(step.text, step.answer);
+    user.expectWindow("Modificando Registro");
+    if (c.focus) {
+      EXPECT_TRUE(user.isOn(c.focus)) << c.coverage;
+    }
+    user.leave();
+  }
 }
 
 TEST_F(SpecialBilling, DemandsNoModuleOrPatientTypeThatTheFormItselfTookAway) {
@@ -318,6 +461,13 @@ TEST_F(SpecialBilling, EachLayoutShowsItsGroupsControlsAndPrimesItsFields) {
        {},
        {{MUT.ConSesionesPeriodo, 1}, {MUT.SesionesPeriodo, 13}}},
       {0, 9001, {}, {"PAMI / PNC", "Facturar bajo módulo con transporte"}, {"BONOS"}, nullptr},
+      {6,
+       9006,
+       {},
+       {"PARÁMETROS GENERALES - PARTE 1", "TIPO FACTURACIÓN: 10", "DECLARACIÓN JURADA"},
+       {"BONOS"},
+       nullptr},
+      {7, 9007, {}, {"PAMI / PNC"}, {"PARÁMETROS GENERALES - PARTE 1", "TIPO FACTURACIÓN: 10"}, nullptr},
   };
   for (const auto& c : cases) {
     sql("DELETE FROM Mutuales; DELETE FROM Pacientes; DELETE FROM PacModul; DELETE FROM Modulos");
@@ -390,6 +540,18 @@ TEST_F(SpecialBilling, AWebNumberThatCannotBeLookedUpPassesAsOneNotRegisteredBut
   user.expectWindow("Módulo Especial de Facturación ");
   EXPECT_EQ(record("SesionesPrescriptas"), "12") << "saved";
   EXPECT_EQ(count(CtrlWeb), 1);
+}
+
+TEST_F(SpecialBilling, TheTariffListStartsAtThePatientsModuleInRecordOrder) {
+  given(7305, 10);
+  for (const char* module : {"C", "A", "B"}) {
+    Fixture::given(Modulos, {{MOD.Cobertura, 7305}, {MOD.MODULO, module}, {MOD.TipoPac, 1}});
+  }
+  givenRecord({{PAC3.Modulo, "A"}, {PAC3.TipoPac, 1}});
+  billing().pressBeside("Módulo:");
+  EXPECT_THAT(user.column(1), ElementsAre("C", "A", "B"));
+  EXPECT_EQ(user.highlighted().at(1), "A");
+  user.leave();
 }
 
 TEST_F(SpecialBilling, CoverageFortyThreeIsRemindedOfItsRulesOnEveryAccept) {

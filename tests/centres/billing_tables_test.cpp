@@ -100,6 +100,40 @@ TEST_F(BillingValues, DeletesTheHighlightedPeriod) {
               ElementsAre(concat("5|", Date{1, 7, 2024}.number()), concat("26|", Date{1, 1, 2024}.number())));
 }
 
+TEST_F(BillingValues, AddsChangesAndDeletesWithoutButtons) {
+  user.open(MUTHISTORICOS);
+  EXPECT_FALSE(user.sees("Insert") || user.sees("Change") || user.sees("Delete"));
+  EXPECT_THAT(user.popUpMenu(), ElementsAre("&Insert", "~&Change", "~&Delete"));
+  user.key("Ins").expectWindow("Update Records...").type("Codigo Mutual:", "26").press("Aceptar");
+  EXPECT_THAT(user.popUpMenu(), ElementsAre("&Insert", "&Change", "&Delete"));
+
+  // What each way opens: the form for a new period or for the highlighted one, or the question before a delete.
+  const struct {
+    std::function<void()> gesture;
+    const char* opened;  ///< the code the form shows, or nothing for the delete question
+  } ways[] = {
+      {[this] { user.popUpMenu("Insert"); }, ""},     {[this] { user.tool(Tool::Insert); }, ""},
+      {[this] { user.doubleClick("26"); }, "26"},     {[this] { user.key("Ctrl+Return"); }, "26"},
+      {[this] { user.popUpMenu("Change"); }, "26"},   {[this] { user.tool(Tool::Change); }, "26"},
+      {[this] { user.key("Del"); }, nullptr},         {[this] { user.popUpMenu("Delete"); }, nullptr},
+      {[this] { user.tool(Tool::Delete); }, nullptr},
+  };
+  for (const auto& way : ways) {
+    way.gesture();
+    if (way.opened) {
+      user.expectWindow("Update Records...");
+      EXPECT_EQ(user.text("Codigo Mutual:"), way.opened);
+      user.press("Cancelar");
+    } else {
+      user.expectMessage("eliminar el registro", Answer::Cancel);
+    }
+    user.expectWindow("Coberturas - Valores Históricos de Facturación");
+  }
+  user.tool(Tool::Delete).expectMessage("eliminar el registro", Answer::Ok);
+  EXPECT_TRUE(user.rows().empty());
+  user.leave();
+}
+
 TEST_F(BillingValues, TakesAnyPeriodButARepeatedStart) {
   givenPeriod(5701, Date{1, 1, 2024}, {{MTV.FECHAVIGHASTA, Date{31, 12, 2024}}});
   ASSERT_TRUE(MutHistoricos.first({}).found());

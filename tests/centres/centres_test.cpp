@@ -177,10 +177,12 @@ TEST_F(Centres, LeavingAListWithoutAChoice) {
   // An independent centre keeps its company from before, and shows whose it is.
   EXPECT_TRUE(user.sees("ALFA"));
   EXPECT_FALSE(user.sees(CEN.Empresa));
-  // Only the second director's province is cleared.
+  // Only the second director's province is cleared; none shows its name.
+  EXPECT_TRUE(user.sees("CÓRDOBA"));
   for (const Field* province : {&CEN.DirectorProvincia, &CEN.Director2Provincia, &CEN.Director3Provincia}) {
     user.pressBeside(*province).expectWindow("Provincias").press("Salir");
   }
+  EXPECT_FALSE(user.sees("CÓRDOBA"));
   user.press("Aceptar").expectWindow("");
   EXPECT_EQ(stored("SELECT DirectorProvincia, Director2Provincia, Director3Provincia, Empresa FROM Centros"),
             "5|0|5|3");

@@ -1,4 +1,5 @@
 #include "runtime/ui/window.h"
+#include "shared/patient_key.h"
 #include "support/fixture.h"
 #include "support/station.h"
 
@@ -197,6 +198,22 @@ TEST_F(MovementForm, ADeletedOrDeadPatientsMovementIsNeverRemovedNorFollowed) {
   user.expectMessage("no tiene permitido hacerlo").expectWindow("");
   EXPECT_EQ(RecalcularEstado, 1);
   EXPECT_EQ(count(Egresos), 2);
+}
+
+TEST_F(MovementForm, OnlyTheReasonsOfDeathBarAReadmissionOrAChangeOfThePatient) {
+  for (const auto& [reason, died] : {std::pair{1, true}, {6, true}, {7, false}, {30, false}}) {
+    sql("DELETE FROM Egresos");
+    givenDischarge(Date{1, 6, 2023}, reason);
+    movements(ana, Discharged).press("Agregar");
+    if (died) user.expectMessage("La Causa de Baja fue por fallecimiento");
+    EXPECT_EQ(user.window(), died ? "Movimientos de Altas y Bajas" : "ALTAS Y BAJAS") << reason;
+    user.leave();
+    ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, ana)).found());
+    open(Request::Change, UPDATEPACIENTES);
+    if (died) user.expectMessage("dado de baja por fallecimiento");
+    EXPECT_EQ(user.sees("Aceptar"), !died) << reason;
+    user.leave();
+  }
 }
 
 TEST_F(MovementForm, AMovementStoredMeanwhileForTheSameDayLeavesThePatientAndTheFormAsTheyWere) {

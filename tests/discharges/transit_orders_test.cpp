@@ -66,6 +66,8 @@ TEST_F(TransitOrders, ChecksTheDatesTheCuitThePatientAndTheLocality) {
   EXPECT_TRUE(user.sees("CORDOBA"));
   user.type("Desde Fecha:", "01/06/2024").press("Aceptar").expectMessage("no puede ser menor que la fecha desde");
   EXPECT_TRUE(user.isOn("Hasta Fecha:"));
+  user.type("Periodo:", "08/2024").press("Elegir el Periodo").press("Jan").key("Esc");
+  EXPECT_EQ(user.text("Periodo:"), "08/2024") << "a calendar left without a day";
   user.type("Hasta Fecha:", "01/06/2024").type("Profesional Responsable:", "7");
   EXPECT_TRUE(user.sees("DRA. PEREZ"));
 

@@ -58,9 +58,14 @@ TEST_F(Registers, NumbersAreSharedAndAnUnsavedInsertLeavesNothing) {
             "42|1|5703|1|12");
   user.press("Salir");
 
+  // Its first values count as changes, so that leaving even an untouched one is asked about.
+  user.open(CONSULTASIOSFA).press("Agregar").press("Cancelar").expectMessage("desea cancelar?", Answer::Yes);
+  user.press("Salir");
+
   // Every way out of a new record removes it.
   user.open(PACIENTESAGUDOS).press("Agregar").expectMessage(coverageReminder, Answer::No);
   user.press("Agregar").expectMessage(coverageReminder, Answer::Yes).press("Cancelar");
+  user.expectMessage("desea cancelar?", Answer::No).press("Cancelar").expectMessage("desea cancelar?", Answer::Yes);
   user.press("Agregar").expectMessage(coverageReminder, Answer::Yes).type("Nombre:", "X").key("Esc");
   user.expectMessage("desea cancelar?", Answer::Yes);
   EXPECT_EQ(count(PacientesAgudos), 2);
@@ -92,6 +97,19 @@ TEST_F(Registers, IvaIsCheckedAgainstTheRecordsOwnCoverage) {
       "AGUDOS - OSECAC(26) //  AVALIAN(7304)  - STA FE");
   user.highlight("CATA").press("Cambiar").press("Aceptar");
   user.expectMessage("pero la cobertura no posee tal indicación").press("Cancelar");
+}
+
+TEST_F(Registers, ARefusedCuitStaysInSightUntilItIsCorrectedOrBlanked) {
+  givenRecord(1, 0, "ANA", 1, {{PAG.TipoDialisis, 1}, {PAG.CUIT, "20123456786"}});
+  user.open(PACIENTESAGUDOS).press("Cambiar").type("CUIT:", "20-12345678-7");
+  user.expectMessage("Error Digito Verificador.|El Numero de C.U.I.T. es Incorrecto.");
+  EXPECT_TRUE(user.isOn("CUIT:"));
+  EXPECT_EQ(user.text("CUIT:"), "20-12345678-7");
+  user.press("Aceptar").expectMessage("Error Digito Verificador.");
+  user.type("CUIT:", "201234567").expectMessage("El Número de C.U.I.L. es Incorrecto.");
+  EXPECT_EQ(user.text("CUIT:"), "00-20123456-7");
+  user.type("CUIT:", "").press("Aceptar").expectWindow("AGUDOS - OSECAC(26) //  AVALIAN(7304)  - STA FE");
+  EXPECT_EQ(stored("SELECT CUIT FROM PacientesAgudos"), "");
 }
 
 TEST_F(Registers, ShowsTheChosenLocalityOfAPostalCode) {

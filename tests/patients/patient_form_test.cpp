@@ -208,6 +208,22 @@ TEST_F(PatientForm, AnswersClearWhatDependsOnThem) {
   EXPECT_TRUE(PAC.Medicacion2.blank() && !user.sees(PAC.Medicacion2));
 }
 
+TEST_F(PatientForm, LeavingAListOrTheCalendarWithoutAChoiceKeepsTheValue) {
+  change({{PAC.FechaSerologia, Date{1, 8, 2024}}});
+  EXPECT_TRUE(user.sees("COBERTURA 27"));
+  user.pressBeside("Cobertura:").expectWindow("Coberturas").key("Esc");
+  EXPECT_EQ(user.text("Cobertura:"), "27");
+  EXPECT_FALSE(user.sees("COBERTURA 27")) << "no name is shown for a code left unchosen";
+  EXPECT_TRUE(user.type("Cobertura:", "52").sees("COBERTURA 52"));
+
+  user.pressBeside("Fecha del Análisis:").focus("Year").key("Esc");
+  EXPECT_EQ(user.text("Fecha del Análisis:"), "01/08/2024");
+  user.pressBeside("Fecha del Análisis:").rightClick("Month");
+  EXPECT_EQ(user.text("Fecha del Análisis:"), "01/08/2024");
+  user.pressBeside("Fecha del Análisis:").press("5");
+  EXPECT_EQ(PAC.FechaSerologia, Date(5, today().month(), today().year()));
+}
+
 TEST_F(PatientForm, TheKeyCanBeCorrectedUntilThereAreClinicalRecords) {
   givenMovement(MovementKind::Readmission, today());
   change().type("Nro Afiliado:", "2002");

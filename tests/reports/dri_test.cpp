@@ -1,9 +1,40 @@
 #include "report_fixture.h"
+#include "reports/dri_pages.h"
 
 namespace cuvela::test {
 namespace {
 
 constexpr const char* historyReminder = "NO OLVIDE Ingresar la HISTORIA CLÍNICA|del Paciente...gracias";
+
+/// How near the band's rules come to its answer circles and tick boxes, in millimetres.
+double nearestToAMark(const Band& band) {
+  std::vector<PrintedLine> rules;
+  std::vector<PrintedCircle> circles;
+  std::vector<Area> boxes;
+  for (const PrintedItem& item : band.items()) {
+    if (const auto* line = std::get_if<PrintedLine>(&item)) rules.push_back(*line);
+    if (const auto* circle = std::get_if<PrintedCircle>(&item)) circles.push_back(*circle);
+    const auto* box = std::get_if<PrintedBox>(&item);
+    if (box && box->area.width == box->area.height && box->area.width < 5) boxes.push_back(box->area);
+  }
+  double nearest = 1000;
+  for (const PrintedLine& rule : rules) {
+    const double length = std::hypot(rule.x2 - rule.x1, rule.y2 - rule.y1);
+    for (double along = 0; along <= length; along += 0.05) {
+      const double x = rule.x1 + (rule.x2 - rule.x1) * along / length,
+                   y = rule.y1 + (rule.y2 - rule.y1) * along / length;
+      for (const PrintedCircle& circle : circles) {
+        nearest = std::min(nearest, std::hypot(x - circle.x, y - circle.y) - circle.radius);
+      }
+      for (const Area& box : boxes) {
+        const double across = std::max({box.x - x, 0.0, x - box.right()});
+        const double down = std::max({box.y - y, 0.0, y - box.bottom()});
+        nearest = std::min(nearest, std::hypot(across, down));
+      }
+    }
+  }
+  return nearest;
+}
 
 class RegistryEntryForm : public ReportTest {
  protected:
@@ -68,6 +99,11 @@ TEST_F(RegistryEntryForm, IsThreePagesOfThreeWithTheCauseAsTheAetiologyLessOne) 
 
   sql("UPDATE Pacientes SET Etiologia = 0");
   EXPECT_TRUE(print([] { DRI(aPatient, true); }).has(0, "Causa Confirmado con Biopsia ?"));
+}
+
+TEST_F(RegistryEntryForm, KeepsItsRulesClearOfTheMarks) {
+  Pacientes.clear();
+  for (const Band& page : {entryPage1({}), entryPage2({}), entryPage3({})}) EXPECT_GT(nearestToAMark(page), 0.4);
 }
 
 TEST_F(RegistryEntryForm, TakesTheReadmissionOfThePatientItselfLetterIncluded) {

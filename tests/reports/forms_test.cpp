@@ -27,6 +27,42 @@ TEST_F(Forms, TheSurveyMarksNothingWithoutARecordAndAStoredZeroWithOne) {
   EXPECT_TRUE(inside(survey));
 }
 
+TEST_F(Forms, TheSurveyFillsTheChosenDwellingCircleAndTicksItsBoxesWithAnX) {
+  givenPatient();
+  given(PacRelevamientos, of(PAC2.patient) + Values{{PAC2.Vivienda, 2}, {PAC2.BanioInterno, 1}});
+  const PdfText text = print([] { RCP(aPatient, true); });
+  const PdfPicture page{pdf, 0};
+  // The middle of the circle just before the caption.
+  const auto middle = [&](const std::string& caption) {
+    const PdfWord& word = text.find(0, caption);
+    return page.ink(word.x - 3.5, (word.y + word.bottom) / 2 - 0.5, 1, 1);
+  };
+  EXPECT_GT(middle("Precaria"), 0.9);
+  EXPECT_EQ(middle("Material"), 0);
+  EXPECT_EQ(middle("Pension u Hotel"), 0);
+  EXPECT_FALSE(marked(text, 0, "Precaria"));
+  EXPECT_TRUE(marked(text, 0, "Con baño dentro de la casa"));
+  EXPECT_FALSE(marked(text, 0, "Con cañería de agua dentro de la casa"));
+}
+
+TEST_F(Forms, TheAssociationsNamePrintsInABookmanFaceWhereOneIsInstalled) {
+  givenPatient();
+  const PdfText text = print([] { RCP(aPatient, true); });
+  EXPECT_THAT(text.fonts, Contains(testing::StartsWith("URWBookman-Demi"))) << join(text.fonts, ", ");
+}
+
+TEST_F(Forms, AnAgeOfNoneYetPrintsBlank) {
+  const std::pair<const char*, Handler> reports[] = {
+      {"RCP", [] { RCP(aPatient, true); }}, {"DRI", [] { DRI(aPatient, true); }}, {"HC", [] { HC(aPatient, true); }}};
+  // Acute, so that the registry entry form reminds of nothing.
+  givenPatient({{PAC.FechaNacimiento, Date{15, 6, 2024}}, {PAC.Tipo, PatientType::Acute}});
+  for (const auto& [name, report] : reports)
+    EXPECT_THAT(print(report).line(0, "Edad:"), Not(HasSubstr("Días"))) << name;
+  sql(concat("UPDATE Pacientes SET FechaNacimiento = ", Date{14, 6, 2024}.number()));
+  for (const auto& [name, report] : reports)
+    EXPECT_THAT(print(report).line(0, "Edad:"), HasSubstr("Edad: 1 Días")) << name;
+}
+
 TEST_F(Forms, TheCertificateIsOfTheMonthAndOfThePatientsOwnLocality) {
   given(Ciudad, {{CIU.ORDEN, 2}, {CIU.CODPOSTAL, 5000}, {CIU.LOCALIDAD, "BARRIO NORTE"}, {CIU.CodProvincia, 5}});
   givenPatient({{PAC.SESIONES, 13}});

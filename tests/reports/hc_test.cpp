@@ -109,5 +109,47 @@ TEST_F(ClinicalReports, WrittenReportsStartFromTheReportOrFromThePatient) {
   EXPECT_TRUE(psychological.has(0, "Fecha del Informe: 03/06/2024 TEXTO DEL INFORME")) << psychological.text(0);
 }
 
+TEST_F(ClinicalReports, ThePsychologicalReportHeadsItsBlocksLargerThanTheEnvironmentalOne) {
+  given(InfSico, of(INF.patient) + Values{{INF.CodProfesional, 7}});
+  given(InfAmb, of(AMB.patient) + Values{{AMB.CodProfesional, 7}});
+  const auto height = [](const PdfWord& word) { return word.bottom - word.y; };
+  // A rule under the whole word, somewhere between its foot and its baseline.
+  const auto underlined = [](const PdfPicture& page, const PdfWord& word) {
+    for (double y = word.bottom - 0.4 * (word.bottom - word.y); y < word.bottom; y += 0.05) {
+      if (page.ink(word.x, y, word.right - word.x, 0.05) > 0.95) return true;
+    }
+    return false;
+  };
+
+  const PdfText psychological = print([] { REPINFPSICO(aPatient, true); });
+  const PdfPicture psychologicalPage{pdf, 0};
+  const PdfWord& centre = psychological.find(0, "Centro");
+  EXPECT_EQ(psychological.line(0, "Centro"), "Centro");
+  EXPECT_NEAR((centre.x + centre.right) / 2, 105, 1);
+  const PdfWord& name = psychological.find(0, "CENTRO DEL SUR");
+  EXPECT_GT(name.y, centre.y);
+  EXPECT_LT(name.y, psychological.find(0, "Nro. de Cuenta:").y);
+  const PdfWord& report = psychological.find(0, "Informe.:");
+  EXPECT_TRUE(underlined(psychologicalPage, report));
+  for (const char* title : {"Centro", "Datos del Paciente", "Responsable"}) {
+    const PdfWord& word = psychological.find(0, title);
+    EXPECT_NEAR(height(word) / height(report), 14.0 / 9, 0.08) << title;
+    EXPECT_TRUE(underlined(psychologicalPage, word)) << title;
+  }
+  EXPECT_NEAR(height(name) / height(report), 14.0 / 9, 0.08);
+  EXPECT_FALSE(underlined(psychologicalPage, name));
+
+  const PdfText environmental = print([] { REPINFAMBIENTAL(aPatient, true); });
+  const PdfPicture environmentalPage{pdf, 0};
+  EXPECT_FALSE(environmental.has(0, "Datos del Centro"));
+  const PdfWord& label = environmental.find(0, "Centro: CENTRO DEL SUR");
+  EXPECT_TRUE(underlined(environmentalPage, label));
+  for (const char* title : {"Centro:", "CENTRO", "Datos del Paciente", "Responsable", "Informe.:"}) {
+    EXPECT_NEAR(height(environmental.find(0, title)) / height(environmental.find(0, "Informe.:")), 1, 0.03) << title;
+  }
+  EXPECT_TRUE(underlined(environmentalPage, environmental.find(0, "Datos del Paciente")));
+  EXPECT_TRUE(inside(psychological) && inside(environmental));
+}
+
 }  // namespace
 }  // namespace cuvela::test

@@ -1,7 +1,18 @@
 #include "reports/report_frame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "runtime/qt/desktop.h"
+#include "runtime/qt/frame.h"
 #include "runtime/qt/printing.h"
+#include "runtime/qt/text.h"
 #include "runtime/system/paths.h"
 #include "support/fixture.h"
+#include "support/gui.h"
 #include "support/pdf.h"
 
 namespace cuvela::test {
@@ -56,12 +67,58 @@ TEST_F(ReportFrame, PreviewsEveryRowAndPrintsFromThePreview) {
 }
 
 TEST_F(ReportFrame, PrintsDirectlyWithoutAPreview) {
-  qt::printInto(pdf);
-  user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
-  qt::printInto(std::nullopt);
+  {
+    const PrintingInto printing{pdf};
+    user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
+  }
   EXPECT_EQ(user.window(), "");
   EXPECT_EQ(readPdf(pdf).pageCount(), patients / 2);
   EXPECT_EQ(GlobalResponse, Response::Completed);
+}
+
+TEST_F(ReportFrame, PrintingIntoAFileFromThePrintDialogSaysWhere) {
+  user.open(run(Destination::Printer)).wait(20ms).wait(20ms);
+  ASSERT_EQ(user.dialog(), "Imprimir");
+  const std::filesystem::path file = folder / "copia.pdf";
+  onGui([&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->findText("(PDF)", Qt::MatchContains));
+    dialog->findChild<QLineEdit*>("filename")->setText(qt::toQt(toText(file)));
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  user.expectMessage(concat("|", toText(file)));
+  EXPECT_EQ(readPdf(file).pageCount(), patients / 2);
+}
+
+TEST_F(ReportFrame, ThePreviewFillsItsViewAtEveryZoomAndShowsTheWholePage) {
+  struct Sheet {
+    QSize size;
+    QSize view;
+    bool scrolls;
+  };
+  const auto sheet = [] {
+    return fromGui([] {
+      for (const auto* area : desktop().frames().back()->findChildren<QScrollArea*>()) {
+        if (!area->widget()->children().isEmpty()) continue;  // the window's own body
+        const bool scrolls = area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0;
+        return Sheet{area->widget()->size(), area->viewport()->size(), scrolls};
+      }
+      throw std::runtime_error{"no page view"};
+    });
+  };
+  user.open(run(Destination::Preview));
+  for (int tick = 0; tick < 100 && !user.window().starts_with("Vista Previa"); ++tick) wait();
+  for (const char* zoom : {"50 %", "100 %", "200 %"}) {
+    user.choose("Zoom:", zoom);
+    const Sheet zoomed = sheet();
+    EXPECT_TRUE(zoomed.size.width() >= zoomed.view.width() && zoomed.size.height() >= zoomed.view.height()) << zoom;
+  }
+  user.choose("Zoom:", "Página completa");
+  const Sheet whole = sheet();
+  EXPECT_EQ(whole.size, whole.view);
+  EXPECT_FALSE(whole.scrolls);
+  user.press("Cerrar");
 }
 
 TEST_F(ReportFrame, CancelAsksFirstAndCanPreviewThePagesMadeSoFar) {
@@ -95,10 +152,11 @@ TEST_F(ReportFrame, SaysSoWhenThereIsNothingAndWhenPrintingFails) {
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
 
   givenPatient();
-  qt::printInto(folder / "no existe" / "informe.pdf");
-  user.open(run(Destination::Printer)).wait(20ms);
-  user.expectMessage("No se pudo imprimir el reporte.");
-  qt::printInto(std::nullopt);
+  {
+    const PrintingInto printing{folder / "no existe" / "informe.pdf"};
+    user.open(run(Destination::Printer)).wait(20ms);
+    user.expectMessage("No se pudo imprimir el reporte.");
+  }
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
 }
 

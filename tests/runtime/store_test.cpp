@@ -141,6 +141,31 @@ TEST_F(Store, GivesUpOnALockAfterItsWait) {
   EXPECT_EQ(add(1), Error::Locked);
 }
 
+TEST_F(Store, StampsItsDatabaseAndOneThatAnEarlierVersionMade) {
+  const std::vector<std::string> stamp = sql("PRAGMA application_id; PRAGMA user_version");
+  EXPECT_THAT(stamp, ElementsAre(Not("0"), Not("0")));
+  sql("PRAGMA application_id = 0; PRAGMA user_version = 0");
+  useDataFolder(folder);
+  ASSERT_TRUE(add(1));
+  EXPECT_EQ(sql("PRAGMA application_id; PRAGMA user_version"), stamp);
+}
+
+TEST_F(Store, SaysSoWhenItsDatabaseIsMovedOrReplacedUnderIt) {
+  namespace fs = std::filesystem;
+  const fs::path database = folder / "cuvela.db";
+  const fs::path aside = folder / "aparte.db";
+  for (const bool replaced : {false, true}) {
+    useDataFolder(folder);
+    ASSERT_TRUE(add(replaced ? 1 : 2));
+    fs::rename(database, aside);
+    if (replaced) fs::copy_file(aside, database);
+    EXPECT_EQ(add(3), Error::Driver);
+    EXPECT_THAT(lastError().driverText, HasSubstr("La base de datos fue movida o reemplazada")) << replaced;
+    fs::remove(database);
+    fs::rename(aside, database);
+  }
+}
+
 const Station::Part editor{"editor", [](const auto&) {
                              if (!Pacientes.first({}).found() || !Pacientes.hold(0s)) return;
                              PAC.NOMBRE = "DE LA OTRA ESTACION";

@@ -1,6 +1,20 @@
 #include "runtime/ui/window.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
+#include <thread>
+
+#include "runtime/qt/frame.h"
+#include "runtime/qt/look.h"
 
 #include "runtime/qt/desktop.h"
 #include "support/fixture.h"
@@ -23,6 +37,8 @@ class WindowTest : public Fixture {
   Handler logs(std::string what) {
     return [this, what] { log.push_back(what); };
   }
+
+  static QMessageBox& messageBox() { return *qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
   Short number;
   Byte code;
@@ -124,6 +140,175 @@ TEST_F(WindowTest, ClosingTheMainWindowStopsAtAWindowThatRefuses) {
   user.expectMessage("¿Cerrar?", Answer::No).expectWindow("Prueba");
   onGui([] { desktop().close(); });
   user.expectMessage("¿Cerrar?", Answer::Yes).expectWindow("");
+}
+
+QRect placeOf(const QWidget& widget) { return {widget.mapTo(widget.window(), QPoint{}), widget.size()}; }
+
+/// Where a widget was each time it was painted.
+class PaintedPlaces : public QObject {
+ public:
+  explicit PaintedPlaces(QWidget& widget) : QObject{&widget} { widget.installEventFilter(this); }
+  std::vector<QRect> places;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) places.push_back(placeOf(*static_cast<QWidget*>(watched)));
+    return false;
+  }
+};
+
+TEST_F(WindowTest, AWindowIsLaidOutBeforeItIsPaintedAndKeepsTheRoomOfWhatItShowsLater) {
+  PaintedPlaces* painted = nullptr;
+  std::string longer;
+  bool more = false;
+  show([&](Window& window) {
+    window.onOpen([&] {
+      painted = new PaintedPlaces{*desktop().frames().back()->findChild<QPushButton*>()};
+      // What the first refreshes change, and the message that the window opens with, come before its first paint.
+      window.post([&] {
+        longer = "Un texto que ensancha la ventana\ny la alarga al aparecer";
+        notice("Hola");
+      });
+    });
+    return Rows{label([&] { return longer; }),
+                label("Dos líneas\nque aparecen").keepsRoom().shownWhen([&] { return more; }),
+                button("Ok", [&] { more = !more; })};
+  });
+  user.expectMessage("Hola");
+  const QRect place = fromGui([&] { return placeOf(*static_cast<QWidget*>(painted->parent())); });
+  EXPECT_THAT(painted->places, testing::Each(place));
+  user.press("Ok");
+  EXPECT_TRUE(user.sees("Dos líneas que aparecen"));
+  EXPECT_EQ(fromGui([&] { return placeOf(*static_cast<QWidget*>(painted->parent())); }), place);
+}
+
+TEST_F(WindowTest, ADropListOpensOnItsCurrentRowAndTheFirstDownFromNothingPicksTheFirstRow) {
+  show([&](Window&) {
+    return Rows{dropList("L", code, {{"Uno", 1}, {"Dos", 2}, {"Tres", 3}}), button("Ninguno", [&] { code = 0; })};
+  });
+  // The open list has the focus, as it gets it from the window system.
+  const auto openList = [this] {
+    user.focus("L").key("Alt+Down");
+    return fromGui([] {
+      QAbstractItemView* rows = desktop().frames().back()->findChild<QComboBox*>()->view();
+      rows->setFocus(Qt::PopupFocusReason);
+      return rows;
+    });
+  };
+  const auto press = [](QAbstractItemView* rows, Qt::Key key) {
+    onGui([&] {
+      QKeyEvent event{QEvent::KeyPress, key, Qt::NoModifier};
+      QApplication::sendEvent(rows, &event);
+    });
+  };
+
+  EXPECT_EQ(user.focus("L").key("Down").text("L"), "Uno");
+  user.press("Ninguno");
+  QAbstractItemView* rows = openList();
+  press(rows, Qt::Key_Down);
+  press(rows, Qt::Key_Return);
+  EXPECT_EQ(code, 1);
+
+  user.choose("L", "Dos");
+  rows = openList();
+  EXPECT_EQ(fromGui([&] { return rows->selectionModel()->selectedRows(); }), QModelIndexList{rows->currentIndex()});
+  EXPECT_EQ(fromGui([&] { return rows->currentIndex().row(); }), 1);
+  press(rows, Qt::Key_Escape);
+}
+
+TEST_F(WindowTest, AltWithAKeyThatNothingTakesTypesNothing) {
+  show([&](Window&) {
+    return Rows{entry("T", text, "s10"), dropList("L", code, {{"Xa", 1}}), button("&Ok", logs("ok"))};
+  });
+  const int beeps = user.beeps();
+  user.typeWithoutLeaving("T", "APROSS").key("Alt+X").key("Alt+Shift+P");
+  EXPECT_EQ(user.text("T"), "APROSS");
+  EXPECT_EQ(user.focus("L").key("Alt+X").text("L"), "");
+  EXPECT_EQ(user.beeps(), beeps + 3);
+  // An access key clicks its button after showing it pressed for a moment.
+  user.key("Alt+O");
+  std::this_thread::sleep_for(300ms);
+  onGui([] {});
+  EXPECT_THAT(log, ElementsAre("ok"));
+}
+
+/// How much of the widget is drawn in the colour that marks what Enter or the keyboard works.
+int markedPixels(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  int marked = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      marked += std::abs(pixel.red() - qt::accent.red()) + std::abs(pixel.green() - qt::accent.green()) +
+                    std::abs(pixel.blue() - qt::accent.blue()) <
+                60;
+    }
+  }
+  return marked;
+}
+
+TEST_F(WindowTest, AMessageOpenedByTheMouseMarksItsDefaultButtonAndFitsItsTitle) {
+  show([&](Window&) {
+    return button("Preguntar",
+                  [] { (void)confirm("¿Está seguro?", "Cancelando actualización de los datos del paciente"); });
+  });
+  user.press("Preguntar");
+  onGui([] {
+    QMessageBox& box = messageBox();
+    for (QAbstractButton* button : box.buttons()) {
+      const bool preferred = button == box.defaultButton();
+      EXPECT_EQ(markedPixels(*button) > 20, preferred) << button->text().toStdString();
+    }
+    // Room for the title in a bold face, and for the icon and the buttons of a title bar.
+    QFont bold = box.font();
+    bold.setBold(true);
+    EXPECT_GE(box.width(), QFontMetrics{bold}.horizontalAdvance(box.windowTitle()) + 100);
+  });
+  user.expectMessage("¿Está seguro?", Answer::No);
+}
+
+TEST_F(WindowTest, TheToolkitsDialogsSayArchivoAsTheProgramDoes) {
+  show([&](Window&) { return button("Elegir", [] { (void)chooseFile({"Foto", "Imágenes", "*.jpg", {}}); }); });
+  user.press("Elegir");
+  onGui([] {
+    QStringList texts;
+    for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) texts << label->text();
+    for (const QComboBox* list : QApplication::activeModalWidget()->findChildren<QComboBox*>()) {
+      for (int row = 0; row < list->count(); ++row) texts << list->itemText(row);
+    }
+    EXPECT_FALSE(texts.join('|').contains("ichero")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.join('|').contains("archivo")) << texts.join('|').toStdString();
+  });
+  user.chooseFile({});
+}
+
+TEST_F(WindowTest, AMessageWithoutItsPreferredButtonPrefersItsFirst) {
+  Answer answer{};
+  user.open([&] {
+    answer = ask({.text = "¿Seguir?", .buttons = {spanish(Answer::Yes), spanish(Answer::No)}, .preferred = Answer::Ok});
+  });
+  EXPECT_EQ(user.message().preferred, Answer::Yes);
+  user.expectMessage("¿Seguir?", Answer::No);
+  EXPECT_EQ(answer, Answer::No);
+}
+
+TEST_F(WindowTest, NewMenusTakeThePlaceOfTheOldOnes) {
+  const auto captions = [] {
+    return fromGui([] {
+      std::vector<std::string> shown;
+      for (const QAction* action : desktop().menuBar()->actions()) {
+        if (action->menu()) shown.push_back(action->text().toStdString());
+      }
+      return shown;
+    });
+  };
+  const std::vector<std::string> before = captions();
+  onGui([] { desktop().setMenus({{.caption = "Viejo", .items = {{.caption = "Uno", .action = [] {}}}}}); });
+  onGui([] { desktop().setMenus({{.caption = "Nuevo", .items = {{.caption = "Dos", .action = [] {}}}}}); });
+  EXPECT_THAT(captions(), Contains("Nuevo"));
+  EXPECT_THAT(captions(), Not(Contains("Viejo")));
+  onGui([] { desktop().setMenus({}); });
+  EXPECT_EQ(captions(), before);
 }
 
 }  // namespace

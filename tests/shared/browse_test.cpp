@@ -86,6 +86,21 @@ TEST_F(BrowseTest, SelectsFromThePrimedRecord) {
   user.doubleClick(office(2)).expectWindow("Update Records...");
 }
 
+TEST_F(BrowseTest, SelectsInRecordOrderFromTheRecordLastRead) {
+  givenOffices(40);
+  const Handler inRecordOrder = listWith({.caption = "Lista"});
+  SUC.CODIGO = 20;
+  ASSERT_TRUE(SucPami.get(SUC.KeyCodigo).found());
+  open(Request::Select, inRecordOrder);
+  EXPECT_EQ(std::pair(topCode(), highlightedCode()), std::pair(20, 20));
+  user.leave();
+
+  SucPami.clear();
+  open(Request::Select, inRecordOrder);
+  EXPECT_EQ(std::pair(topCode(), highlightedCode()), std::pair(1, 1));
+  user.leave();
+}
+
 TEST_F(BrowseTest, LocatesInSpanishOrder) {
   givenNames({"Oca", "ñandú", "Nube", "Álamo", "Azul", "abeto", "Zorro"});
   user.open(PAMISUCURSALES);
@@ -188,13 +203,22 @@ TEST_F(BrowseTest, ARecordThatCannotBeReadToBeShownIsToldAndTheListCloses) {
 }
 
 TEST_F(BrowseTest, OpensStraightIntoTheForm) {
-  const Handler list = listWith({.caption = "Lista", .form = UPSUCPAMI, .selects = false, .opensForm = true});
-  user.open(list).type("Codigo:", "1").press("Aceptar").expectWindow("");
-  user.open(list);
-  EXPECT_EQ(user.text("Codigo:"), "1");
-  user.press("Cancelar").expectWindow("Lista");
-  EXPECT_FALSE(user.sees("Agregar"));
-  EXPECT_THAT(user.popUpMenu(), ElementsAre("&Agregar", "&Cambiar", "&Borrar"));
+  const auto list = [](bool insertShownOnlyWhenEmpty) {
+    return listWith({.caption = "Lista",
+                     .form = UPSUCPAMI,
+                     .selects = false,
+                     .opensForm = true,
+                     .insertShownOnlyWhenEmpty = insertShownOnlyWhenEmpty});
+  };
+  user.open(list(true)).type("Codigo:", "1").press("Aceptar").expectWindow("");
+  for (const bool insertShownOnlyWhenEmpty : {true, false}) {
+    user.open(list(insertShownOnlyWhenEmpty));
+    EXPECT_EQ(user.text("Codigo:"), "1");
+    user.press("Cancelar").expectWindow("Lista");
+    EXPECT_EQ(user.sees("Agregar"), !insertShownOnlyWhenEmpty);
+    EXPECT_THAT(user.popUpMenu(), ElementsAre("&Agregar", "&Cambiar", "&Borrar"));
+    user.leave();
+  }
 }
 
 }  // namespace

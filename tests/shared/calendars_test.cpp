@@ -112,13 +112,15 @@ TEST_F(CalendarTest, MonthCalendarsWorkByKeyboardAlone) {
   }
 }
 
-TEST_F(CalendarTest, LeavingAMonthCalendarGivesItsStartDate) {
+TEST_F(CalendarTest, LeavingAMonthCalendarGivesNoDate) {
   openMonths(PICKMONTHDATE).key("Down").key("Esc");
-  EXPECT_EQ(answer(), today());
+  EXPECT_EQ(answer(), Date{});
   openMonths(PICKMONTHDATE, {9, 7, 2016}).press("Mar").rightClick("Jan");
-  EXPECT_EQ(answer(), Date(9, 7, 2016));
+  EXPECT_EQ(answer(), Date{});
   openMonths(PICKMONTHDATE2).rightClick("Year");
-  EXPECT_EQ(answer(), today());
+  EXPECT_EQ(answer(), Date{});
+  openMonths(PICKMONTHDATE2, {9, 7, 2016}).leave();
+  EXPECT_EQ(answer(), Date{});
 }
 
 TEST_F(CalendarTest, ButtonsChooseTheMonthAndTheYear) {

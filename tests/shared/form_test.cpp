@@ -69,6 +69,8 @@ TEST_F(FormTest, AsksBeforeDroppingChangesEvenThoseStillBeingTyped) {
   EXPECT_EQ(stored("SELECT DESCRIPCION FROM SucPami"), "DOS");
 
   openNew(formWith({.onClose = OnClose::AskToCancel, .prime = [] { SUC.CODIGO = 7; }})).key("Esc").expectWindow("");
+  openNew(formWith({.onClose = OnClose::AskToCancel, .prime = [] { SUC.CODIGO = 7; }, .primedCountAsChanges = true}));
+  user.key("Esc").expectMessage("desea cancelar?", Answer::Yes);
   openNew(formWith({.onClose = OnClose::AskToCancel})).type("Nombre:", "X").press("Cancelar");
   user.expectMessage("desea cancelar?", Answer::No).press("Cancelar").expectMessage("desea cancelar?", Answer::Yes);
   EXPECT_EQ(GlobalResponse, Response::Cancelled);
@@ -101,6 +103,23 @@ TEST_F(FormTest, OffersToRetryAFailedChangeOrDelete) {
   openOnFirst(Request::Delete).expectMessage("eliminar el registro").expectMessage("para el archivo SucPami.");
   user.expectMessage("mientras se borraba este registro", Answer::Yes);
   EXPECT_EQ(count(SucPami), 0);
+}
+
+TEST_F(FormTest, NoToTheRetryStillAsksBeforeDroppingTheEdits) {
+  failAt(Operation::Commit);
+  openOnFirst(Request::Change).type("Codigo:", "2").press("Aceptar").expectMessage("Probable Causa: SucPami.");
+  user.expectMessage("mientras se modificaba este registro", Answer::No);
+  user.expectMessage("¿Desea guardar los cambios", Answer::Cancel);
+  EXPECT_EQ(user.text("Codigo:"), "2");
+  user.press("Cancelar").expectMessage("¿Desea guardar los cambios", Answer::Yes).expectWindow("");
+  EXPECT_EQ(count(SucPami, "CODIGO = 2"), 1);
+
+  failAt(Operation::Commit);
+  openOnFirst(Request::Change, formWith({.onClose = OnClose::AskToCancel})).type("Codigo:", "3").press("Aceptar");
+  user.expectMessage("Probable Causa: SucPami.").expectMessage("mientras se modificaba este registro", Answer::No);
+  user.expectMessage("desea cancelar?", Answer::Yes).expectWindow("");
+  EXPECT_EQ(GlobalResponse, Response::Cancelled);
+  EXPECT_EQ(count(SucPami, "CODIGO = 2"), 1);
 }
 
 TEST_F(FormTest, NumbersANewRecordAndRemovesItUnlessSaved) {

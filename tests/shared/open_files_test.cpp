@@ -65,6 +65,30 @@ TEST_F(CheckedOpen, EndsTheApplicationOnDataThatItCannotUse) {
   expectEndWith("No se puede acceder a la carpeta de datos (14)) creando");
 }
 
+TEST_F(CheckedOpen, RefusesADatabaseThatIsNotOursAndLeavesItAsItWas) {
+  const std::filesystem::path database = folder / "cuvela.db";
+  const std::optional<std::string> ours = readFile(database);
+  const struct {
+    bool onOurs;
+    const char* made;
+    const char* warning;
+  } cases[] = {
+      {false, "CREATE TABLE clientes (nombre)",
+       "Error: (El archivo no es una base de datos de cuvela (47)) accediendo"},
+      {true, "PRAGMA application_id = 0; PRAGMA user_version = 0; CREATE TABLE clientes (nombre)",
+       "no es una base de datos de cuvela"},
+      {true, "PRAGMA application_id = 1234", "no es una base de datos de cuvela"},
+      {true, "PRAGMA user_version = 99", "(La base de datos es de una versión más nueva de cuvela (47)) accediendo"},
+  };
+  for (const auto& [onOurs, made, warning] : cases) {
+    ASSERT_TRUE(onOurs ? writeFile(database, *ours) : std::filesystem::remove(database));
+    sql(made);
+    const std::optional<std::string> before = readFile(database);
+    expectEndWith(warning);
+    EXPECT_TRUE(readFile(database) == before) << made;
+  }
+}
+
 TEST_F(CheckedOpen, EndsTheApplicationOnDataThatItMayNotWrite) {
   namespace fs = std::filesystem;
   given(SucPami, {{SUC.CODIGO, 1}});

@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "app/session.h"
 #include "runtime/store/transaction.h"
 #include "runtime/system/file_lock.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
-#include "shared/form.h"
 #include "shared/relations.h"
 
 namespace cuvela::test {
@@ -78,12 +78,8 @@ Fixture::Fixture() : folder{scratch() / toPath("datos de 'diálisis'")} {
   fs::copy_file(scratch() / "cuvela.db", folder / "cuvela.db");
   useDataFolder(folder);
   settings() = IniFile{folder / "cuvela.ini"};
+  resetSession();
   GLO = {.Cuenta = 1, .PathArchivos = folder};
-  GlobalRequest = {};
-  GlobalResponse = {};
-  VCRRequest = {};
-  for (DataFile* file : allDataFiles()) file->clear();
-  Form::forgetAll();
 }
 
 Fixture::~Fixture() {

@@ -34,8 +34,9 @@ inline const PatientKey aPatient{coverage::Pami, 1001, "", 1};
 Values of(const PatientLink& link, const PatientKey& patient = aPatient);
 Values operator+(Values first, const Values& second);
 
-/// A data folder of its own with every file empty, a clock stopped on 15 June 2024, centre 1 as the current one, and a
-/// user. At the end no message may be waiting, and once the windows are closed nothing may be left in use.
+/// A data folder of its own with every file empty, a session that nothing of an earlier test reaches, a clock stopped
+/// on 15 June 2024, centre 1 as the current one, and a user. At the end no message may be waiting, and once the windows
+/// are closed nothing may be left in use.
 class Fixture : public testing::Test {
  protected:
   Fixture();

@@ -1,6 +1,7 @@
 #include "support/pdf.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -28,6 +29,8 @@ std::string run(const std::string& command) {
   return output;
 }
 
+std::string quoted(const std::filesystem::path& file) { return "'" + replaceAll(toText(file), "'", "'\\''") + "'"; }
+
 std::string unescape(std::string text) {
   for (const auto& [from, to] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}}) {
     text = replaceAll(text, from, to);
@@ -38,8 +41,7 @@ std::string unescape(std::string text) {
 }  // namespace
 
 PdfText readPdf(const std::filesystem::path& file) {
-  const std::string quoted = "'" + replaceAll(toText(file), "'", "'\\''") + "'";
-  const std::string html = run("pdftotext -bbox " + quoted + " - 2>/dev/null");
+  const std::string html = run("pdftotext -bbox " + quoted(file) + " - 2>/dev/null");
   PdfText result;
   static const std::regex tag{
       R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"};
@@ -51,8 +53,14 @@ PdfText readPdf(const std::filesystem::path& file) {
     const auto mm = [&](int group) { return std::stod((*match)[group].str()) * millimetresPerPoint; };
     result.pages.back().push_back({unescape((*match)[5].str()), mm(1), mm(2), mm(3), mm(4)});
   }
-  const std::string list = run("pdfimages -list " + quoted + " 2>/dev/null");
+  const std::string list = run("pdfimages -list " + quoted(file) + " 2>/dev/null");
   result.images = std::max(0, static_cast<int>(std::ranges::count(list, '\n')) - 2);
+  const std::string fontList = run("pdffonts " + quoted(file) + " 2>/dev/null");
+  const std::vector<std::string_view> fonts = split(fontList, '\n');
+  for (std::size_t each = 2; each < fonts.size(); ++each) {
+    const std::string_view name = fonts[each].substr(0, fonts[each].find(' '));
+    if (!name.empty()) result.fonts.emplace_back(name);
+  }
   // Reading order: line by line from the top, and from left to right within a line.
   for (std::vector<PdfWord>& words : result.pages) {
     std::ranges::stable_sort(words, {}, &PdfWord::y);
@@ -63,6 +71,50 @@ PdfText readPdf(const std::filesystem::path& file) {
     }
   }
   return result;
+}
+
+namespace {
+
+constexpr int dotsPerInch = 200;
+constexpr double dotsPerMillimetre = dotsPerInch / 25.4;
+
+}  // namespace
+
+PdfPicture::PdfPicture(const std::filesystem::path& file, int page) {
+  const std::string number = std::to_string(page + 1);
+  const std::string pgm =
+      run(concat("pdftoppm -gray -r ", dotsPerInch, " -f ", number, " -l ", number, " ", quoted(file), " 2>/dev/null"));
+  // A binary grey map: "P5", its width, height and greatest value, one blank, then a byte a dot.
+  std::size_t at = 0;
+  const auto readNumber = [&] {
+    while (at < pgm.size() && std::isspace(static_cast<unsigned char>(pgm[at]))) ++at;
+    std::size_t end = at;
+    while (end < pgm.size() && std::isdigit(static_cast<unsigned char>(pgm[end]))) ++end;
+    const int value = std::stoi(pgm.substr(at, end - at));
+    at = end;
+    return value;
+  };
+  if (!pgm.starts_with("P5")) throw std::runtime_error(concat("cannot draw page ", number, " of ", toText(file)));
+  at = 2;
+  width_ = readNumber();
+  height_ = readNumber();
+  readNumber();
+  ++at;
+  dots_.assign(pgm.begin() + static_cast<std::ptrdiff_t>(at), pgm.end());
+  if (dots_.size() < static_cast<std::size_t>(width_) * height_) throw std::runtime_error("a short grey map");
+}
+
+double PdfPicture::ink(double x, double y, double width, double height) const {
+  const auto dot = [](double millimetres) { return static_cast<int>(std::lround(millimetres * dotsPerMillimetre)); };
+  const int left = std::clamp(dot(x), 0, width_), right = std::clamp(dot(x + width), 0, width_);
+  const int top = std::clamp(dot(y), 0, height_), bottom = std::clamp(dot(y + height), 0, height_);
+  int dark = 0, all = 0;
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column, ++all) {
+      if (dots_[static_cast<std::size_t>(row) * width_ + column] < 128) ++dark;
+    }
+  }
+  return all == 0 ? 0 : static_cast<double>(dark) / all;
 }
 
 std::string PdfText::text(int page) const {
@@ -123,10 +175,14 @@ std::string PdfText::outsideMargins(int page, double margin) const {
   return join(outside, "; ");
 }
 
+PrintingInto::PrintingInto(const std::filesystem::path& pdf) { qt::printInto(pdf); }
+
+PrintingInto::~PrintingInto() { qt::printInto(std::nullopt); }
+
 namespace {
 
 PdfText printAfter(const std::function<void()>& start, User& user, const std::filesystem::path& pdf) {
-  qt::printInto(pdf);
+  const PrintingInto printing{pdf};
   start();
   if (user.message().text.find("vista previa") != std::string::npos) user.expectMessage("vista previa", Answer::Yes);
   for (int tick = 0; tick < 1000 && !user.window().starts_with("Vista Previa") && user.message().text.empty(); ++tick) {
@@ -134,7 +190,6 @@ PdfText printAfter(const std::function<void()>& start, User& user, const std::fi
   }
   if (!user.window().starts_with("Vista Previa")) throw std::runtime_error("no preview but \"" + user.window() + "\"");
   user.press("Imprimir...");
-  qt::printInto(std::nullopt);
   return readPdf(pdf);
 }
 

@@ -25,6 +25,8 @@ struct PdfText {
   std::vector<std::vector<PdfWord>> pages;
   /// The pictures of all pages.
   int images = 0;
+  /// The names of the fonts the file prints in, as "URWBookman-DemiItalic".
+  std::vector<std::string> fonts;
 
   int pageCount() const { return static_cast<int>(pages.size()); }
   /// The words of a page, one blank between them, in reading order.
@@ -44,6 +46,28 @@ struct PdfText {
 };
 
 PdfText readPdf(const std::filesystem::path& file);
+
+/// A page of a PDF file drawn in grey, to tell where ink falls.
+class PdfPicture {
+ public:
+  PdfPicture(const std::filesystem::path& file, int page);
+  /// The share of dark dots in the area, in millimetres from the sheet's top left corner: 0 is blank, 1 all ink.
+  double ink(double x, double y, double width, double height) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<unsigned char> dots_;
+};
+
+/// Sends prints to a PDF file without the print dialog while it lasts, however its scope ends.
+class PrintingInto {
+ public:
+  explicit PrintingInto(const std::filesystem::path& pdf);
+  ~PrintingInto();
+  PrintingInto(const PrintingInto&) = delete;
+  PrintingInto& operator=(const PrintingInto&) = delete;
+};
 
 /// Runs a report that previews first, saying Yes when it asks whether to, prints it from the preview into a PDF file
 /// and reads that back.

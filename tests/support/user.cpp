@@ -287,7 +287,13 @@ User& User::focus(const Target& target) {
 User& User::key(const std::string& name, Where where) {
   onGui([&] {
     const QKeyCombination key = QKeySequence{toQt(name)}[0];
-    const QString text = key.key() == Qt::Key_Space ? " " : key.key() == Qt::Key_Return ? "\r" : "";
+    // As a keyboard sends them: a letter with Alt still carries its text, one with Ctrl a control character.
+    const bool character = key.key() >= Qt::Key_Exclam && key.key() <= Qt::Key_AsciiTilde;
+    const bool shifted = key.keyboardModifiers() & Qt::ShiftModifier;
+    QString text = key.key() == Qt::Key_Space ? " " : key.key() == Qt::Key_Return ? "\r" : "";
+    if (character && !(key.keyboardModifiers() & Qt::ControlModifier)) {
+      text = shifted ? QChar{key.key()} : QChar{key.key()}.toLower();
+    }
     QTest::sendKeyEvent(QTest::Click, &focusedWidget(where), key.key(), text, key.keyboardModifiers());
   });
   return *this;

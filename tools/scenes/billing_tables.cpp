@@ -11,7 +11,7 @@ TEST_F(Gallery, BillingTables) {
 
   user.open(MUTHISTORICOS);
   picture("muthistoricos");
-  user.highlight("PROFE").press("Change");
+  user.doubleClick("PROFE");
   picture("upmutualeshist");
   user.leave();
 }

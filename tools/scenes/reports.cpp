@@ -59,6 +59,10 @@ TEST_F(Reports, PrintMenuPreviewAndProgress) {
   picture("report-progress");
   user.wait(50ms);
   picture("report-preview");
+  user.choose("Zoom:", "50 %");
+  picture("report-preview-50");
+  user.choose("Zoom:", "Página completa");
+  picture("report-preview-whole");
   user.press("Cerrar").press("Salir");
 }
 

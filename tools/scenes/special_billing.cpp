@@ -59,7 +59,9 @@ TEST_F(Gallery, SpecialBillingList) {
   ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, demo::aprossPatient)).found());
   user.open([] { FACTESPECIAL(keyOf(PAC.patient), 13, PAC.TipoDialisis.code()); });
   picture("updmodespcial-demo");
-  user.press("Cancelar");
+  user.pressBeside("Módulo:");
+  picture("abmmodulos-select");
+  user.press("Salir").press("Cancelar");
   picture("factespecial");
 }
 
@@ -76,7 +78,9 @@ TEST_F(Gallery, ValidationCodes) {
 }
 
 TEST_F(Gallery, AssociationExport) {
-  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo");
+  user.open(WINEXPORESPECIAL);
+  picture("winexporespecial-diskete");
+  user.choose("Medio de Exportación:", "Archivo");
   picture("winexporespecial");
 }
 

@@ -27,7 +27,7 @@ Status addEveryArea() {
 void fillWithDemoData() {
   GLO.Cuenta = demo::mainCentre;
   settings().set("Sistema", "Centro", concat(GLO.Cuenta));
-  if (transact(addEveryArea, {.failed = ""})) return;
+  if (transact(addEveryArea, {.failed = ""}).committed()) return;
   notice(concat("No se pudieron cargar los datos ficticios.|", lastError().file, ": ", lastError().description()));
 }
 

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -259,7 +260,24 @@ class TabBarPeer : public PeerOf<QTabBar> {
   }
 };
 
-class DropListPeer : public PeerOf<QComboBox> {
+class DropList : public QComboBox {
+ public:
+  explicit DropList(QWidget* parent) : QComboBox{parent} { view()->installEventFilter(this); }
+
+ private:
+  // With nothing chosen the open list still has a current row, the first, that it does not mark: so the first Down
+  // goes to the first row, not past it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool down = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
+    if (watched != view() || !down || view()->selectionModel()->hasSelection() || count() == 0) {
+      return QComboBox::eventFilter(watched, event);
+    }
+    view()->setCurrentIndex(model()->index(0, modelColumn(), rootModelIndex()));
+    return true;
+  }
+};
+
+class DropListPeer : public PeerOf<DropList> {
  public:
   DropListPeer(ControlState& control, QWidget* parent) : PeerOf{control, parent} {
     addPrompt();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,10 +57,22 @@ QMessageBox::Icon iconOf(Sign sign) {
   return QMessageBox::NoIcon;
 }
 
+/// Widens a message box until its title bar can show the whole title, in the bold face that title bars often use.
+void keepTitleWhole(QMessageBox& box) {
+  constexpr int titleBarButtons = 120;  // the icon, the close box and their margins
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int wanted = QFontMetrics{bold}.horizontalAdvance(box.windowTitle()) + titleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem{wanted, 0, QSizePolicy::Minimum}, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 }  // namespace
 
+LookInPlace::LookInPlace() { applyLook(); }
+
 Desktop::Desktop() {
-  applyLook();
   auto* desk = new QWidget{this};
   QPalette colours = desk->palette();
   colours.setColor(QPalette::Dark, QColor{0xC9, 0xD2, 0xDA});
@@ -75,6 +89,7 @@ Desktop::Desktop() {
     if (state != Qt::ApplicationActive || frames_.empty() || !waiting_) return;
     frames_.back()->model().send({Event::Type::Activated});
   });
+  qApp->installEventFilter(this);
   cuvela::setScreen(this);
   cuvela::setPress(&pagePress());
 }
@@ -110,6 +125,9 @@ void Desktop::showTools() {
 }
 
 void Desktop::setMenus(const std::vector<MenuItem>& menus) {
+  // In place of the menus set before, whose actions may call a program that is gone.
+  for (QAction* menu : menus_) delete menu->menu();
+  menus_.clear();
   for (const MenuItem& item : menus) {
     auto* menu = new QMenu{toQt(item.caption), this};
     addItems(*menu, item.items);
@@ -188,6 +206,7 @@ void Desktop::pop() {
 std::unique_ptr<Surface> Desktop::open(Window& window) { return std::make_unique<Frame>(window, *this); }
 
 void Desktop::wait(std::optional<std::chrono::milliseconds> timeout) {
+  if (!frames_.empty()) frames_.back()->settle();
   if (timeout && timeout->count() == 0) return QCoreApplication::processEvents();
   if (continueClosingDown()) return;
   QEventLoop loop;
@@ -214,11 +233,13 @@ Answer Desktop::ask(const Message& message) {
     buttons[answer] = box.addButton(toQt(caption), QMessageBox::ActionRole);
     buttons[answer]->setProperty("answer", static_cast<int>(answer));
   }
-  box.setDefaultButton(buttons.at(message.preferred.value_or(message.buttons.front().answer)));
+  const auto preferred = buttons.find(message.preferred.value_or(message.buttons.front().answer));
+  box.setDefaultButton(preferred != buttons.end() ? preferred->second : buttons[message.buttons.front().answer]);
   // Esc gives the answer that does least.
   for (const Answer answer : {message.buttons.back().answer, Answer::No, Answer::Cancel}) {
     if (buttons.contains(answer)) box.setEscapeButton(buttons[answer]);
   }
+  keepTitleWhole(box);
   exec(box);
   return static_cast<Answer>(
       (box.clickedButton() ? box.clickedButton() : box.escapeButton())->property("answer").toInt());
@@ -233,6 +254,7 @@ std::optional<std::filesystem::path> Desktop::chooseFile(const FileRequest& requ
 }
 
 int Desktop::exec(QDialog& dialog) {
+  if (!frames_.empty()) frames_.back()->settle();
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const int result = dialog.exec();
   QApplication::restoreOverrideCursor();
@@ -247,6 +269,17 @@ void Desktop::beep() {
 
 void Desktop::setBusy(bool busy) {
   busy ? QApplication::setOverrideCursor(Qt::WaitCursor) : QApplication::restoreOverrideCursor();
+}
+
+/// Alt with a key that no button or menu takes types nothing, wherever the focus is: it only beeps.
+bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // Alt with Ctrl is AltGr on some keyboards, and types such characters as "@".
+  const bool withAlt = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+  if (!withAlt || key->text().isEmpty() || !key->text()[0].isPrint()) return false;
+  beep();
+  return true;
 }
 
 void Desktop::closeEvent(QCloseEvent* event) {

@@ -15,9 +15,14 @@ namespace cuvela::qt {
 
 class Frame;
 
+/// Sets the look before anything of the main window is made, so that every widget starts with its font and colours.
+struct LookInPlace {
+  LookInPlace();
+};
+
 /// The main window: its menus, the shared toolbar, and the desk on which the other windows open. While it exists it is
 /// the `screen`.
-class Desktop : public QMainWindow, public Screen {
+class Desktop : private LookInPlace, public QMainWindow, public Screen {
  public:
   Desktop();
   ~Desktop() override;
@@ -55,6 +60,7 @@ class Desktop : public QMainWindow, public Screen {
   bool continueClosingDown();
   int exec(QDialog& dialog);
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -143,16 +143,27 @@ void Frame::refresh() {
 }
 
 void Frame::appear(std::optional<Point> place) {
+  place_ = place;
   show();
   raise();
   settleLayout();
-  wanted_ = sizeHint();
+  placeAnew();
+  setFocus();
+}
+
+void Frame::settle() {
+  settleLayout();
+  // Nothing has been painted yet, so what the first refreshes changed may still move it.
+  if (!std::exchange(settled_, true) && sizeHint() != placedAt_) placeAnew();
+}
+
+void Frame::placeAnew() {
+  wanted_ = placedAt_ = sizeHint();
   resize(wanted_);
   const QSize spare = parentWidget()->size() - size();
-  move(place ? QPoint{place->x, place->y} : QPoint{spare.width() / 2, spare.height() * 2 / 5});
+  move(place_ ? QPoint{place_->x, place_->y} : QPoint{spare.width() / 2, spare.height() * 2 / 5});
   fit();
   settleLayout();
-  setFocus();
 }
 
 /// A change of size climbs one layout with each round of posted events.

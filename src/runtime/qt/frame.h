@@ -28,6 +28,8 @@ class Frame : public QFrame, public Surface {
   void setCovered(bool covered);
   /// Keeps it inside the desktop, and large enough for its contents where there is room.
   void fit();
+  /// Lays out whatever changed since the last events, before they are painted.
+  void settle();
 
   void refresh() override;
   void appear(std::optional<Point> place) override;
@@ -43,6 +45,7 @@ class Frame : public QFrame, public Surface {
   QWidget* makePane(const Control& contents, QMargins margins);
   void index(Peer& peer);
   void settleLayout();
+  void placeAnew();
 
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +63,9 @@ class Frame : public QFrame, public Surface {
   QPointer<QWidget> focusWhenCovered_;
   std::optional<QPoint> dragFrom_;
   QSize wanted_;
+  std::optional<Point> place_;
+  QSize placedAt_;  ///< the size it asked for when it was placed
+  bool settled_ = false;
 };
 
 }  // namespace cuvela::qt

@@ -216,6 +216,10 @@ ListPeer::ListPeer(ControlState& control, QWidget* parent) : Peer{control} {
   table_ = new Table{*this, widget()};
   scrollBar_ = new QScrollBar{Qt::Vertical, widget()};
   scrollBar_->setRange(0, 100);
+  // Its room is kept while it is hidden, so that the first page read does not change the list's width.
+  QSizePolicy keepsRoom = scrollBar_->sizePolicy();
+  keepsRoom.setRetainSizeWhenHidden(true);
+  scrollBar_->setSizePolicy(keepsRoom);
   auto* layout = new QHBoxLayout{widget()};
   layout->setContentsMargins({});
   layout->setSpacing(0);

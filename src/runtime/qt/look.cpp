@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace cuvela::qt {
@@ -101,6 +102,7 @@ class OwnStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element != PE_FrameFocusRect) QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelButtonCommand) markDefault(*option, *painter);
     if (element == PE_FrameFocusRect || element == PE_PanelButtonCommand) markFocus(*option, *painter, 1);
   }
 
@@ -111,6 +113,18 @@ class OwnStyle : public QProxyStyle {
   }
 
  private:
+  // The button that Enter presses shows it from the start, however the window was opened.
+  static void markDefault(const QStyleOption& option, QPainter& painter) {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    if (!button || !(button->features & QStyleOptionButton::DefaultButton) || !(option.state & State_Enabled)) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen{accent, 1.2});
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF{option.rect}.adjusted(0.6, 0.6, -0.6, -0.6), 2, 2);
+    painter.restore();
+  }
+
   static void markFocus(const QStyleOption& option, QPainter& painter, qreal inset) {
     if (!(option.state & State_HasFocus) || !(option.state & State_KeyboardFocusChange)) return;
     painter.save();
@@ -120,6 +134,21 @@ class OwnStyle : public QProxyStyle {
     painter.drawRoundedRect(QRectF{option.rect}.adjusted(inset, inset, -inset, -inset), 2, 2);
     painter.restore();
   }
+};
+
+/// The toolkit's Spanish in the words that the rest of the program uses.
+class OwnSpanish : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    QString text = QTranslator::translate(context, source, disambiguation, n);
+    for (const auto& [theirs, ours] : ownWords) text.replace(theirs, ours);
+    return text;
+  }
+
+ private:
+  static constexpr std::pair<const char*, const char*> ownWords[] = {{"fichero", "archivo"}, {"Fichero", "Archivo"}};
 };
 
 }  // namespace
@@ -143,10 +172,16 @@ void applyLook() {
   }
   QApplication::setPalette(palette);
 
+  speakSpanish();
+}
+
+void speakSpanish() {
+  static bool installed = false;
+  if (std::exchange(installed, true)) return;
   QLocale::setDefault({QLocale::Spanish, QLocale::Argentina});
-  auto* spanish = new QTranslator{qApp};
+  auto* spanish = new OwnSpanish{qApp};
   if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(spanish);
+    QCoreApplication::installTranslator(spanish);
   }
 }
 

@@ -10,6 +10,8 @@ namespace cuvela::qt {
 
 /// The style, the font, the colours and the Spanish texts of the toolkit's own dialogs.
 void applyLook();
+/// The Spanish of the toolkit's own texts, before any window is made: the command line's help is one of them.
+void speakSpanish();
 
 QIcon iconOf(Icon icon);
 QColor colourOf(Colour colour);

@@ -33,12 +33,23 @@ bool Peer::refresh(bool shown, bool enabled) {
 
   if (widget_) widget_->setEnabled(enabled);
   if (prompt_) prompt_->setEnabled(enabled);
-  if (shown) {
+  // One that keeps its room is measured with what it will show.
+  if (shown || control_.keepsRoom) {
     refreshLook();
     update();
   }
+  if (control_.keepsRoom) keepRoom();
   setShown(shown);
   return shown;
+}
+
+void Peer::keepRoom() {
+  for (QWidget* widget : {widget_, static_cast<QWidget*>(prompt_)}) {
+    if (!widget || widget->sizePolicy().retainSizeWhenHidden()) continue;
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+  }
 }
 
 void Peer::refreshLook() {

@@ -53,6 +53,7 @@ class Peer {
 
  private:
   void refreshLook();
+  void keepRoom();
 
   ControlState& control_;
   QWidget* widget_ = nullptr;

@@ -11,7 +11,10 @@
 #include <map>
 
 #include "runtime/qt/text.h"
+#include "runtime/report/faces.h"
 #include "runtime/system/paths.h"
+#include "runtime/ui/message.h"
+#include "runtime/values/value.h"
 
 namespace cuvela::qt {
 namespace {
@@ -21,25 +24,15 @@ constexpr double millimetresPerPoint = 25.4 / 72;
 
 std::optional<std::filesystem::path> printFile;
 
-/// The family itself when it is installed, or a close one that Debian has.
+/// Looked up once for each face a report names.
 QString familyOf(const std::string& family) {
   static std::map<std::string, QString> chosen;
   if (const auto found = chosen.find(family); found != chosen.end()) return found->second;
-  const QString wanted = toQt(family);
-  QString result = wanted;
-  if (!QFontDatabase::families().contains(wanted, Qt::CaseInsensitive)) {
-    const QString lower = wanted.toLower();
-    if (lower.contains("courier") || lower.contains("mono") || lower.contains("consol")) {
-      result = "Liberation Mono";
-    } else if (lower.contains("times") || lower.contains("roman") || lower.contains("serif") ||
-               lower.contains("georgia") || lower.contains("garamond") || lower.contains("bookman") ||
-               lower.contains("century") || lower.contains("palatino")) {
-      result = lower.contains("sans") ? "Liberation Sans" : "Liberation Serif";
-    } else {
-      result = "Liberation Sans";
-    }
-  }
-  return chosen[family] = result;
+  // A family that two foundries make is listed once for each, as "URW Bookman [urw]".
+  QStringList families = QFontDatabase::families();
+  for (QString& name : families) name = name.section(" [", 0, 0);
+  const auto installed = [&](std::string_view face) { return families.contains(toQt(face), Qt::CaseInsensitive); };
+  return chosen[family] = toQt(closestFace(family, installed));
 }
 
 QFont qtFont(const Font& font) {
@@ -163,7 +156,13 @@ class PagePress : public Press {
     if (answer != QDialog::Accepted) return PrintOutcome::Cancelled;
     // A driver that cannot make copies itself gets every page once for each.
     const int repeats = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return paintDocument(printer, document, repeats) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    if (!paintDocument(printer, document, repeats)) return PrintOutcome::Failed;
+    // A file chosen in the dialog is easily lost; say where it went.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+      notice(concat("El reporte se guardó en el archivo:|", toText(toPath(printer.outputFileName().toStdString()))),
+             "Imprimir", Sign::Information);
+    }
+    return PrintOutcome::Printed;
   }
 
   bool writePdf(const Document& document, const std::filesystem::path& file) override {

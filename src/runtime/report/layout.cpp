@@ -26,6 +26,9 @@ int charactersThatFit(std::string_view word, double width, const Font& font) {
   return fit;
 }
 
+/// A box or circle beside a caption: no taller than the caption's line, so that rows of them keep apart.
+double markSide(const Font& font) { return std::min(boxSide, press().lineHeight(font) + 0.2); }
+
 }  // namespace
 
 Font fitted(std::string_view text, double width, const Font& font) {
@@ -115,26 +118,26 @@ Band& Band::checkBox(const Area& area, bool marked) {
   return *this;
 }
 
-double Band::choice(double x, double y, std::string_view caption, bool marked, const Font& font) {
-  const double line = press().lineHeight(font);
-  checkBox({x, y + (line - boxSide) / 2, boxSide, boxSide}, marked);
+double Band::captionAfterMark(double x, double y, std::string_view caption, const Font& font) {
+  const double at = x + markSide(font) + 1.2;
   const double width = press().widthOf(caption, font);
-  text(x + boxSide + 1.2, y, width + 0.5, caption, font);
-  return x + boxSide + 1.2 + width + 0.5;
+  text(at, y, width + 0.5, caption, font);
+  return at + width + 0.5;
+}
+
+double Band::choice(double x, double y, std::string_view caption, bool marked, const Font& font) {
+  const double line = press().lineHeight(font), side = markSide(font);
+  checkBox({x, y + (line - side) / 2, side, side}, marked);
+  return captionAfterMark(x, y, caption, font);
 }
 
 double Band::radio(double x, double y, std::string_view caption, bool marked, const Font& font) {
   const double line = press().lineHeight(font);
-  const double radius = boxSide / 2;
+  const double radius = markSide(font) / 2;
   circle(x + radius, y + line / 2, radius);
-  if (marked) {
-    const Font mark{.points = 8, .bold = true};
-    const double height = press().lineHeight(mark);
-    add(PrintedText{{x, y + (line - height) / 2, boxSide, height}, "X", mark, Align::Centre}, y + line);
-  }
-  const double width = press().widthOf(caption, font);
-  text(x + boxSide + 1.2, y, width + 0.5, caption, font);
-  return x + boxSide + 1.2 + width + 0.5;
+  // Chosen as on the screen: a dot in the ring, never the "X" of a ticked box.
+  if (marked) circle(x + radius, y + line / 2, radius * 0.55, true);
+  return captionAfterMark(x, y, caption, font);
 }
 
 Band& Band::circle(double x, double y, double radius, bool filled) {

@@ -40,7 +40,7 @@ class Band {
   Band& checkBox(const Area& area, bool marked);
   /// A box with its caption after it; returns the x after the caption.
   double choice(double x, double y, std::string_view caption, bool marked, const Font& font = {});
-  /// A circle with its caption after it, marked with an "X" when chosen; returns the x after the caption.
+  /// A circle with its caption after it, with a dot in it when chosen; returns the x after the caption.
   double radio(double x, double y, std::string_view caption, bool marked, const Font& font = {});
   Band& circle(double x, double y, double radius, bool filled = false);
   Band& picture(const Area& area, std::string_view file);
@@ -49,6 +49,8 @@ class Band {
 
  private:
   void add(PrintedItem item, double bottom);
+  /// The caption of a box or a circle at `x`; returns the x after it.
+  double captionAfterMark(double x, double y, std::string_view caption, const Font& font);
 
   double height_;
   std::vector<PrintedItem> items_;

@@ -16,6 +16,9 @@ Control pageView(std::function<const Page*()> page, std::function<int()> zoom) {
   return view;
 }
 
+/// The zoom at which the whole page fits the view.
+constexpr int wholePage = 0;
+
 class Preview {
  public:
   Preview(const Document& document, int zoom) : document_{document} { zoom_.assign(zoom); }
@@ -29,6 +32,7 @@ class Preview {
     window.onKey("Esc", [&window] { window.close(); });
     std::vector<Choice> zooms;
     for (const int percent : {50, 75, 100, 125, 150, 200}) zooms.push_back({concat(percent, " %"), percent});
+    zooms.push_back({"Página completa", wholePage});
     window.run(Rows{
         Line{
             button("Primera", Icon::First, [this] { turnTo(0); }).enabledWhen([this] { return page_ > 0; }),

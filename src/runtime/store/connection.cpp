@@ -16,8 +16,24 @@ FaultInjector faultInjector;
 // Set once a statement has waited for the other stations in vain (see waitForOtherStationsAgain).
 bool gaveUpWaiting = false;
 
-const char* driverTextOf(int result) {
-  switch (result) {
+// In the database's header, where any SQLite tool finds them.
+constexpr std::int64_t applicationId = 0x4355564C;
+constexpr std::int64_t schemaVersion = 1;
+
+/// The header's mark and version, and how many things in the database are not the store's: a table of ours has a row
+/// id and a row version, and besides tables it has only their indexes.
+constexpr const char* identityQuery = R"(
+SELECT (SELECT application_id FROM pragma_application_id), (SELECT user_version FROM pragma_user_version),
+  (SELECT count(*) FROM sqlite_master AS s
+   WHERE s.type NOT IN ('table', 'index')
+      OR (s.type = 'table' AND s.name NOT LIKE 'sqlite\_%' ESCAPE '\'
+          AND (SELECT count(*) FROM pragma_table_info(s.name) WHERE name IN ('_id', '_version')) < 2)))";
+
+const char* driverTextOf(int extendedResult) {
+  if (extendedResult == SQLITE_READONLY_DBMOVED) {
+    return "La base de datos fue movida o reemplazada; cierre el programa y vuelva a abrirlo";
+  }
+  switch (extendedResult & 0xFF) {
     case SQLITE_FULL: return "El disco está lleno";
     case SQLITE_PERM:
     case SQLITE_READONLY: return "No hay permiso para escribir en la carpeta de datos";
@@ -77,9 +93,12 @@ Value ResultRow::operator[](int column) const {
   }
 }
 
-Connection::~Connection() {
+Connection::~Connection() { close(); }
+
+void Connection::close() {
   for (const auto& [text, statement] : statements_) sqlite3_finalize(statement);
-  sqlite3_close(handle_);
+  statements_.clear();
+  sqlite3_close(std::exchange(handle_, nullptr));
 }
 
 Status Connection::open(std::string_view label, bool create) {
@@ -94,12 +113,41 @@ Status Connection::open(std::string_view label, bool create) {
   if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) {
     sqlite3_busy_handler(handle_, keepWaiting, this);
+    // Should it be another program's in write-ahead mode, its log stays as it is.
+    result = sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  Status opened = result == SQLITE_OK ? recognise(label) : failWithResult(result, label);
+  if (opened) {
     // Stations share the folder, which rules out the write-ahead log.
     result = sqlite3_exec(handle_, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL", {}, {}, {});
+    if (result != SQLITE_OK) opened = failWithResult(result, label);
   }
-  if (result == SQLITE_OK) return {};
-  sqlite3_close(std::exchange(handle_, nullptr));
-  return failWithResult(result, label);
+  if (!opened) close();
+  return opened;
+}
+
+/// Takes the database for ours when its header says so, or when it has no mark and nothing but the store's tables, as
+/// one that an earlier version made; it marks it then. Any other is refused before anything is written to it.
+Status Connection::recognise(std::string_view label) {
+  std::int64_t id = 0;
+  std::int64_t version = 0;
+  std::int64_t foreign = 0;
+  RETURN_IF_ERROR(execute(label, {identityQuery}, [&](const ResultRow& row) {
+    id = row[0].toInteger();
+    version = row[1].toInteger();
+    foreign = row[2].toInteger();
+  }));
+  const auto refuse = [&](const char* reason) {
+    return fail({.status = Error::InvalidFile, .text = reason, .file = std::string{label}});
+  };
+  if (id != applicationId && (id != 0 || version != 0 || foreign != 0)) {
+    return refuse("El archivo no es una base de datos de cuvela");
+  }
+  if (version > schemaVersion) return refuse("La base de datos es de una versión más nueva de cuvela");
+  // The mark goes first: a version without it would make the file look like another program's.
+  if (id != applicationId) RETURN_IF_ERROR(execute(label, {concat("PRAGMA application_id = ", applicationId)}));
+  if (version != schemaVersion) RETURN_IF_ERROR(execute(label, {concat("PRAGMA user_version = ", schemaVersion)}));
+  return {};
 }
 
 // Short, uneven pauses: with growing ones the station that has waited longest would be the last to be served.
@@ -118,7 +166,7 @@ int Connection::keepWaiting(void* self, int attempts) {
 }
 
 Status Connection::run(Operation operation, std::string_view label, const Sql& sql, const RowHandler& onRow) {
-  if (!failure_.status) return setLastError(failure_);
+  if (failure_.failed()) return setLastError(failure_);
   if (const Status fault = faultInjector ? faultInjector(operation, label) : Status{}; !fault) {
     return fail({fault, "", std::string{label}, SQLITE_IOERR, driverTextOf(SQLITE_IOERR)});
   }
@@ -146,12 +194,12 @@ Status Connection::execute(std::string_view label, const Sql& sql, const RowHand
 
 Status Connection::fail(ErrorState error) {
   const Status status = setLastError(std::move(error));
-  if (inTransaction_ && failure_.status) failure_ = lastError();
+  if (inTransaction_ && failure_.ok()) failure_ = lastError();
   return status;
 }
 
 Status Connection::failWithResult(int result, std::string_view label) {
-  return fail({errorOf(result), "", std::string{label}, result, driverTextOf(result & 0xFF)});
+  return fail({errorOf(result), "", std::string{label}, result, driverTextOf(result)});
 }
 
 Status Connection::begin(std::chrono::milliseconds wait) {

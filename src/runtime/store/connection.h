@@ -78,6 +78,8 @@ class Connection {
   std::unordered_map<std::string, std::int64_t> verifiedTables;
 
  private:
+  Status recognise(std::string_view label);
+  void close();
   Status failWithResult(int result, std::string_view label);
   static int keepWaiting(void* self, int attempts);
 

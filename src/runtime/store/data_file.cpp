@@ -1,7 +1,5 @@
 #include "runtime/store/data_file.h"
 
-#include <thread>
-
 #include "runtime/store/schema.h"
 #include "runtime/store/transaction.h"
 #include "runtime/store/view.h"
@@ -165,19 +163,13 @@ void DataFile::clear() {
 Status DataFile::hold(std::chrono::milliseconds wait) {
   release();
   if (position_.row == 0) return setLastError(Error::NoRecord, label_);
-  const auto giveUpAt = std::chrono::steady_clock::now() + wait;
-  for (;;) {
-    auto lock = std::make_unique<FileLock>(database_.file().parent_path() / (label_ + ".lock"), position_.row);
-    if (lock->state() == FileLock::State::Locked) {
-      hold_ = std::move(lock);
-      return setLastError({});
-    }
-    if (lock->state() == FileLock::State::Failed) {
-      return setLastError({.status = Error::Driver, .file = label_, .driverText = "No se pudo bloquear el registro"});
-    }
-    if (std::chrono::steady_clock::now() >= giveUpAt) return setLastError(Error::Held, label_);
-    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  auto lock = std::make_unique<FileLock>(database_.file().parent_path() / (label_ + ".lock"), position_.row, wait);
+  switch (lock->state()) {
+    case FileLock::State::Locked: hold_ = std::move(lock); return setLastError({});
+    case FileLock::State::Taken: return setLastError(Error::Held, label_);
+    case FileLock::State::Failed: break;
   }
+  return setLastError({.status = Error::Driver, .file = label_, .driverText = "No se pudo bloquear el registro"});
 }
 
 void DataFile::release() { hold_.reset(); }

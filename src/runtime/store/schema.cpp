@@ -37,9 +37,11 @@ std::string defaultOf(const Column& column) {
 
 std::string createTable(const DataFile& file) {
   std::vector<std::string> columns{"_id INTEGER PRIMARY KEY AUTOINCREMENT", "_version INTEGER NOT NULL DEFAULT 0"};
-  // Memos go last, so that reading the other columns never walks their pages.
+  // Memos go last, so that reading the other columns never walks their pages. The iterator form, because clang-tidy
+  // cannot parse the ranges one with this standard library.
   FieldList fields = file.record().fields();
-  std::ranges::stable_partition(fields, [](const Field* field) { return field->type().kind != Kind::Memo; });
+  std::stable_partition(fields.begin(), fields.end(),
+                        [](const Field* field) { return field->type().kind != Kind::Memo; });
   for (const Field* field : fields) {
     for (const Column& column : columnsOf(*field)) {
       columns.push_back(concat(column.name(), " ", typeOf(column), " NOT NULL DEFAULT ", defaultOf(column)));
@@ -112,6 +114,7 @@ Sql comparisonOf(const Filter& filter, const DataFile& file) {
 
 std::string listOf(const std::vector<const Field*>& fields, const DataFile& file) {
   std::vector<std::string> columns;
+  columns.reserve(fields.size());
   for (const Field* field : fields) columns.push_back(Column{field}.in(file));
   return join(columns, ", ");
 }

@@ -28,7 +28,7 @@ const ErrorState& lastError() { return latest; }
 
 Status setLastError(ErrorState state) {
   latest = std::move(state);
-  latest.text = textOf(latest.status.error());
+  if (latest.status || latest.text.empty()) latest.text = textOf(latest.status.error());
   return latest.status;
 }
 

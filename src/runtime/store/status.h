@@ -63,12 +63,17 @@ class [[nodiscard]] Read {
 /// What the latest operation left. It never holds the contents of a record.
 struct ErrorState {
   Status status;
+  /// The status's standard text, unless the store has a closer one.
   std::string text;
   std::string file;
   // The database's own account of `Error::Driver`.
   int driverCode = 0;
   std::string driverText;
 
+  /// Whether the operation succeeded.
+  bool ok() const { return status.error() == Error::None; }
+  /// Whether it did not, be it only that there was no record to read.
+  bool failed() const { return !ok(); }
   const std::string& description() const { return status == Error::Driver ? driverText : text; }
 };
 

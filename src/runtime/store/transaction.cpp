@@ -32,7 +32,7 @@ Status Transaction::commit() {
 void Transaction::rollBack() {
   if (open != this) return;
   ending_ = connection_.failure();
-  if (ending_.status) ending_ = {.status = Error::Driver, .driverText = "Transacción cancelada"};
+  if (ending_.ok()) ending_ = {.status = Error::Driver, .driverText = "Transacción cancelada"};
   connection_.rollBack();
   // The row versions that the writes handed out are void again.
   for (; !writes_.empty(); writes_.pop_back()) {

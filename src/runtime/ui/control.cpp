@@ -81,6 +81,8 @@ Control Control::choices(std::vector<Choice> choices) const {
 Control Control::asDefault() const { return set(*this, &ControlState::isDefault, true); }
 Control Control::focusedFirst() const { return set(*this, &ControlState::focusedFirst, true); }
 Control Control::mouseOnly() const { return set(*this, &ControlState::mouseOnly, true); }
+
+Control Control::keepsRoom() const { return set(*this, &ControlState::keepsRoom, true); }
 Control Control::ditto(bool served) const { return set(*this, &ControlState::dittoServes, served); }
 
 Control Control::onAccept(Handler handler) const { return append(*this, &ControlState::onAccept, std::move(handler)); }

@@ -71,6 +71,8 @@ class Control {
   Control focusedFirst() const;
   /// Never takes the focus: for what a key of the window does as well.
   Control mouseOnly() const;
+  /// Keeps its room while it is hidden, so that nothing below it moves when it shows.
+  Control keepsRoom() const;
   /// Whether the ditto key serves it; by default it serves all but drop lists and memos.
   Control ditto(bool served) const;
 

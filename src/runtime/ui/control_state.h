@@ -29,7 +29,7 @@ struct ControlState {
   std::string caption;
   TextSource captionSource;
   TextSource content;  ///< the text of a display, the path of an image
-  /// What a page view shows, at a zoom in percent of its printed size.
+  /// What a page view shows, at a zoom in percent of its printed size; at 0 the whole page fills the view.
   std::function<const Page*()> page;
   std::function<int()> zoom;
   std::string tip;
@@ -48,6 +48,7 @@ struct ControlState {
   bool isDefault = false;
   bool focusedFirst = false;
   bool mouseOnly = false;
+  bool keepsRoom = false;
   bool closes = false;
   bool dittoServes = false;
   Condition shownWhen;

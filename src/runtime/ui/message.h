@@ -24,7 +24,7 @@ struct Message {
   std::string caption;
   Sign sign = Sign::None;
   std::vector<MessageButton> buttons{Answer::Ok};
-  /// The button that Enter presses; the first unless given.
+  /// The button that Enter presses: the first, unless another of them is given.
   std::optional<Answer> preferred;
   bool beeps = false;
 };

@@ -36,6 +36,9 @@ Item takeFirst(std::deque<Item>& queue) {
 Window::Window(std::string caption) : caption_{std::move(caption)} {}
 
 Window::~Window() {
+  // Only an exception leaves a window that is still open.
+  surface_.reset();
+  std::erase(openWindows, this);
   // Handlers hold on to controls, often their own.
   for (const Control& control : controls_) control.state() = {.kind = control.state().kind};
 }

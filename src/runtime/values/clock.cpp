@@ -22,18 +22,12 @@ Date today() {
   return {now.tm_mday, now.tm_mon + 1, now.tm_year + 1900};
 }
 
-Time timeOfDay() {
-  if (stopped) return stopped->time;
-  const std::tm now = localTime();
-  return {now.tm_hour, now.tm_min, now.tm_sec};
-}
-
 std::chrono::milliseconds uptime() {
   if (stopped) return stopped->elapsed;
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-StoppedClock::StoppedClock(Date date, Time time) : date{date}, time{time} {
+StoppedClock::StoppedClock(Date date) : date{date} {
   require(!stopped, "there is one clock");
   stopped = this;
 }

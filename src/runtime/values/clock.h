@@ -7,14 +7,13 @@
 namespace cuvela {
 
 Date today();
-Time timeOfDay();
 /// Time since some fixed moment; it never runs backwards. Timers count by it.
 std::chrono::milliseconds uptime();
 
 /// While one exists, the functions above answer from it and time passes only when it is told to.
 class StoppedClock {
  public:
-  explicit StoppedClock(Date date, Time time = {12, 0});
+  explicit StoppedClock(Date date);
   ~StoppedClock();
   StoppedClock(const StoppedClock&) = delete;
   StoppedClock& operator=(const StoppedClock&) = delete;
@@ -22,7 +21,6 @@ class StoppedClock {
   static bool inUse();
 
   Date date;
-  Time time;
   std::chrono::milliseconds elapsed{};
 };
 

@@ -8,13 +8,18 @@
 
 namespace cuvela {
 
+// clang-format off: the table of pictures is laid out by hand.
 /// How a value is shown and typed, whatever the type of its field. The letter may be of either case and follow an "@";
 /// a final "b" shows zero as nothing.
 ///
-///     s40                text of up to 40 characters
-///     n15.2  n_4  n-9    a number in that many positions; "_" no thousands commas, "-" may be negative, "0"
-///     zero-filled d6  d17  d14       dd/mm/yyyy, the same, mm/yyyy (the first of the month) t1  t4             hh:mm,
-///     hh:mm:ss p##-########-#p    digits set into a pattern; "<" is a digit whose leading zero is not shown
+///     s40                 text of up to 40 characters
+///     n15.2  n_4  n-9     a number in that many positions; "_" no thousands commas, "-" may be negative,
+///     n04                 "0" zero-filled
+///     d6  d17             dd/mm/yyyy, the same
+///     d14                 mm/yyyy (the first of the month)
+///     t1  t4              hh:mm, hh:mm:ss
+///     p##-########-#p     digits set into a pattern; "<" is a digit whose leading zero is not shown
+// clang-format on
 class Picture {
  public:
   /// Shows a value in its plain form and takes any text.

@@ -1,0 +1,39 @@
+#include "app/main_program.h"
+
+#include <stdexcept>
+
+#include "runtime/store/transaction.h"
+#include "runtime/ui/window.h"
+#include "shared/open_files.h"
+#include "support/fixture.h"
+
+namespace cuvela::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+using MainProgramTest = Fixture;
+
+TEST_F(MainProgramTest, AProcedureThatThrowsIsUndoneAndReportedAndTheProgramGoesOn) {
+  user.open([] {
+    runProcedure([] {
+      const OpenFiles files{SucPami};
+      Window window{"Sucursales"};
+      window.run(button("Guardar", [] {
+        const Transaction transaction{1s};
+        SUC.CODIGO = 1;
+        (void)SucPami.add();
+        throw std::out_of_range{"map::at"};
+      }));
+    });
+  });
+  user.press("Guardar");
+  EXPECT_EQ(count(SucPami), 0);
+  user.expectMessage("La operación falló por un error inesperado y se canceló.").expectWindow("");
+
+  user.open([] { runProcedure([] { Window{"Otra"}.run(closeButton("Cerrar")); }); });
+  user.expectWindow("Otra").press("Cerrar").expectWindow("");
+}
+
+}  // namespace
+}  // namespace cuvela::test
