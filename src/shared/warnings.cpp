@@ -104,12 +104,8 @@ std::string textOf(const Wording& wording, const ErrorState& error, std::string_
   return replaceAll(replaceAll(text, "{t}", lower(clip(text1))), "{T}", clip(text1));
 }
 
-}  // namespace
-
-Answer SHOWWARNING(Warning warning, std::string_view text1) {
-  const ErrorState error = keptError.ok() ? lastError() : std::exchange(keptError, {});
+Answer show(Warning warning, const ErrorState& error, std::string_view text1) {
   const Wording& wording = *std::ranges::find(wordings, warning, &Wording::warning);
-
   Message message{textOf(wording, error, text1), wording.caption, wording.sign, {}, wording.preferred, true};
   for (const Answer button : wording.buttons) message.buttons.push_back(spanish(button));
   const Answer answer = ask(message);
@@ -117,20 +113,25 @@ Answer SHOWWARNING(Warning warning, std::string_view text1) {
   return answer;
 }
 
+}  // namespace
+
+Answer SHOWWARNING(Warning warning, std::string_view text1) {
+  const ErrorState error = keptError.ok() ? lastError() : std::exchange(keptError, {});
+  return show(warning, error, text1);
+}
+
 std::string lastErrorText() { return describe(lastError()); }
 
+// With the read's own error, whatever error is kept for another warning.
 bool reportIfFailed(const Read& read, const DataFile& file) {
-  if (read.failed()) SHOWWARNING(Warning::ReadFailed, file.label());
+  if (read.failed()) (void)show(Warning::ReadFailed, lastError(), file.label());
   return read.failed();
 }
 
 bool reportLaterIfFailed(const Read& read, const DataFile& file) {
   Window* window = Window::top();
   if (!read.failed() || !window) return reportIfFailed(read, file);
-  window->afterDrawing([error = lastError(), label = file.label()] {
-    (void)setLastError(error);
-    SHOWWARNING(Warning::ReadFailed, label);
-  });
+  window->afterDrawing([error = lastError(), label = file.label()] { (void)show(Warning::ReadFailed, error, label); });
   return true;
 }
 
