@@ -17,6 +17,7 @@
 #include "runtime/system/paths.h"
 #include "shared/dialog.h"
 #include "shared/open_files.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -133,14 +134,15 @@ void makeExportFolders() {
 
 void MainProgram::followCurrentCentre() {
   const OpenFiles files{Centros};
-  Status centre = Centros.get(is(CEN.CodigoCentro, GLO.Cuenta));
+  Read centre = Centros.get(is(CEN.CodigoCentro, GLO.Cuenta));
   if (centre.missing()) centre = Centros.first({.order = CEN.KeyCodigo});
-  if (centre.failed()) return;
+  if (reportIfFailed(centre, Centros)) return;
   if (centre.missing()) Centros.clear();
 
   GLO.Cuenta = CEN.CodigoCentro;
-  if (centre) makeExportFolders();
-  desktop_.setWindowTitle(qt::toQt(centre ? concat("cuvela - ", CEN.CodigoCentro, " - ", CEN.NOMBREEST) : "cuvela"));
+  if (centre.found()) makeExportFolders();
+  desktop_.setWindowTitle(
+      qt::toQt(centre.found() ? concat("cuvela - ", CEN.CodigoCentro, " - ", CEN.NOMBREEST) : "cuvela"));
   if (settings().get("Sistema", "Centro") == concat(GLO.Cuenta)) return;
   settings().set("Sistema", "Centro", concat(GLO.Cuenta));
   if (!settings().save()) notice("No se pudo guardar el centro actual en el archivo de configuración.");

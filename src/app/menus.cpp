@@ -6,6 +6,7 @@
 #include "peltrix/tables.h"
 #include "shared/dialog.h"
 #include "shared/patient_key.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -19,8 +20,9 @@ void chooseCurrentCentre() { (void)tables::centres().choose(GLO.Cuenta); }
 /// A procedure that works on one patient, or on one centre's data, makes no sense before there is a centre.
 Handler inCurrentCentre(Handler procedure) {
   return [procedure = std::move(procedure)] {
-    if (Centros.exists(is(CEN.CodigoCentro, GLO.Cuenta))) return procedure();
-    notice("Primero agregue un centro en Archivos / Centros de Diálisis.");
+    const Read centre = Centros.exists(is(CEN.CodigoCentro, GLO.Cuenta));
+    if (centre.found()) return procedure();
+    if (!reportIfFailed(centre, Centros)) notice("Primero agregue un centro en Archivos / Centros de Diálisis.");
   };
 }
 

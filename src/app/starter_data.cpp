@@ -146,9 +146,9 @@ Status addPami() {
   return Mutuales.add();
 }
 
-Status findAnyRecord() {
+Read findAnyRecord() {
   for (DataFile* file : allDataFiles()) {
-    if (const Status found = file->exists({}); !found.missing()) return found;
+    if (const Read found = file->exists({}); !found.missing()) return found;
   }
   return Error::NoRecord;
 }
@@ -157,10 +157,10 @@ Status findAnyRecord() {
 
 void addStarterData() {
   // An ordinary start does not wait for the other stations' writes.
-  if (findAnyRecord()) return;
+  if (findAnyRecord().found()) return;
   (void)transact([] {
     // Another station may have come first.
-    if (const Status used = findAnyRecord(); !used.missing()) return used;
+    if (const Read used = findAnyRecord(); !used.missing()) return Status{used};
     for (const Codes& table : starterCodes) RETURN_IF_ERROR(addCodes(table));
     for (const Topic& topic : helpTopics) RETURN_IF_ERROR(addTopic(topic));
     return addPami();

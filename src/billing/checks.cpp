@@ -12,6 +12,7 @@
 #include "dorvane/reference.h"
 #include "runtime/ui/message.h"
 #include "runtime/values/clock.h"
+#include "shared/warnings.h"
 
 namespace cuvela::billing {
 namespace {
@@ -163,7 +164,12 @@ void askAboutKnownWebNumber(Verdict& verdict) {
   CtrlWeb.clear();
   CTR2.CodCentro = r.CodCentro;
   CTR2.NroValidacionWeb = r.NroValidacionWeb;
-  if (!CtrlWeb.get(CTR2.KeyNro)) {
+  // A failed read lets the step pass, as one that finds nothing does; but the user is told that it was not checked.
+  if (const Read known = CtrlWeb.get(CTR2.KeyNro); !known.found()) {
+    if (known.failed()) {
+      verdict.inform(
+          concat("No se pudo comprobar si el Nro. de Registro Web ya fue registrado.|Error: ", lastErrorText()));
+    }
     CtrlWeb.clear();
     return;
   }

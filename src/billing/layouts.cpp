@@ -11,6 +11,7 @@
 #include "dorvane/globals.h"
 #include "dorvane/patients.h"
 #include "dorvane/reference.h"
+#include "shared/warnings.h"
 
 namespace cuvela::billing {
 namespace {
@@ -447,8 +448,9 @@ void showConcept(Page& page, const Field& module) {
   MOD.Cobertura = PAC3.CodigoMutual;
   MOD.MODULO = module.value().toText();
   MOD.TipoPac = PAC3.TipoPac;
-  const bool found{Modulos.get(MOD.KeyCobModTipo)};
-  meaning.caption(found ? std::string{MOD.CONCEPTO} : std::string{}).show(found);
+  const Read read = Modulos.get(MOD.KeyCobModTipo);
+  (void)reportIfFailed(read, Modulos);
+  meaning.caption(read.found() ? std::string{MOD.CONCEPTO} : std::string{}).show(read.found());
 }
 
 void applyLayout(Sheet& sheet, bool inserting) {

@@ -7,6 +7,7 @@
 #include "dorvane/patients.h"
 #include "dorvane/reference.h"
 #include "shared/form.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -54,7 +55,9 @@ class SpecialBillingForm {
 
     MUT.clear();
     MUT.CODIGO = r.CodigoMutual;
-    if (!Mutuales.get(MUT.KeyCodigoMutual)) {
+    const Read coverage = Mutuales.get(MUT.KeyCodigoMutual);
+    if (reportIfFailed(coverage, Mutuales)) return form_.close();
+    if (coverage.missing()) {
       notice("SE HA PRODUCIDO UN ERROR AL LOCALIZAR LA COBERTURA...");
       halt("the coverage of a special billing record is missing");
     }
@@ -171,7 +174,9 @@ class SpecialBillingForm {
     CtrlWeb.clear();
     CTR2.CodCentro = r.CodCentro;
     CTR2.NroValidacionWeb = r.NroValidacionWeb;
-    if (CtrlWeb.get(CTR2.KeyNro)) return;
+    const Read known = CtrlWeb.get(CTR2.KeyNro);
+    if (known.failed()) return notice(concat("Error al agregar Registro de Control de Altas Web...", known.code()));
+    if (known.found()) return;
     CtrlWeb.clear();
     CTR2.CodCentro = r.CodCentro;
     CTR2.NroValidacionWeb = r.NroValidacionWeb;

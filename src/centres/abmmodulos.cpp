@@ -3,6 +3,7 @@
 #include "dorvane/centres.h"
 #include "peltrix/tables.h"
 #include "shared/browse.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -26,7 +27,11 @@ class TariffList {
 
   void run() {
     // A coverage that the table lacks stays in the entry, but filters nothing.
-    browse_.onOpen([this] { byCoverage_ = tables::coverages().read(coverage_); });
+    browse_.onOpen([this] {
+      const Read coverage = tables::coverages().read(coverage_);
+      if (reportIfFailed(coverage, Mutuales)) return browse_.close();
+      byCoverage_ = coverage.found();
+    });
     browse_.runLayout(Rows{
         Line{typeOptions_.onEdit([this] { applyFilter(); })},
         Line{coverageLookUp_, button("Filtrar", Icon::Search, [this] { applyFilter(); }),

@@ -7,6 +7,7 @@
 #include "peltrix/peltrix.h"
 #include "shared/dialog.h"
 #include "shared/open_files.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -25,8 +26,15 @@ class Locality {
   bool accept() {
     named_ = true;
     if (postalCode_.blank()) return true;
-    if (postalCode_.value() == orderBelongsTo_ && Ciudad.exists(pair())) return true;
-    if (Ciudad.first({.order = CIU.KeyOrdenCodPostal, .where = is(CIU.CODPOSTAL, postalCode_), .memos = Memos::Skip})) {
+    if (postalCode_.value() == orderBelongsTo_) {
+      const Read same = Ciudad.exists(pair());
+      if (reportIfFailed(same, Ciudad)) return false;
+      if (same.found()) return true;
+    }
+    const Read first =
+        Ciudad.first({.order = CIU.KeyOrdenCodPostal, .where = is(CIU.CODPOSTAL, postalCode_), .memos = Memos::Skip});
+    if (reportIfFailed(first, Ciudad)) return false;
+    if (first.found()) {
       take();
       return true;
     }
@@ -44,7 +52,9 @@ class Locality {
     if (namedPair_ != shown) {
       namedPair_ = shown;
       Value found;
-      name_ = !postalCode_.blank() && Ciudad.peek(CIU.LOCALIDAD, pair(), found) ? found.toText() : "";
+      const Read read = postalCode_.blank() ? Read{Error::NoRecord} : Ciudad.peek(CIU.LOCALIDAD, pair(), found);
+      name_ = read.found() ? found.toText() : "";
+      (void)reportLaterIfFailed(read, Ciudad);
     }
     return name_;
   }

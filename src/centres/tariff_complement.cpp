@@ -75,9 +75,10 @@ class ModuleStep {
     MOD.TipoPac.assign(ALI29.TipoPac);
     MOD.MODULO.assign(ALI29.MODULO);
     MOD.CODIGO.assign(ALI29.CODIGO);
-    if (!Modulos.get(MOD.KeyUnica, Memos::Skip)) {
+    // A read that fails is no more a located module than one that finds nothing; either aborts the run.
+    if (const Read module = Modulos.get(MOD.KeyUnica, Memos::Skip); !module.found()) {
       Modulos.clear();
-      return stop(Outcome::Kind::Aborted, "Error al localizar Módulo ... abortando");
+      return stop(Outcome::Kind::Aborted, "Error al localizar Módulo ... abortando", module);
     }
     if (MOD.ImporteProvisorio == 0) {
       return stop(Outcome::Kind::Stopped,

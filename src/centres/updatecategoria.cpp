@@ -3,6 +3,7 @@
 #include "dorvane/centres.h"
 #include "peltrix/tables.h"
 #include "shared/form.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -11,9 +12,10 @@ namespace {
 void NUMBERCATEGORY() {
   if (CAT.CATEGORIA != 0 || CAT.Cobertura == 0) return;
   AliasCategorias.clear();
-  const Status last = AliasCategorias.last(
+  const Read last = AliasCategorias.last(
       {.order = ALI10.CodCobertura, .where = is(ALI10.Cobertura, CAT.Cobertura), .only = {ALI10.CATEGORIA}});
-  CAT.CATEGORIA = (last ? int{ALI10.CATEGORIA} : 0) + 1;
+  if (reportIfFailed(last, AliasCategorias)) return;
+  CAT.CATEGORIA = (last.found() ? int{ALI10.CATEGORIA} : 0) + 1;
 }
 
 class CategoryForm {
@@ -36,11 +38,10 @@ class CategoryForm {
   }
 
   /// A category opens with its codes alone; the names come as the codes are accepted.
-  std::string coverageName() const {
-    return coverageAccepted_ && CAT.Cobertura != 0 ? tables::coverages().nameOf(CAT.Cobertura) : std::string{};
-  }
+  std::string coverageName() const { return coverageAccepted_ ? named_() : std::string{}; }
 
   bool coverageAccepted_ = false;
+  const CodeName named_{tables::coverages(), CAT.Cobertura};
   const LookUp coverage_{"Cobertura:",
                          CAT.Cobertura,
                          "n_5b",

@@ -5,6 +5,7 @@
 #include "peltrix/tables.h"
 #include "shared/cuit.h"
 #include "shared/form.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -76,7 +77,9 @@ Control directorTab(const Director& director) {
 Control requiredList(std::string prompt, Field& field, const CodeTable& table) {
   const Control list = tableList(std::move(prompt), field, table);
   return list.onAccept([list, &field, table] {
-    if (!table.file.exists(is(table.code, field))) list.focus();
+    const Read chosen = table.file.exists(is(table.code, field));
+    if (!chosen.found()) list.focus();
+    (void)reportIfFailed(chosen, table.file);
   });
 }
 

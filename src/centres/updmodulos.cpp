@@ -39,10 +39,10 @@ void updateTwin(const Twin& twin) {
   ALI29.MODULO.assign(MOD.MODULO);
   ALI29.TIPODIALISIS.assign(MOD.TIPODIALISIS);
   ALI29.CODIGO.assign(MOD.CODIGO);
-  if (!AliasModulos.get(ALI29.KeyUnica)) {
-    AliasModulos.clear();
-    return notice(twin.notFound);
-  }
+  const Read read = AliasModulos.get(ALI29.KeyUnica);
+  if (!read.found()) AliasModulos.clear();
+  if (read.failed()) return notice(concat(twin.writeFailed, read.code()));
+  if (read.missing()) return notice(twin.notFound);
   ALI29.IMPORTE = MOD.IMPORTE * twin.factor;
   ALI29.VALORDISTANCIA = MOD.VALORDISTANCIA * twin.factor;
   const Status written = AliasModulos.put();

@@ -6,6 +6,7 @@
 #include "dorvane/reference.h"
 #include "peltrix/peltrix.h"
 #include "shared/form.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -39,11 +40,17 @@ const std::vector<RangeCheck>& rangeChecks() {
   return checks;
 }
 
-/// An analysis without a range has one from 0 to 0.
-bool outOfRange(const RangeCheck& check) {
+/// Reads the range of the check's analysis; one without a range has one from 0 to 0.
+Read readRange(const RangeCheck& check) {
   RAN.clear();
   RAN.Codigo = check.code;
-  if (!RangosLaboratorio.get(RAN.KeyCodigo, Memos::Skip)) RAN.clear();
+  const Read range = RangosLaboratorio.get(RAN.KeyCodigo, Memos::Skip);
+  if (!range.found()) RAN.clear();
+  return range;
+}
+
+/// Against the range that has been read.
+bool outOfRange(const RangeCheck& check) {
   const Decimal result = check.result.value().toDecimal();
   return result > RAN.Maximo || (check.tooLowCounts && result < RAN.Minimo);
 }
@@ -129,6 +136,7 @@ class LaboratoryForm {
           "Na|Colesterol|Volumen Urinario|Albúmina||SON EXCLUYENTES PARA EL ALTA DEL PACIENTE");
     }
     for (const RangeCheck& check : rangeChecks()) {
+      if (reportIfFailed(readRange(check), RangosLaboratorio)) return false;
       if (outOfRange(check)) notice(check.message);
     }
     return true;

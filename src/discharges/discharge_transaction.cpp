@@ -27,7 +27,7 @@ Status removeServiceOrders(const PatientKey& patient) {
 Status advanceCounter() {
   Numerador.clear();
   NUM.CodigoCentro = GLO.Cuenta;
-  const Status found = Numerador.get(NUM.KeyNumerador);
+  const Read found = Numerador.get(NUM.KeyNumerador);
   if (found.failed()) return found;
   NUM.CodigoCentro = GLO.Cuenta;
   NUM.Nombre = "CUITS";
@@ -120,9 +120,9 @@ Status readmitPatient() {
 Status settleLetterOne(const MovementState& state, bool& settled) {
   AliasPacientes.clear();
   setKey(APA.patient, {state.patient.coverage, state.patient.affiliate, "1", int(GLO.NroCentro.toInteger())});
-  const Status found = AliasPacientes.get(APA.KeyMutualAfi);
+  const Read found = AliasPacientes.get(APA.KeyMutualAfi);
   if (found.failed()) return found;
-  if (found) {
+  if (found.found()) {
     APA.Estado = PatientState::Discharged;
     RETURN_IF_ERROR(reported(AliasPacientes.put(), "Error al Actualizar Estado del Paciente.."));
     settled = true;
@@ -134,7 +134,7 @@ Status settleLetterOne(const MovementState& state, bool& settled) {
 Status applyToPatient(const MovementState& state, bool& letterOneSettled) {
   Pacientes.clear();
   setKey(PAC.patient, withCentre(state.patient, GLO.Cuenta));
-  const Status found = Pacientes.get(PAC.KeyMutualAfi);
+  const Read found = Pacientes.get(PAC.KeyMutualAfi);
   if (found.missing()) {
     notice("Error al localizar Paciente.... ABORTANDO");
     return setLastError(found, Pacientes.label());
@@ -157,7 +157,11 @@ Status AplicarMovimiento(Form& form, MovementState& state) {
     PAC.restore(patient);
   };
   if (EGR.MotivoEgreso == reason::CoverageChange && EGR.NuevaCobertura != 0) {
-    EGR.NombreNuevaCobertura = tables::coverages().nameOf(EGR.NuevaCobertura);
+    std::string name;
+    const Read named = tables::coverages().nameOf(EGR.NuevaCobertura, name);
+    // Nothing is written yet: the form reports the failed insert and stays open to try again.
+    if (named.failed()) return named;
+    EGR.NombreNuevaCobertura = name;
   }
 
   bool letterOneSettled = false;
@@ -186,9 +190,10 @@ void updateSessionsAfterChange(const MovementState& state) {
   if (EGR.SesionesFacturar <= 0) return;
   Alias<PacientesRecord> patient{Pacientes};
   setKey(patient.patient, withCentre(state.patient, GLO.NroCentro.toInteger()));
-  if (!patient.file.get(patient.KeyMutualAfi)) return;
+  const Read found = patient.file.get(patient.KeyMutualAfi);
+  if (found.missing()) return;
   patient.SESIONES = whole(EGR.SesionesFacturar);
-  if (!patient.file.put()) notice("Error al actualizar SESIONES DEL paciente POST BAJA...");
+  if (found.failed() || !patient.file.put()) notice("Error al actualizar SESIONES DEL paciente POST BAJA...");
 }
 
 }  // namespace cuvela

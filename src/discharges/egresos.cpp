@@ -3,6 +3,7 @@
 #include "shared/browse.h"
 #include "shared/discharge_reasons.h"
 #include "shared/patient_key.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -71,8 +72,11 @@ class MovementList {
   bool diedBefore() {
     const Filter deaths = belongsTo(AEg.patient, patient_) && is(AEg.TipoMovimiento, MovementKind::Discharge) &&
                           isDeath(AEg.MotivoEgreso);
-    if (AliasEgresos.exists(deaths).missing()) return false;
-    notice("La Causa de Baja fue por fallecimiento, por ende|No puede reingresar al Paciente");
+    const Read death = AliasEgresos.exists(deaths);
+    if (death.missing()) return false;
+    if (!reportIfFailed(death, AliasEgresos)) {
+      notice("La Causa de Baja fue por fallecimiento, por ende|No puede reingresar al Paciente");
+    }
     return true;
   }
 

@@ -5,6 +5,7 @@
 #include "peltrix/tables.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/picture.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -87,8 +88,10 @@ void askBothModalities(MovementState& state) {
 
 /// The centre of this administration that the patient goes to; its name goes into the movement.
 bool checkOwnCentre(Form& form, const char* missing) {
-  if (EGR.NuevoCentro == 0 || !tables::centres().read(code(EGR.NuevoCentro)))
-    return form.refuse(EGR.NuevoCentro, missing);
+  if (EGR.NuevoCentro == 0) return form.refuse(EGR.NuevoCentro, missing);
+  const Read centre = tables::centres().read(code(EGR.NuevoCentro));
+  if (reportIfFailed(centre, Centros)) return form.refuse(EGR.NuevoCentro);
+  if (centre.missing()) return form.refuse(EGR.NuevoCentro, missing);
   EGR.NombreNuevoCentro = concat(code(EGR.NuevoCentro), " - ", clip(CEN.NOMBREEST));
   if (code(EGR.NuevoCentro) == GLO.Cuenta) {
     return form.refuse(EGR.NuevoCentro, "El nuevo código de Centro NO puede ser igual al vigente");
@@ -186,7 +189,9 @@ bool checkCoverageChange(Form& form, const MovementState& state) {
       return form.refuse(EGR.NombreNuevaCobertura);
     }
     // Its name is written only once every check has passed, so that a stop further on leaves the form as it was.
-    if (!tables::coverages().read(EGR.NuevaCobertura)) {
+    const Read coverage = tables::coverages().read(EGR.NuevaCobertura);
+    if (reportIfFailed(coverage, Mutuales)) return form.refuse(EGR.NuevaCobertura);
+    if (coverage.missing()) {
       return form.refuse(EGR.NuevaCobertura,
                          "La cobertura sobre la cual desea actualizar el paciente |NO "
                          "EXISTE...Por favor diríjase al Menú Tablas/Coberturas|y agréguela.."

@@ -37,7 +37,10 @@ std::string centreAddress() {
 }
 
 std::string centreLocality() {
-  if (!readLocality(CEN.OrdenCodPostal, CEN.CodPostal) || !readProvince(CIU.CodProvincia)) return {};
+  if (!foundForReport(readLocality(CEN.OrdenCodPostal, CEN.CodPostal), Ciudad) ||
+      !foundForReport(readProvince(CIU.CodProvincia), Provincias)) {
+    return {};
+  }
   return std::string{left(concat(CEN.CodPostal, "-", clipped(CIU.LOCALIDAD), " (", clipped(PRO.Provincia), ")"), 70)};
 }
 
@@ -50,7 +53,7 @@ std::string centrePhones() {
 std::string centreConductor() {
   Conductores.clear();
   CON.CODIGO = int{CEN.Conductor};
-  return Conductores.get(CON.KeyCodigo) ? clipped(CON.DESCRIPCION) : std::string{};
+  return foundForReport(Conductores.get(CON.KeyCodigo), Conductores) ? clipped(CON.DESCRIPCION) : std::string{};
 }
 
 // The transit centre's and the patient's.
@@ -63,9 +66,9 @@ std::string transitAddress() {
 }
 
 std::string transitLocality() {
-  if (!readLocality(OPT.OrdenCodPostal, OPT.CodPostal)) return {};
+  if (!foundForReport(readLocality(OPT.OrdenCodPostal, OPT.CodPostal), Ciudad)) return {};
   std::string text = concat(OPT.CodPostal, " - ", clipped(CIU.LOCALIDAD));
-  if (readProvince(CIU.CodProvincia)) text += concat(" Provincia: ", PRO.Provincia);
+  if (foundForReport(readProvince(CIU.CodProvincia), Provincias)) text += concat(" Provincia: ", PRO.Provincia);
   return std::string{left(text, 60)};
 }
 
@@ -78,7 +81,8 @@ std::string patientDocument() {
 
 std::string patientAddress() {
   std::string text = clipped(PAC.Direccion);
-  if (readLocality(PAC.OrdenCodPostal, PAC.CodPostal) && readProvince(CIU.CodProvincia)) {
+  if (foundForReport(readLocality(PAC.OrdenCodPostal, PAC.CodPostal), Ciudad) &&
+      foundForReport(readProvince(CIU.CodProvincia), Provincias)) {
     text += concat("       ", PAC.CodPostal, " - ", clipped(CIU.LOCALIDAD), " (", clipped(PRO.Provincia), ")");
   }
   return std::string{left(text, 60)};
@@ -92,7 +96,7 @@ struct Responsible {
 Responsible responsible() {
   Profesionales.clear();
   PRO1.CodigoInterno = int{OPT.CodProfesional};
-  if (!Profesionales.get(PRO1.KeyCodigoInterno)) return {};
+  if (!foundForReport(Profesionales.get(PRO1.KeyCodigoInterno), Profesionales)) return {};
   std::string licence = concat("M.P. ", clipped(PRO1.Matricula));
   if (PRO1.TipoMatricula == 1) licence += "  (Provincial)";
   if (PRO1.TipoMatricula == 2) licence += "  (Nacional)";
@@ -102,7 +106,7 @@ Responsible responsible() {
 std::string coverageName() {
   Mutuales.clear();
   MUT.CODIGO = int{PAC.CodigoMutual};
-  return Mutuales.get(MUT.KeyCodigoMutual) ? clipped(MUT.NOMBRE) : std::string{};
+  return foundForReport(Mutuales.get(MUT.KeyCodigoMutual), Mutuales) ? clipped(MUT.NOMBRE) : std::string{};
 }
 
 Band heading(Date printed, int page) {
@@ -198,7 +202,7 @@ void OPTRANSITO(int orderNumber) {
            [] {
              Centros.clear();
              CEN.CodigoCentro = GLO.Cuenta;
-             if (!Centros.get(CEN.KeyCodigo)) Centros.clear();
+             if (!foundForReport(Centros.get(CEN.KeyCodigo), Centros)) Centros.clear();
            },
        .printRow = [](Paper& paper) { paper.add(orderBand()); },
        .header = [printed](int page) { return heading(printed, page); }},

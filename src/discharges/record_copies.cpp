@@ -30,10 +30,10 @@ std::vector<CopiedFile> copiedFiles() {
 
 Status copy(const CopiedFile& copied, const PatientKey& from, const PatientKey& to) {
   const auto& [file, link, failure] = copied;
-  const Status existing = file.exists(belongsTo(link, to));
-  if (!existing.missing()) return existing.failed() ? existing : Status{};
-  const Status found = file.get(belongsTo(link, from));
-  if (!found) return found.missing() ? Status{} : found;
+  const Read existing = file.exists(belongsTo(link, to));
+  if (!existing.missing()) return existing.failed() ? Status{existing} : Status{};
+  const Read found = file.get(belongsTo(link, from));
+  if (!found.found()) return found.missing() ? Status{} : Status{found};
   setKey(link, to);
   const Status added = file.add();
   if (!added) notice(concat(failure, added.code(), " Archivo: ", file.label()));

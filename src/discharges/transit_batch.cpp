@@ -19,13 +19,13 @@ Status restorePermanentType() {
     const PatientKey patient = keyOf(OPT.patient);
     Pacientes.clear();
     setKey(PAC.patient, patient);
-    const Status found = Pacientes.get(PAC.KeyMutualAfi);
-    if (!found) return found.missing() ? Status{} : found;
+    const Read found = Pacientes.get(PAC.KeyMutualAfi);
+    if (!found.found()) return found.missing() ? Status{} : Status{found};
     // Only a patient in transit, and only once no other order still covers the transit.
     if (PAC.Tipo != PatientType::InTransit) return {};
-    const Status covered =
+    const Read covered =
         running.file.exists(belongsTo(running.patient, patient) && atLeast(running.FechaHasta, today()));
-    if (!covered.missing()) return covered.failed() ? covered : Status{};
+    if (!covered.missing()) return covered.failed() ? Status{covered} : Status{};
     PAC.Tipo = PatientType::Chronic;
     return Pacientes.put();
   });

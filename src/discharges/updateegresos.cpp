@@ -1,9 +1,12 @@
+#include <optional>
+
 #include "cuvela/cuvela.h"
 #include "discharges/movement_form.h"
 #include "dorvane/files.h"
 #include "peltrix/tables.h"
 #include "runtime/values/clock.h"
 #include "shared/patient_key.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -23,9 +26,11 @@ int helpTopicOf(int reason) {
   }
 }
 
-/// "(27)  PAMI": how a movement names a coverage.
-std::string coverageText(int code) {
-  return tables::coverages().read(code) ? concat("(", code, ")", "  ", clip(MUT.NOMBRE)) : std::string{};
+/// "(27)  PAMI": how a movement names a coverage. A failed read is reported and leaves the field as it was.
+void nameCoverage(Field& text, int code) {
+  const Read read = tables::coverages().read(code);
+  if (reportIfFailed(read, Mutuales)) return;
+  text.assign(read.found() ? concat("(", code, ")", "  ", clip(MUT.NOMBRE)) : std::string{});
 }
 
 void showLookUpWhen(const LookUp& lookUp, const Condition& shown) {
@@ -174,9 +179,13 @@ class MovementWindow {
   void open() {
     state_.patient = handedOverPatient();
     state_.kind = kindOfMovement();
-    state_.lastMovement = latestMovement();
+    const std::optional<Date> latest = latestMovement();
+    if (!latest) return form_.close();
+    state_.lastMovement = *latest;
     setKey(EGR.patient, state_.patient);
-    if (!readPatient(state_.patient)) Pacientes.clear();
+    const Read patient = readPatient(state_.patient);
+    if (reportIfFailed(patient, Pacientes)) return form_.close();
+    if (patient.missing()) Pacientes.clear();
 
     if (inserting()) {
       EGR.FECHAMOVIMIENTO = today();
@@ -202,12 +211,15 @@ class MovementWindow {
     }
   }
 
-  Date latestMovement() const {
+  /// None when the movements could not be read; a blank date when there are none.
+  std::optional<Date> latestMovement() const {
     Date latest;
     const Status read =
         AliasEgresos.forEach({.order = AEg.KeyMutAfiFecha, .where = belongsTo(AEg.patient, state_.patient)},
                              [&] { latest = AEg.FECHAMOVIMIENTO; });
-    return read.failed() ? Date{} : latest;
+    if (read) return latest;
+    SHOWWARNING(Warning::ReadFailed, AliasEgresos.label());
+    return std::nullopt;
   }
 
   /// Shapes the window for the reason just taken, and writes the kind of discharge it makes.
@@ -226,7 +238,7 @@ class MovementWindow {
         break;
       case CoverageChange:
         state_.marcaDestino = 1;
-        EGR.CoberturaAnterior = coverageText(PAC.CodigoMutual);
+        nameCoverage(EGR.CoberturaAnterior, PAC.CodigoMutual);
         form_.focus(coverage_.code);
         break;
       case NumberCorrection:
@@ -242,8 +254,8 @@ class MovementWindow {
   void DisponerPorMotivoCambio() {
     state_.shownReason = EGR.MotivoEgreso;
     if (layout() == CoverageChange) {
-      EGR.CoberturaAnterior = coverageText(PAC.CodigoMutual);
-      if (EGR.NuevaCobertura != 0) EGR.NombreNuevaCobertura = coverageText(EGR.NuevaCobertura);
+      nameCoverage(EGR.CoberturaAnterior, PAC.CodigoMutual);
+      if (EGR.NuevaCobertura != 0) nameCoverage(EGR.NombreNuevaCobertura, EGR.NuevaCobertura);
     }
   }
 

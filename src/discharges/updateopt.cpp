@@ -7,6 +7,7 @@
 #include "shared/form.h"
 #include "shared/patient_key.h"
 #include "shared/places.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -72,8 +73,12 @@ class TransitOrderForm {
       OPT.CentroOrigen = GLO.Cuenta;
       OPT.OrdenCodPostal = 1;
     }
-    patientShown_ = static_cast<bool>(readPatient(keyOf(OPT.patient)));
-    localityShown_ = readLocality(OPT.OrdenCodPostal, OPT.CodPostal);
+    const Read patient = readPatient(keyOf(OPT.patient));
+    if (reportIfFailed(patient, Pacientes)) return form_.close();
+    patientShown_ = patient.found();
+    const Read locality = readLocality(OPT.OrdenCodPostal, OPT.CodPostal);
+    if (reportIfFailed(locality, Ciudad)) return form_.close();
+    localityShown_ = locality.found();
     form_.markUnchanged();
   }
 
@@ -94,7 +99,10 @@ class TransitOrderForm {
   void acceptAffiliate() {
     patientShown_ = false;
     if (OPT.AFILIADO == 0) return;
-    if (!readPatient(keyOf(OPT.patient)) && !selectPatient()) return form_.focus(form_[OPT.AFILIADO]);
+    const Read patient = readPatient(keyOf(OPT.patient));
+    if (reportIfFailed(patient, Pacientes) || (patient.missing() && !selectPatient())) {
+      return form_.focus(form_[OPT.AFILIADO]);
+    }
     takePatient();
     patientShown_ = true;
   }
@@ -117,7 +125,10 @@ class TransitOrderForm {
   void acceptPostalCode() {
     localityShown_ = false;
     if (OPT.CodPostal == 0) return;
-    if (!readLocality(OPT.OrdenCodPostal, OPT.CodPostal) && !selectLocality()) return form_.focus(form_[OPT.CodPostal]);
+    const Read locality = readLocality(OPT.OrdenCodPostal, OPT.CodPostal);
+    if (reportIfFailed(locality, Ciudad) || (locality.missing() && !selectLocality())) {
+      return form_.focus(form_[OPT.CodPostal]);
+    }
     localityShown_ = true;
   }
 

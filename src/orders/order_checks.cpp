@@ -5,6 +5,7 @@
 
 #include "cuvela/cuvela.h"
 #include "orders/practices.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -34,7 +35,9 @@ bool agrees(std::string text, std::string caption, std::string yes, std::string 
 bool findPamiOrder() {
   const Filter own = is(PAM9.NroOP, PRA.NROOP.value()) && is(PAM9.NroAfiliado, PRA.NroAfiliado.value()) &&
                      is(PAM9.CodigoCentro, PRA.CodigoCentro.value());
-  if (PAMIOPS.first({.order = PAM9.KeyOP, .where = own, .memos = Memos::Skip})) return true;
+  const Read order = PAMIOPS.first({.order = PAM9.KeyOP, .where = own, .memos = Memos::Skip});
+  if (order.found()) return true;
+  if (reportIfFailed(order, PAMIOPS)) return false;
   alert(
       "Existe un problema en la OP que está intentando agregar:||Soluciones:||1. Actualice el archivo de OPs. Pami. "
       "Para ello dirijase al Menú: Archivos/Órdenes de Prestación Pami /  Botón 'Actualizar Ops'||2. Contáctese con "

@@ -6,6 +6,7 @@
 #include "shared/browse.h"
 #include "shared/cuit.h"
 #include "shared/form.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 
@@ -87,7 +88,7 @@ class RegisterForm {
 
  private:
   Control coverage() {
-    if (!kept_.dialysed) return display("Mutual:", [] { return tables::coverages().nameOf(PAG.CODIGOMUTUAL); });
+    if (!kept_.dialysed) return display("Mutual:", CodeName{tables::coverages(), PAG.CODIGOMUTUAL});
     LookUp chosen{"Mutual:", PAG.CODIGOMUTUAL, "n_4B", tables::coverages(), {.buttonOnly = true, .nameWidth = 50}};
     chosen.code.tip("Codigo de Mutuales");
     return chosen;
@@ -126,13 +127,13 @@ class RegisterForm {
     if (wanted == named_.first) return named_.second;
     std::string first;
     std::string matching;
-    (void)Ciudad.forEach({.order = CIU.KeyCodPostal, .where = is(CIU.CODPOSTAL, wanted.first), .memos = Memos::Skip},
-                         [&] {
-                           if (first.empty()) first = CIU.LOCALIDAD;
-                           if (matching.empty() && clip(left(CIU.LOCALIDAD, 30)) == clip(wanted.second)) {
-                             matching = CIU.LOCALIDAD;
-                           }
-                         });
+    const Status walked = Ciudad.forEach(
+        {.order = CIU.KeyCodPostal, .where = is(CIU.CODPOSTAL, wanted.first), .memos = Memos::Skip}, [&] {
+          if (first.empty()) first = CIU.LOCALIDAD;
+          if (matching.empty() && clip(left(CIU.LOCALIDAD, 30)) == clip(wanted.second)) matching = CIU.LOCALIDAD;
+        });
+    // Not read again for the same code, so that a busy database is told once.
+    (void)reportLaterIfFailed(walked, Ciudad);
     named_ = {wanted, matching.empty() ? first : matching};
     return named_.second;
   }
@@ -184,7 +185,7 @@ class RegisterForm {
   static bool checkIva() {
     if (PAG.FacturaIVA == 0) return true;
     const CodeTable coverages = tables::coverages();
-    (void)coverages.read(PAG.CODIGOMUTUAL);
+    if (const Read coverage = coverages.read(PAG.CODIGOMUTUAL); reportIfFailed(coverage, coverages.file)) return false;
     if (MUT.FacturaIVA == 0) {
       notice("Ha especificado que el paciente facture con I.V.A. pero la cobertura no posee tal indicación");
       return false;

@@ -7,6 +7,7 @@
 #include "orders/practices.h"
 #include "shared/form.h"
 #include "shared/patient_key.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -153,10 +154,14 @@ class OrderForm {
   /// A new order takes its date and practices from PAMI's first order with that number, once.
   void prime() {
     if (!form_.inserting() || PRA.NROOP == 0 || primed_) return;
-    primed_ = true;
     PAMIOPS.clear();
     PAM9.NroOP = PRA.NROOP;
-    if (!PAMIOPS.first({.order = PAM9.KeyOP, .where = is(PAM9.NroOP, PRA.NROOP.value()), .memos = Memos::Skip})) {
+    const Read order =
+        PAMIOPS.first({.order = PAM9.KeyOP, .where = is(PAM9.NroOP, PRA.NROOP.value()), .memos = Memos::Skip});
+    // One that could not be read is tried again on the next edit of the number.
+    if (reportIfFailed(order, PAMIOPS)) return PAMIOPS.clear();
+    primed_ = true;
+    if (order.missing()) {
       PAMIOPS.clear();
       PRA.FECHAAUTORIZACION = Date{};
       return;

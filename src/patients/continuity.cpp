@@ -7,6 +7,7 @@
 #include "runtime/values/clock.h"
 #include "shared/patient_key.h"
 #include "shared/transact.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -21,20 +22,28 @@ constexpr Standing discharged{2, 2};
 constexpr Standing admittedThisMonth{3, 1};
 constexpr Standing readmitted{1, 1};
 
-Status readMonth(const PatientKey& patient, Date period) {
+Read readMonth(const PatientKey& patient, Date period) {
   CPDMov.clear();
   return CPDMov.get(belongsTo(CPD.patient, patient) && is(CPD.Periodo, period));
 }
 
+Status notStored(Status status, bool exists) {
+  notice(concat(exists ? "Error al actualizar Continuidad de Práctica Dialítica..."
+                       : "Error al agregar Continuidad de Práctica Dialítica...",
+                status.code()));
+  return status;
+}
+
 /// Only what is typed on the monthly form passes from one month to the next.
-void startFromMonthBefore(const PatientKey& patient, Date period) {
-  (void)readMonth(patient, (period - 1).firstOfMonth());
+Status startFromMonthBefore(const PatientKey& patient, Date period) {
+  if (const Read before = readMonth(patient, (period - 1).firstOfMonth()); before.failed()) return before;
   const std::string region = CPD.RegionSanitaria;
   const std::string occupation = CPD.Ocupacion;
   CPDMov.clear();
   CPD.Periodo = period;
   CPD.RegionSanitaria = region;
   CPD.Ocupacion = occupation;
+  return {};
 }
 
 Status takeMovements(const PatientKey& patient) {
@@ -56,23 +65,22 @@ Status takeMovements(const PatientKey& patient) {
 Status writeMonth(const PacientesRecord& patient) {
   const PatientKey key = keyOf(patient.patient);
   const Date period = today().firstOfMonth();
-  const bool exists{readMonth(key, period)};
+  const Read month = readMonth(key, period);
+  if (month.failed()) return notStored(month, true);
+  const bool exists = month.found();
   const Snapshot stored = CPD.snapshot();
-  if (!exists) startFromMonthBefore(key, period);
-
-  CPD.copyFrom(patient);
-  CPD.FechaIngresoCentro = patient.DIALISISCUNO;
-  RETURN_IF_ERROR(takeMovements(key));
+  Status filled = exists ? Status{} : startFromMonthBefore(key, period);
+  if (filled) {
+    CPD.copyFrom(patient);
+    CPD.FechaIngresoCentro = patient.DIALISISCUNO;
+    filled = takeMovements(key);
+  }
+  if (!filled) return notStored(filled, exists);
   // A needless write would count as a change for a station that has the record open.
   if (exists && CPD.snapshot() == stored) return {};
 
   const Status written = exists ? CPDMov.put() : CPDMov.add();
-  if (!written) {
-    notice(concat(exists ? "Error al actualizar Continuidad de Práctica Dialítica..."
-                         : "Error al agregar Continuidad de Práctica Dialítica...",
-                  written.code()));
-  }
-  return written;
+  return written ? written : notStored(written, exists);
 }
 
 }  // namespace
@@ -80,8 +88,9 @@ Status writeMonth(const PacientesRecord& patient) {
 void ActualizarContinuidadPractica(RowId patientRow) {
   const auto work = [&] {
     // As stored, so that nothing the user discarded gets in, and nothing is left for a patient who is gone.
-    const Status patient = AliasPacientes.reget(patientRow);
-    return patient ? writeMonth(APA) : patient.missing() ? Status{} : patient;
+    const Read patient = AliasPacientes.reget(patientRow);
+    if (reportIfFailed(patient, AliasPacientes)) return Status{patient};
+    return patient.found() ? writeMonth(APA) : Status{};
   };
   (void)transact(work, {.notBegun = "Error al loguear Tablas... ", .failed = ""});
 }

@@ -7,6 +7,7 @@
 #include "patients/print_checks.h"
 #include "peltrix/tables.h"
 #include "shared/patient_key.h"
+#include "shared/warnings.h"
 #include "sombral/sombral.h"
 
 namespace cuvela {
@@ -125,8 +126,9 @@ class PatientList {
 
   void showCentre() {
     Value name;
-    const Status found = Centros.peek(CEN.NOMBREEST, is(CEN.CodigoCentro, GLO.Cuenta), name);
-    centre_.caption(concat(GLO.Cuenta, " - ", name)).show(bool{found});
+    const Read found = Centros.peek(CEN.NOMBREEST, is(CEN.CodigoCentro, GLO.Cuenta), name);
+    if (reportIfFailed(found, Centros)) return;
+    centre_.caption(concat(GLO.Cuenta, " - ", name)).show(found.found());
   }
 
   void applyFilter() {

@@ -111,7 +111,7 @@ bool remindOfSerology() {
 }  // namespace
 
 bool CHECKAFFILIATELENGTH(Window& form) {
-  tables::coverages().read(PAC.CodigoMutual);
+  if (reportIfFailed(tables::coverages().read(PAC.CodigoMutual), Mutuales)) return form.refuse(PAC.NroAfiliado);
   const int digits = MUT.DigitosAfiliado;
   if (digits < 4 || digits > 20 || PAC.NroAfiliado.wholeDigits() <= digits) return true;
   return form.refuse(
@@ -120,12 +120,12 @@ bool CHECKAFFILIATELENGTH(Window& form) {
 }
 
 bool checkCuilIsNew() {
-  const Status twin = AliasPacientes.first({.order = APA.ByCuil, .where = is(APA.CUIL, PAC.CUIL)});
+  const Read twin = AliasPacientes.first({.order = APA.ByCuil, .where = is(APA.CUIL, PAC.CUIL)});
   if (twin.failed()) SHOWWARNING(Warning::ReadFailed, Pacientes.label());
-  if (twin && APA.Estado == PatientState::Active) {
+  if (twin.found() && APA.Estado == PatientState::Active) {
     notice(concat("Existe otro Paciente: ", APA.NOMBRE,
                   " ESTADO: DE ALTA, que posee el mismo nro de Cuil que el Paciente que esta instentando ingresar"));
-  } else if (twin && APA.Estado == PatientState::Discharged) {
+  } else if (twin.found() && APA.Estado == PatientState::Discharged) {
     notice(concat("Existe otro Paciente: ", APA.NOMBRE,
                   " ESTADO: DE BAJA, que posee el mismo nro de Cuil que el Paciente que esta instentando ingresar"));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/ui/window.h"
+#include "shared/patient_key.h"
 
 // The rules of the patient form. Each works on the patient in the buffer, and answers false once it has told the user
 // what is wrong.
@@ -13,5 +14,9 @@ bool checkCuilIsNew();
 /// Everything that "Aceptar" demands after those two, and its reminders.
 bool checkPatient(Window& form, const Control& capacityButton);
 bool checkHypertensionAge(Window& form);
+
+/// In how many of the seven clinical and billing files the patient has no record. A file that could not be read counts
+/// as one without, and `failed` says so; the first such file is reported.
+int filesWithoutRecordsOf(const PatientKey& patient, bool& failed);
 
 }  // namespace cuvela

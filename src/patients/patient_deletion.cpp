@@ -51,12 +51,9 @@ bool confirmOrphans(const PatientKey& patient) {
   std::string orphans;
   for (const auto& [file, link, description] : filesKept()) {
     const OpenFiles open{file};
-    const Status found = file.exists(belongsTo(link, patient));
-    if (found.failed()) {
-      SHOWWARNING(Warning::ReadFailed, file.label());
-      return false;
-    }
-    if (found) orphans += concat("|  - ", description);
+    const Read found = file.exists(belongsTo(link, patient));
+    if (reportIfFailed(found, file)) return false;
+    if (found.found()) orphans += concat("|  - ", description);
   }
   return orphans.empty() || confirm(concat("Estos registros no se eliminan y quedarán sin su Paciente:", orphans,
                                            "||Desea eliminar el Paciente de todos modos ?"),

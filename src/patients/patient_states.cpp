@@ -22,16 +22,16 @@ Status applyLatestMovements() {
        .joins = {{Pacientes, PAC.KeyMutualAfi, {EGR.CodigoMutual, EGR.NroAfiliado, EGR.Letra, EGR.CodCentro}}},
        .only = {EGR.CodigoMutual, EGR.NroAfiliado, EGR.Letra, EGR.CodCentro, EGR.TipoMovimiento, PAC.Estado}}};
   std::optional<PatientKey> patient;
-  Status read;
+  Read read = movements.previous();
   // Backwards, so that each patient's latest movement is the first one met.
-  while ((read = movements.previous())) {
+  for (; read.found(); read = movements.previous()) {
     if (patient == keyOf(EGR.patient)) continue;
     patient = keyOf(EGR.patient);
     const auto state = EGR.TipoMovimiento == MovementKind::Discharge ? PatientState::Discharged : PatientState::Active;
     if (PAC.Estado != state)
       RETURN_IF_ERROR(Pacientes.updateAll(belongsTo(PAC.patient, *patient), {{PAC.Estado, state}}));
   }
-  return read.failed() ? read : Status{};
+  return read.failed() ? Status{read} : Status{};
 }
 
 bool recalculateAll() {
@@ -40,7 +40,7 @@ bool recalculateAll() {
 }
 
 Status activateUnlessMoved() {
-  const Status movement = Egresos.exists(belongsTo(EGR.patient, keyOf(PAC.patient)));
+  const Read movement = Egresos.exists(belongsTo(EGR.patient, keyOf(PAC.patient)));
   if (!movement.missing()) return movement;
   PAC.Estado = PatientState::Active;
   return Pacientes.put();

@@ -27,10 +27,10 @@ struct RequiredRecord {
 bool isOnFile(const RequiredRecord& required) {
   if (!required.applies) return true;
   const OpenFiles open{required.file};
-  const Status found = required.file.exists(required.record);
+  const Read found = required.file.exists(required.record);
   if (found.failed()) SHOWWARNING(Warning::ReadFailed, required.file.label());
   if (found.missing()) required.complaint(required.text);
-  return bool{found};
+  return found.found();
 }
 
 bool hasClinicalRecords() {

@@ -25,8 +25,8 @@ void preparePatient(const RegistryExport& exported, const Admission& admission) 
 Status readOrAdd(DataFile& file, const PatientLink& link, const Key& key) {
   file.clear();
   setKey(link, keyOf(PAC.patient));
-  const Status read = file.get(key);
-  return read.missing() ? file.add() : read;
+  const Read read = file.get(key);
+  return read.missing() ? file.add() : Status{read};
 }
 
 const char* notUpdatedText(const Field& field) {
@@ -80,7 +80,7 @@ class Writer {
     failureText_ = concat("Error al agregar Nuevo DRI ...| AFI.NRO: ", PAC.NroAfiliado,
                           "|NOMBRE: ", padRight(PAC.NOMBRE, 50), "  ");
     Value city{""};
-    const Status read = CiudadesSintra.peek(CIU3.Localidad, is(CIU3.Codigo, exported_.city), city);
+    const Read read = CiudadesSintra.peek(CIU3.Localidad, is(CIU3.Codigo, exported_.city), city);
     if (read.failed()) return read;
     PAC.Localidad.assign(city);
     return Pacientes.add();

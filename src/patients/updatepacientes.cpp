@@ -62,10 +62,12 @@ class PatientForm {
   void INITFORMWINDOW() {
     if (!form_.inserting() && !checkDeath()) return form_.close();
     initialised_ = true;
-    if (tables::coverages().read(PAC.CodigoMutual)) shapeAffiliateNumber();
+    const Read coverage = tables::coverages().read(PAC.CodigoMutual);
+    if (reportIfFailed(coverage, Mutuales)) return form_.close();
+    if (coverage.found()) shapeAffiliateNumber();
     offerTypesOfCoverage(form_, Moment::WindowOpens);
     computeAge();
-    if (!form_.inserting()) LOCKPATIENTKEY();
+    if (!form_.inserting() && !LOCKPATIENTKEY()) return form_.close();
 
     form_[PAC.FechaNacimiento].onAccept([this] { computeAge(); });
     form_[PAC.EdadHipertension].onAccept([this] { checkHypertensionAge(form_); });
@@ -78,17 +80,24 @@ class PatientForm {
       notice("El Paciente está dado de baja por fallecimiento...Imposible su modificación");
       form_.okButton.hide();
     };
-    return transact([&] { return Egresos.forEach({.order = EGR.KeyMutAfiFecha, .where = deaths}, report); },
-                    {.notBegun = "Error al loguear tabla EGRESOS....", .failed = ""})
-        .committed();
+    const auto work = [&] {
+      const Status read = Egresos.forEach({.order = EGR.KeyMutAfiFecha, .where = deaths}, report);
+      if (!read) SHOWWARNING(Warning::ReadFailed, Egresos.label());
+      return read;
+    };
+    return transact(work, {.notBegun = "Error al loguear tabla EGRESOS....", .failed = ""}).committed();
   }
 
-  void LOCKPATIENTKEY() {
-    const bool locked = VERIFICAALTA(keyOf(PAC.patient)) != clinicalFiles;
+  /// False when it could not be found out: a key is never left open to change on a guess.
+  bool LOCKPATIENTKEY() {
+    bool failed = false;
+    const bool locked = filesWithoutRecordsOf(keyOf(PAC.patient), failed) != clinicalFiles;
+    if (failed) return false;
     Controls{coverage_.code, affiliate_, letter_}.readOnly(locked);
     coverage_.chooser.show(!locked);
     // Without a type the patient could never be saved.
     form_[PAC.TipoDialisis].readOnly(PAC.TipoDialisis != DialysisType::None);
+    return true;
   }
 
   void shapeAffiliateNumber() {

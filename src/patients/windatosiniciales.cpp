@@ -42,7 +42,9 @@ class ImportWindow : Dialog {
 
   void show() {
     ResultadoImportacion = 0;
-    centreNamed_ = bool{Centros.exists(is(CEN.CodigoCentro, GLO.Cuenta))};
+    const Read centre = Centros.exists(is(CEN.CodigoCentro, GLO.Cuenta));
+    if (reportIfFailed(centre, Centros)) return;
+    centreNamed_ = centre.found();
     if (centreNamed_) CentroImportacion = GLO.Cuenta;
 
     run(
@@ -116,10 +118,10 @@ class ImportWindow : Dialog {
 
   bool patientIsNew() {
     Value name;
-    const Status found = Pacientes.peek(
+    const Read found = Pacientes.peek(
         PAC.NOMBRE, is(PAC.CodigoMutual, coverage_) && is(PAC.CUIL, cuit_) && is(PAC.CodigoCentro, CentroImportacion),
         name);
-    if (found) notice(concat("Yá posee un paciente de nombre: ", name, " con el mismo nro. de CUIT..."));
+    if (found.found()) notice(concat("Yá posee un paciente de nombre: ", name, " con el mismo nro. de CUIT..."));
     if (found.failed()) SHOWWARNING(Warning::ReadFailed, Pacientes.label());
     return found.missing();
   }

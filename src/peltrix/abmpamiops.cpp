@@ -18,8 +18,8 @@ Controls authorisation(Form&) {
 /// A patient's order is checked against the first match, so a second one would never count.
 bool checkNotRepeated(Form& form) {
   Alias<PAMIOPSRecord> other{PAMIOPS};
-  const Status found = other.file.get(is(other.NroOP, PAM9.NroOP) && is(other.NroAfiliado, PAM9.NroAfiliado) &&
-                                      is(other.CodigoCentro, PAM9.CodigoCentro));
+  const Read found = other.file.get(is(other.NroOP, PAM9.NroOP) && is(other.NroAfiliado, PAM9.NroAfiliado) &&
+                                    is(other.CodigoCentro, PAM9.CodigoCentro));
   if (found.failed()) {
     SHOWWARNING(Warning::ReadFailed, PAMIOPS.label());
     return false;

@@ -1,6 +1,7 @@
 #include "peltrix/reference_table.h"
 #include "peltrix/tables.h"
 #include "runtime/system/paths.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -31,8 +32,9 @@ Controls signature(Form&) {
 }
 
 bool checkCentre(Form& form) {
-  return Centros.exists(is(CEN.CodigoCentro, PAR.CodigoCentro)) ||
-         form.refuse(PAR.CodigoCentro, "No existe ese centro.");
+  const Read centre = Centros.exists(is(CEN.CodigoCentro, PAR.CodigoCentro));
+  if (reportIfFailed(centre, Centros)) return form.refuse(PAR.CodigoCentro);
+  return centre.found() || form.refuse(PAR.CodigoCentro, "No existe ese centro.");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "peltrix/reference_table.h"
 #include "peltrix/tables.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
 
 void proposeFreeOrder() {
   CIU.ORDEN = 1;
-  while (CIU.ORDEN < UINT8_MAX && Ciudad.exists(sameAs({CIU.ORDEN, CIU.CODPOSTAL}))) CIU.ORDEN += 1;
+  for (; CIU.ORDEN < UINT8_MAX; CIU.ORDEN += 1) {
+    const Read taken = Ciudad.exists(sameAs({CIU.ORDEN, CIU.CODPOSTAL}));
+    if (reportIfFailed(taken, Ciudad) || taken.missing()) return;
+  }
 }
 
 Controls orderAndProvince(Form& form) {

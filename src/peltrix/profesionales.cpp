@@ -1,6 +1,7 @@
 #include "dorvane/reference.h"
 #include "peltrix/peltrix.h"
 #include "peltrix/reference_table.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
@@ -13,8 +14,8 @@ void proposeCode() {
   const int first = GLO.Cuenta * codesPerCentre;
   Alias<ProfesionalesRecord> last{Profesionales};
   const Filter ofCentre = above(last.CodigoInterno, first) && below(last.CodigoInterno, first + codesPerCentre);
-  const Status found = last.file.last({.order = last.KeyCodigoInterno, .where = ofCentre});
-  if (!found.failed()) PRO1.CodigoInterno = (found ? int{last.CodigoInterno} : first) + 1;
+  const Read found = last.file.last({.order = last.KeyCodigoInterno, .where = ofCentre});
+  if (!reportIfFailed(found, Profesionales)) PRO1.CodigoInterno = (found.found() ? int{last.CodigoInterno} : first) + 1;
 }
 
 Controls licenceAndDocument(Form&) {

@@ -28,8 +28,8 @@ SortOrder orderOf(const KeyColumn& column) { return {column.key, Locator::Increm
 bool inUse(const ReferenceTable& table, const Value& code) {
   return std::ranges::any_of(table.uses, [&](const Use& use) {
     const OpenFiles open{use.file};
-    const Status found = use.file.exists(is(use.field, code));
-    if (!found.missing()) SHOWWARNING(found ? Warning::HasChildren : Warning::ReadFailed, use.file.label());
+    const Read found = use.file.exists(is(use.field, code));
+    if (!found.missing()) SHOWWARNING(found.found() ? Warning::HasChildren : Warning::ReadFailed, use.file.label());
     return !found.missing();
   });
 }

@@ -5,6 +5,7 @@
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
 #include "reports/form_bands.h"
+#include "reports/report_frame.h"
 #include "runtime/report/press.h"
 #include "runtime/values/clock.h"
 #include "runtime/values/strings.h"
@@ -82,17 +83,20 @@ Band headingBand(const ClinicalHeading& heading, int page) {
 std::optional<std::string> conductorOfCentre() {
   Conductores.clear();
   CON.CODIGO = CEN.Conductor;
-  if (!Conductores.get(CON.KeyCodigo)) return std::nullopt;
+  if (!foundForReport(Conductores.get(CON.KeyCodigo), Conductores)) return std::nullopt;
   return cut(CON.DESCRIPCION.text(), 100);
 }
 
 std::optional<CentrePlace> centrePlace() {
-  if (!readLocality(CEN.OrdenCodPostal, CEN.CodPostal) || !readProvince(CIU.CodProvincia)) return std::nullopt;
+  if (!foundForReport(readLocality(CEN.OrdenCodPostal, CEN.CodPostal), Ciudad) ||
+      !foundForReport(readProvince(CIU.CodProvincia), Provincias)) {
+    return std::nullopt;
+  }
   return CentrePlace{std::string{clip(CIU.LOCALIDAD.text())}, std::string{clip(PRO.Provincia.text())}};
 }
 
 void getOrClear(DataFile& file, const Key& key) {
-  if (!file.get(key, Memos::Skip)) file.clear();
+  if (!foundForReport(file.get(key, Memos::Skip), file)) file.clear();
 }
 
 void readCoverageAndCentre(int coverage, int centre) {
@@ -140,7 +144,7 @@ Band centreBand(const CentreLines& lines, const BlockLook& look) {
 ProfessionalLines professional(std::int64_t code) {
   Profesionales.clear();
   PRO1.CodigoInterno = code;
-  if (!Profesionales.get(PRO1.KeyCodigoInterno)) return {};
+  if (!foundForReport(Profesionales.get(PRO1.KeyCodigoInterno), Profesionales)) return {};
   const char* kind = PRO1.TipoMatricula == 1   ? "Matrícula Provincial"
                      : PRO1.TipoMatricula == 2 ? "Matrícula Nacional"
                                                : "";
@@ -206,7 +210,7 @@ std::optional<Signatory> signatory() {
   Parametros.clear();
   PAR.Codigo = 1;
   PAR.CodigoCentro = GLO.Cuenta;
-  if (!Parametros.get(PAR.KeyCodigo) || PAR.ImprimeResponsable != 1) return std::nullopt;
+  if (!foundForReport(Parametros.get(PAR.KeyCodigo), Parametros) || PAR.ImprimeResponsable != 1) return std::nullopt;
   return Signatory{.picture = std::string{clip(PAR.ArchivoImagen.text())},
                    .name = std::string{PAR.Responsable.text()},
                    .licence = concat("M.P.: ", static_cast<std::int64_t>(std::llround(PAR.Matricula)))};

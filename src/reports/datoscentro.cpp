@@ -25,9 +25,9 @@ std::string addressLine() {
 }
 
 std::string localityLine() {
-  if (CEN.CodPostal == 0 || !readLocality(CEN.OrdenCodPostal, CEN.CodPostal)) return "";
+  if (CEN.CodPostal == 0 || !foundForReport(readLocality(CEN.OrdenCodPostal, CEN.CodPostal), Ciudad)) return "";
   std::string line = concat(CEN.CodPostal, "-", clip(CIU.LOCALIDAD.text()));
-  if (readProvince(CIU.CodProvincia)) line += concat("(", clip(PRO.Provincia.text()), ")");
+  if (foundForReport(readProvince(CIU.CodProvincia), Provincias)) line += concat("(", clip(PRO.Provincia.text()), ")");
   return std::string{left(line, 80)};
 }
 
@@ -35,7 +35,7 @@ std::string uglLine() {
   if (clip(CEN.UGL.text()).empty()) return "";
   UGLFile.clear();
   UGL.CODIGO = CEN.UGL;
-  if (!UGLFile.get(UGL.KeyCodigo)) return "";
+  if (!foundForReport(UGLFile.get(UGL.KeyCodigo), UGLFile)) return "";
   std::string line = concat(clip(CEN.UGL.text()), " - ", clip(UGL.DESCRIPCION.text()));
   UGLFile.clear();
   return std::string{left(line, 30)};
@@ -44,7 +44,7 @@ std::string uglLine() {
 std::string dependencyText() {
   Dependencias.clear();
   DEP.CODIGO = CEN.Dependencia;
-  return Dependencias.get(DEP.KeyCodigo) ? std::string{DEP.DEPENDENCIA.text()} : "";
+  return foundForReport(Dependencias.get(DEP.KeyCodigo), Dependencias) ? std::string{DEP.DEPENDENCIA.text()} : "";
 }
 
 std::string directorLicence() {
@@ -53,7 +53,7 @@ std::string directorLicence() {
     line = concat("Matrícula Nacional Nro.: ", CEN.DirectorMatriculaNacional);
   }
   if (numberNotZero(CEN.DirectorMatriculaProvincial.text())) {
-    if (!readProvince(CEN.DirectorProvincia)) Provincias.clear();
+    if (!foundForReport(readProvince(CEN.DirectorProvincia), Provincias)) Provincias.clear();
     // The licence is trimmed, so that the province's name has its room.
     line = concat("Matrícula Provincial Nro: ", clip(CEN.DirectorMatriculaProvincial.text()),
                   " Expedida por Pcia. de: ", PRO.Provincia);

@@ -128,7 +128,9 @@ Exit latestDischarge(const PatientKey& patient) {
       if (EGR.NuevaCobertura != 0) {
         Mutuales.clear();
         MUT.CODIGO = EGR.NuevaCobertura;
-        if (Mutuales.get(MUT.KeyCodigoMutual)) exit.newCoverage = std::string{left(MUT.NOMBRE.text(), 80)};
+        if (foundForReport(Mutuales.get(MUT.KeyCodigoMutual), Mutuales)) {
+          exit.newCoverage = std::string{left(MUT.NOMBRE.text(), 80)};
+        }
       }
       break;
     default: break;
@@ -147,7 +149,8 @@ Exit chosenMovement(const PatientKey& patient, int reason, Date date) {
     Egresos.clear();
     setKey(EGR.patient, patient);
     EGR.FECHAMOVIMIENTO = date;
-    exit.transplant = Egresos.get(EGR.KeyMutAfiFecha, Memos::Skip) ? Date{EGR.FechaTrasplante} : Date{};
+    exit.transplant =
+        foundForReport(Egresos.get(EGR.KeyMutAfiFecha, Memos::Skip), Egresos) ? Date{EGR.FechaTrasplante} : Date{};
   }
   if (chosen.layout == ReasonLayout::ModalityChange) exit.modalityChange = date;
   return exit;
@@ -297,8 +300,9 @@ void DEM(const PatientKey& patient, int mode, int dischargeReason, DayNumber mov
                  mode == 1 ? latestDischarge(patient) : chosenMovement(patient, dischargeReason, Date{movementDate});
              Mutuales.clear();
              MUT.CODIGO = patient.coverage;
-             const std::string coverage =
-                 Mutuales.get(MUT.KeyCodigoMutual) ? std::string{left(MUT.NOMBRE.text(), 50)} : "";
+             const std::string coverage = foundForReport(Mutuales.get(MUT.KeyCodigoMutual), Mutuales)
+                                              ? std::string{left(MUT.NOMBRE.text(), 50)}
+                                              : "";
              paper.add(formBand(exit, coverage, place->first, place->second));
            },
        .header =

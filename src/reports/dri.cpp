@@ -17,10 +17,12 @@ void remind(std::string text) {
   ask({.text = std::move(text), .caption = "ATENCIÓN !!", .sign = Sign::Information, .beeps = true});
 }
 
+/// A read that fails reminds of nothing; it ends the report instead.
 bool missing(DataFile& file, const Key& key) {
-  const bool found = static_cast<bool>(file.get(key, Memos::Skip));
+  const Read read = file.get(key, Memos::Skip);
+  (void)foundForReport(read, file);
   file.clear();
-  return !found;
+  return read.missing();
 }
 
 /// A PAMI patient who is not acute is reminded of the clinical data still missing; the form prints all the same.
@@ -29,7 +31,10 @@ void remindersFor(const PatientKey& patient) {
   // The patient of the key, whoever the caller left in the buffer.
   Pacientes.clear();
   setKey(PAC.patient, patient);
-  (void)Pacientes.get(PAC.KeyMutualAfi, Memos::Skip);
+  if (const Read read = Pacientes.get(PAC.KeyMutualAfi, Memos::Skip); read.failed()) {
+    (void)foundForReport(read, Pacientes);
+    return;
+  }
   if (oneOf(PAC.Tipo, PatientType::Acute, PatientType::AcuteInHospital)) return;
   HClinicas.clear();
   setKey(HCL.patient, patient);
@@ -65,7 +70,7 @@ void readRow(EntryForm& form, const PatientKey& patient, bool first) {
   form.showLansky = lansky && PAC.CapacidadMenores != 0;
   form.laboratory = keyOf(PAC1.patient) == keyOf(PAC.patient);
 
-  if (readProvince(PAC.Provincia)) form.province = std::string{clip(PRO.Provincia.text())};
+  if (foundForReport(readProvince(PAC.Provincia), Provincias)) form.province = std::string{clip(PRO.Provincia.text())};
   // The registry's codes start at 0, the patient's at 1; 0 is none.
   if (PAC.Etiologia != 0) form.aetiology = PAC.Etiologia - 1;
 
@@ -77,7 +82,8 @@ void readRow(EntryForm& form, const PatientKey& patient, bool first) {
 
   MotivosAlta.clear();
   MOT1.CODIGO = PAC.MotivoAlta;
-  if (MotivosAlta.get(MOT1.KeyCodigo)) form.admissionType = std::string{left(clip(MOT1.DESCRIPCION.text()), 40)};
+  if (foundForReport(MotivosAlta.get(MOT1.KeyCodigo), MotivosAlta))
+    form.admissionType = std::string{left(clip(MOT1.DESCRIPCION.text()), 40)};
   MotivosAlta.clear();
 
   form.centreLocality = locality;

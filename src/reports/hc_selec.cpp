@@ -3,6 +3,7 @@
 #include "dorvane/globals.h"
 #include "reports/clinical_blocks.h"
 #include "reports/form_bands.h"
+#include "reports/report_frame.h"
 
 namespace cuvela {
 

@@ -29,15 +29,15 @@ std::string dialysisText(int code) { return code == 1 ? "DPCA" : code == 2 ? "He
 
 /// The records around the month's one, each by its key.
 void readRelated() {
-  if (!readPatient(keyOf(CPD.patient), Memos::Skip)) Pacientes.clear();
+  if (!foundForReport(readPatient(keyOf(CPD.patient), Memos::Skip), Pacientes)) Pacientes.clear();
   readCoverageAndCentre(CPD.CodigoMutual, CPD.CodigoCentro);
   // Several localities may share a postal code: the patient's own, else the first of the code, and only one.
-  if (!readLocality(CPD.OrdenCodPostal, CPD.CodPostal)) {
+  if (!foundForReport(readLocality(CPD.OrdenCodPostal, CPD.CodPostal), Ciudad)) {
     Ciudad.clear();
     CIU.CODPOSTAL = CPD.CodPostal;
     getOrClear(Ciudad, CIU.KeyCodPostal);
   }
-  if (CIU.CODPOSTAL == 0 || !readProvince(CIU.CodProvincia)) Provincias.clear();
+  if (CIU.CODPOSTAL == 0 || !foundForReport(readProvince(CIU.CodProvincia), Provincias)) Provincias.clear();
   Profesionales.clear();
   PRO1.CodigoInterno = CPD.MedicoRenal;
   getOrClear(Profesionales, PRO1.KeyCodigoInterno);
@@ -183,7 +183,7 @@ void IMPCPD(const PatientKey& patient, DayNumber period) {
            [&] {
              Centros.clear();
              CEN.CodigoCentro = patient.centre;
-             if (Centros.get(CEN.KeyCodigo)) conductor = conductorOfCentre().value_or("");
+             if (foundForReport(Centros.get(CEN.KeyCodigo), Centros)) conductor = conductorOfCentre().value_or("");
            },
        .printRow =
            [&](Paper& paper) {

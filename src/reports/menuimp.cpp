@@ -6,6 +6,7 @@
 #include "shared/dialog.h"
 #include "shared/open_files.h"
 #include "shared/patient_key.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 
@@ -17,7 +18,9 @@ void MENUIMP(const PatientKey& given, DayNumber period, int patientState) {
   // The patient list has no month to offer, so the certificate is of the current one.
   const DayNumber month = period != 0 ? period : today().firstOfMonth().number();
   const OpenFiles open{Pacientes};
-  const bool found = static_cast<bool>(readPatient(patient, Memos::Skip));
+  const Read read = readPatient(patient, Memos::Skip);
+  if (reportIfFailed(read, Pacientes)) return;
+  const bool found = read.found();
   const std::string name{PAC.NOMBRE.text()};
 
   window.run(Rows{

@@ -1,6 +1,7 @@
 #include "reports/movements.h"
 
 #include "dorvane/files.h"
+#include "reports/report_frame.h"
 #include "runtime/store/view.h"
 #include "shared/patient_key.h"
 
@@ -11,10 +12,12 @@ bool latestMovement(const PatientKey& patient, Date until) {
                  {.order = EGR.KeyMutAfiFecha,
                   .where = belongsTo(EGR.patient, patient) && atMost(EGR.FECHAMOVIMIENTO, until.number()),
                   .memos = Memos::Skip}};
-  while (movements.previous()) {
+  Read read = movements.previous();
+  for (; read.found(); read = movements.previous()) {
     if (EGR.TipoMovimiento == MovementKind::Discharge || EGR.TipoMovimiento == MovementKind::Readmission) return true;
   }
   Egresos.clear();
+  (void)foundForReport(read, Egresos);
   return false;
 }
 

@@ -45,9 +45,9 @@ Band surveyBand(bool surveyed) {
   const auto flag = [&](const Field& field) { return chosen(field) == 1; };
   Band band;
   std::string locality, province;
-  if (readLocality(CEN.OrdenCodPostal, CEN.CodPostal)) {
+  if (foundForReport(readLocality(CEN.OrdenCodPostal, CEN.CodPostal), Ciudad)) {
     locality = std::string{left(clip(CIU.LOCALIDAD.text()), 70)};
-    if (readProvince(CIU.CodProvincia)) province = std::string{clip(PRO.Provincia.text())};
+    if (foundForReport(readProvince(CIU.CodProvincia), Provincias)) province = std::string{clip(PRO.Provincia.text())};
   }
   const std::string telephone{left(concat(clip(CEN.Telefonos.text()), "  -   Fax: ", clip(CEN.Fax.text())), 80)};
 
@@ -184,7 +184,7 @@ void RCP(const PatientKey& patient, bool preview) {
            [](Paper& paper) {
              PacRelevamientos.clear();
              setKey(PAC2.patient, keyOf(PAC.patient));
-             const bool surveyed = static_cast<bool>(PacRelevamientos.get(PAC2.KeyMutualAfiliado));
+             const bool surveyed = foundForReport(PacRelevamientos.get(PAC2.KeyMutualAfiliado), PacRelevamientos);
              if (!surveyed) PacRelevamientos.clear();
              paper.add(surveyBand(surveyed));
            },

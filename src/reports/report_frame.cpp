@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "dorvane/globals.h"
 #include "runtime/report/press.h"
@@ -64,6 +65,9 @@ class KeptFolder {
   std::error_code error_;
 };
 
+// Set by a failed read of the running report's `prepare` or rows, which ends the report.
+bool readFailed = false;
+
 void note(const std::string& text, const std::string& caption) {
   ask({.text = text, .caption = caption, .sign = Sign::Exclamation});
 }
@@ -102,13 +106,13 @@ class Frame {
   void start() {
     percentText_ = reportTexts.ProgWinPctText;
     view_.emplace(report_.primary, report_.query);
-    const Status first = view_->next();
+    const Read first = view_->next();
     if (first.failed()) {
       // The view could not be read at all: a report with no row, rather than one of every record.
       KEEPERROR();
       SHOWWARNING(Warning::ViewFailed);
     }
-    if (!first) return window_->close();
+    if (!first.found()) return window_->close();
     counted();
     rowWaiting_ = true;
     window_->setTimer(tickPeriod, [this] { tick(); });
@@ -117,6 +121,7 @@ class Frame {
   void tick() {
     for (int row = 0; row < perTick_ && rowWaiting_; ++row) {
       report_.printRow(paper_);
+      if (readFailed) return stop();
       printedRows_ = true;
       read();
     }
@@ -127,12 +132,13 @@ class Frame {
   }
 
   void read() {
-    const Status status = view_->next();
+    // A failed read ends the rows as the end of the view would, but not silently.
+    const Read status = view_->next();
     if (status.failed()) {
       KEEPERROR();
       SHOWWARNING(Warning::ReadFailed, report_.primary.label());
     }
-    rowWaiting_ = static_cast<bool>(status);
+    rowWaiting_ = status.found();
     if (rowWaiting_) counted();
   }
 
@@ -175,6 +181,7 @@ class Frame {
 
   Response finish() {
     const ReportTexts& texts = reportTexts;
+    if (readFailed) return Response::Cancelled;
     if (!printedRows_) {
       if (response_ != Response::Cancelled || processed_ == 0) {
         preview_ ? note(texts.NothingToPrvwText, texts.NothingToPrvwTitle)
@@ -238,6 +245,11 @@ FileList filesOf(const ReportRun& report) {
 
 }  // namespace
 
+bool foundForReport(const Read& read, const DataFile& file) {
+  if (read.failed() && !std::exchange(readFailed, true)) SHOWWARNING(Warning::ReadFailed, file.label());
+  return read.found();
+}
+
 void runReport(const ReportRun& report, Destination destination) {
   RequestScope request;
   const KeptFolder folder;
@@ -258,8 +270,9 @@ void runReport(const ReportRun& report, Destination destination) {
 
   const KeptBuffers buffers{filesOf(report)};
   const OpenFiles open{filesOf(report)};
+  readFailed = false;
   if (report.prepare) report.prepare();
-  if (Frame{report, preview}.run() == Response::Completed) request.complete();
+  if (!readFailed && Frame{report, preview}.run() == Response::Completed) request.complete();
 }
 
 }  // namespace cuvela

@@ -38,6 +38,10 @@ struct ReportRun {
   std::filesystem::path iniFile = {};
 };
 
+/// For a read that a report makes in its `prepare` or for a row: whether it found the record. One that failed is
+/// reported, and the report stops with nothing printed, rather than print a blank as though there were no record.
+[[nodiscard]] bool foundForReport(const Read& read, const DataFile& file);
+
 /// Runs the report, and leaves in GlobalResponse 1 when it was printed, whether directly or from the preview.
 void runReport(const ReportRun& report, Destination destination);
 

@@ -2,6 +2,7 @@
 
 #include "dorvane/files.h"
 #include "reports/form_bands.h"
+#include "reports/report_frame.h"
 #include "shared/patient_key.h"
 
 namespace cuvela {
@@ -27,7 +28,9 @@ void printWrittenReport(const std::string& title, DataFile& file, WrittenReportR
                      .query = {.order = record.KeyCodigo, .where = belongsTo(record.patient, patient)},
                      .readRow =
                          [&record] {
-                           if (!readPatient(keyOf(record.patient), Memos::Skip)) Pacientes.clear();
+                           if (!foundForReport(readPatient(keyOf(record.patient), Memos::Skip), Pacientes)) {
+                             Pacientes.clear();
+                           }
                            readCoverageAndCentre(PAC.CodigoMutual, PAC.CodigoCentro);
                          },
                      .look = look,

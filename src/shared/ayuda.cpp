@@ -2,6 +2,7 @@
 #include "dorvane/reference.h"
 #include "shared/dialog.h"
 #include "shared/open_files.h"
+#include "shared/warnings.h"
 
 namespace cuvela {
 
@@ -10,7 +11,9 @@ void AYUDA() {
   const OpenFiles files{Ayuda};
   Ayuda.clear();
   AYU.Orden = NroAyuda;
-  if (!Ayuda.get(AYU.KeyOrden)) Ayuda.clear();
+  const Read topic = Ayuda.get(AYU.KeyOrden);
+  if (reportIfFailed(topic, Ayuda)) return;
+  if (topic.missing()) Ayuda.clear();
 
   dialog.run(Rows{display("", AYU.Titulo), textBox("", AYU.Texto).readOnly().width(80).lines(20)},
              Buttons{closeButton("Salir").asDefault()});

@@ -93,7 +93,9 @@ void Browse::appeared() {
   if (!selecting()) {
     showPage(pager_.locate({}));
   } else if (options_.primedKey) {
-    showRecord(file_.get(*options_.primedKey, Memos::Skip) ? file_.position().row : 0);
+    const Read primed = file_.get(*options_.primedKey, Memos::Skip);
+    if (primed.failed()) return showPage(primed, false);
+    showRecord(primed.found() ? file_.position().row : 0);
   } else if (!order().order.key) {
     // In record order there is no value to prime: the list starts at the record that the caller read last.
     showRecord(file_.position().row);
@@ -129,8 +131,9 @@ void Browse::restart() {
 /// Puts a record at the top of the page; shows the first page when there is no such record.
 void Browse::showRecord(RowId row) {
   openView();
-  const bool found = row != 0 && file_.reget(row);
-  showPage(pager_.locate(found ? pager_.view().placeOfRecord(row) : Place{}));
+  const Read read = row != 0 ? file_.reget(row) : Read{Error::NoRecord};
+  if (read.failed()) return showPage(read, false);
+  showPage(pager_.locate(read.found() ? pager_.view().placeOfRecord(row) : Place{}));
 }
 
 void Browse::showPage(Status read, bool viewIsNew) {
@@ -166,10 +169,10 @@ void Browse::loadHighlighted() {
 
 bool Browse::pick() {
   if (!hasRows()) return false;
-  const Status read = file_.reget(pager_.rows()[pager_.current()].position.row, options_.joins);
+  const Read read = file_.reget(pager_.rows()[pager_.current()].position.row, options_.joins);
   if (read.missing()) reread();
   if (read.failed()) showPage(read, false);
-  return bool{read};
+  return read.found();
 }
 
 // The list's events

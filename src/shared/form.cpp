@@ -105,7 +105,12 @@ bool Form::prepareInsert() {
     const PatientKey patient = handedOverPatient();
     setKey(*options_.patient, patient);
     // Some files keep only part of the key, and find no patient by it.
-    if (Pacientes.exists(belongsTo(PAC.patient, patient))) patient_ = patient;
+    const Read found = Pacientes.exists(belongsTo(PAC.patient, patient));
+    if (reportIfFailed(found, Pacientes)) {
+      removePlaceholder();
+      return false;
+    }
+    if (found.found()) patient_ = patient;
   }
   runIfSet(options_.prime);
   if (!options_.primedCountAsChanges) markUnchanged();
@@ -188,8 +193,8 @@ Status Form::store() {
   const auto write = [this] { return position_.row != 0 ? file_.put() : file_.add(); };
   if (!patient_) return write();
   Transaction transaction{std::chrono::seconds{2}};
-  const Status patient = Pacientes.exists(belongsTo(PAC.patient, *patient_));
-  if (!patient) return patient.missing() ? setLastError(Error::NoRecord, Pacientes.label()) : patient;
+  const Read patient = Pacientes.exists(belongsTo(PAC.patient, *patient_));
+  if (!patient.found()) return patient.missing() ? setLastError(Error::NoRecord, Pacientes.label()) : Status{patient};
   RETURN_IF_ERROR(write());
   return transaction.commit();
 }

@@ -15,7 +15,7 @@ namespace {
 class CodedField {
  public:
   CodedField(Field& field, CodeTable table, LookUpOptions options)
-      : field_{field}, table_{std::move(table)}, options_{std::move(options)} {}
+      : field_{field}, table_{std::move(table)}, options_{std::move(options)}, name_{table_, field_} {}
 
   void open() { file_.emplace(FileList{table_.file}); }
 
@@ -23,7 +23,9 @@ class CodedField {
   bool accept(bool editable) {
     if (field_.blank()) {
       table_.file.clear();
-    } else if (!table_.read(field_) && editable && !table_.choose(field_)) {
+    } else if (const Read read = table_.read(field_); reportIfFailed(read, table_.file)) {
+      return false;
+    } else if (read.missing() && editable && !table_.choose(field_)) {
       return false;
     }
     nameHidden_ = false;
@@ -35,25 +37,20 @@ class CodedField {
     const bool chosen = table_.choose(field_);
     if (!chosen) {
       if (options_.cancelled == CancelledList::ClearsCode) field_.clear();
-      table_.read(field_);
+      (void)reportIfFailed(table_.read(field_), table_.file);
     }
     nameHidden_ = !chosen && options_.cancelled == CancelledList::KeepsCodeHidesName;
     changed();
   }
 
-  std::string name() {
+  std::string name() const {
     if (nameHidden_) return {};
-    if (options_.name) return options_.name();
-    if (namedCode_ != field_.value()) {
-      namedCode_ = field_.value();
-      name_ = field_.blank() ? "" : table_.nameOf(field_);
-    }
-    return name_;
+    return options_.name ? options_.name() : name_();
   }
 
  private:
   void changed() {
-    namedCode_.reset();  // the list may have renamed it
+    name_.forget();  // the list may have renamed it
     if (options_.onChange) options_.onChange();
   }
 
@@ -61,22 +58,23 @@ class CodedField {
   CodeTable table_;
   LookUpOptions options_;
   std::optional<OpenFiles> file_;
-  std::optional<Value> namedCode_;
-  std::string name_;
+  CodeName name_;
   bool nameHidden_ = false;
 };
 
 }  // namespace
 
-bool CodeTable::read(const Value& wanted) const {
-  if (file.get(is(code, wanted))) return true;
-  file.clear();
-  return false;
+Read CodeTable::read(const Value& wanted) const {
+  const Read read = file.get(is(code, wanted));
+  if (!read.found()) file.clear();
+  return read;
 }
 
-std::string CodeTable::nameOf(const Value& wanted) const {
+Read CodeTable::nameOf(const Value& wanted, std::string& shown) const {
   Value found;
-  return file.peek(name, is(code, wanted), found) ? found.toText() : "";
+  const Read read = file.peek(name, is(code, wanted), found);
+  shown = read.found() ? found.toText() : "";
+  return read;
 }
 
 bool CodeTable::choose(Field& field) const {
@@ -85,6 +83,19 @@ bool CodeTable::choose(Field& field) const {
   if (!call(Request::Select, selector)) return false;
   field.assign(code);
   return true;
+}
+
+CodeName::CodeName(CodeTable table, const Field& code)
+    : state_{std::make_shared<State>(State{std::move(table), code})} {}
+
+std::string CodeName::operator()() const {
+  State& state = *state_;
+  if (state.named != state.code.value()) {
+    state.named = state.code.value();
+    state.name.clear();
+    if (!state.code.blank()) (void)reportLaterIfFailed(state.table.nameOf(state.code, state.name), state.table.file);
+  }
+  return state.name;
 }
 
 LookUp::LookUp(std::string prompt, Field& field, Picture picture, CodeTable table, LookUpOptions options) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/store/data_file.h"
@@ -14,12 +16,31 @@ struct CodeTable {
   Field& name;
   Handler selector;
 
-  /// Reads a code's record into the table's buffer, which is blank when there is none.
-  bool read(const Value& wanted) const;
-  /// Blank for a code that is not there. Leaves the buffer alone.
-  std::string nameOf(const Value& wanted) const;
+  /// Reads a code's record into the table's buffer, which is blank when there is none or the read failed.
+  Read read(const Value& wanted) const;
+  /// Puts the code's name into `name`, blank for a code that is not there. Leaves the buffer alone.
+  Read nameOf(const Value& wanted, std::string& name) const;
   /// Lets the user pick a record, starting at the code in `field`; puts the chosen code there.
   [[nodiscard]] bool choose(Field& field) const;
+};
+
+/// What a display beside a code shows: its name in the table, blank for a blank code or one that the table lacks. It
+/// is read again only when the code changes or it is told to forget, and a failed read is reported once the window is
+/// drawn: a busy database is told once, not at every redisplay.
+class CodeName {
+ public:
+  CodeName(CodeTable table, const Field& code);
+  std::string operator()() const;
+  void forget() const { state_->named.reset(); }
+
+ private:
+  struct State {
+    CodeTable table;
+    const Field& code;
+    std::optional<Value> named;
+    std::string name;
+  };
+  std::shared_ptr<State> state_;
 };
 
 /// What leaving the button's list without a choice does.
@@ -40,7 +61,8 @@ struct LookUpOptions {
 };
 
 /// An entry for a code, the button that lists its table, and the code's name. A code that the table lacks opens the
-/// list; if that is cancelled the code stays as typed and keeps the focus. A read-only code is left as it is.
+/// list; if that is cancelled the code stays as typed and keeps the focus. A read-only code is left as it is. A failed
+/// read is reported, and the code keeps the focus.
 struct LookUp : Line {
   LookUp(std::string prompt, Field& field, Picture picture, CodeTable table, LookUpOptions options = {});
 

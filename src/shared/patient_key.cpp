@@ -21,7 +21,7 @@ Filter belongsTo(const PatientLink& link, const PatientKey& patient) {
          is(link.letter, patient.letter) && is(link.centre, patient.centre);
 }
 
-Status readPatient(const PatientKey& patient, Memos memos) {
+Read readPatient(const PatientKey& patient, Memos memos) {
   Pacientes.clear();
   setKey(PAC.patient, patient);
   return Pacientes.get(PAC.KeyMutualAfi, memos);

@@ -27,9 +27,9 @@ bool fail(Warning warning, std::string_view text) {
 
 /// Reports the children that it finds, and a file in which it could not look.
 bool HASCHILDREN(const Relation& relation, const Links& links) {
-  const Status child = relation.child.exists(relation.childrenOf(links));
+  const Read child = relation.child.exists(relation.childrenOf(links));
   if (child.missing()) return false;
-  fail(child ? Warning::HasChildren : Warning::ReadFailed, relation.child.label());
+  fail(child.found() ? Warning::HasChildren : Warning::ReadFailed, relation.child.label());
   return true;
 }
 
@@ -64,7 +64,7 @@ UpdateResult rereadAfterConflict(DataFile& file, bool fromForm) {
   const RowId row = file.position().row;
   fromForm ? fail(Warning::ChangedByAnother, {}) : fail(Warning::UpdateFailed, "Record Changed by Another Station");
   const Position stale = file.position();
-  if (file.reget(row)) return UpdateResult::Reread;
+  if (file.reget(row).found()) return UpdateResult::Reread;
   file.setPosition(stale);
   fail(Warning::ReadFailed, file.label());
   return UpdateResult::Failed;
@@ -100,7 +100,7 @@ bool SAFEDELETE(DataFile& file) {
   if (!transaction.status()) return fail(Warning::BeginFailed, "Delete");
 
   // The checks go by the record as it is stored now.
-  if (!file.reget(position.row)) {
+  if (!file.reget(position.row).found()) {
     file.setPosition(position);
     return fail(Warning::DeleteFailed, file.label());
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/store/transaction.h"
+#include "runtime/ui/window.h"
 #include "runtime/values/require.h"
 #include "runtime/values/strings.h"
 
@@ -90,26 +91,48 @@ const std::vector<Wording> wordings = {
 
 ErrorState keptError;
 
+std::string describe(const ErrorState& error) {
+  const int code = error.status == Error::Driver ? error.driverCode : error.status.code();
+  return std::string{left(concat(clip(error.description()), " (", code, ")"), 150)};
+}
+
 std::string textOf(const Wording& wording, const ErrorState& error, std::string_view text1) {
   if (wording.warning == Warning::UpdateFailed && (error.ok() || error.status == Error::Changed)) {
     return "Este registro ha sido cambiado por otra estación.";
   }
-  const int code = error.status == Error::Driver ? error.driverCode : error.status.code();
-  std::string text = replaceAll(wording.text, "{E}", left(concat(clip(error.description()), " (", code, ")"), 150));
+  std::string text = replaceAll(wording.text, "{E}", describe(error));
   return replaceAll(replaceAll(text, "{t}", lower(clip(text1))), "{T}", clip(text1));
+}
+
+Answer show(Warning warning, const ErrorState& error, std::string_view text1) {
+  const Wording& wording = mustFind(wordings, warning, &Wording::warning);
+  Message message{textOf(wording, error, text1), wording.caption, wording.sign, {}, wording.preferred, true};
+  for (const Answer button : wording.buttons) message.buttons.push_back(spanish(button));
+  const Answer answer = ask(message);
+  if (wording.haltsWith && answer != Yes) halt(wording.haltsWith);
+  return answer;
 }
 
 }  // namespace
 
 Answer SHOWWARNING(Warning warning, std::string_view text1) {
   const ErrorState error = keptError.ok() ? lastError() : std::exchange(keptError, {});
-  const Wording& wording = mustFind(wordings, warning, &Wording::warning);
+  return show(warning, error, text1);
+}
 
-  Message message{textOf(wording, error, text1), wording.caption, wording.sign, {}, wording.preferred, true};
-  for (const Answer button : wording.buttons) message.buttons.push_back(spanish(button));
-  const Answer answer = ask(message);
-  if (wording.haltsWith && answer != Yes) halt(wording.haltsWith);
-  return answer;
+std::string lastErrorText() { return describe(lastError()); }
+
+// With the read's own error, whatever error is kept for another warning.
+bool reportIfFailed(const Read& read, const DataFile& file) {
+  if (read.failed()) (void)show(Warning::ReadFailed, lastError(), file.label());
+  return read.failed();
+}
+
+bool reportLaterIfFailed(const Read& read, const DataFile& file) {
+  Window* window = Window::top();
+  if (!read.failed() || !window) return reportIfFailed(read, file);
+  window->afterDrawing([error = lastError(), label = file.label()] { (void)show(Warning::ReadFailed, error, label); });
+  return true;
 }
 
 void KEEPERROR() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "runtime/store/data_file.h"
 #include "runtime/ui/message.h"
 
 namespace cuvela {
@@ -35,6 +37,14 @@ enum class Warning {
 
 /// Shows a standard warning with `text1` and the kept error, or else the latest one, set into its text.
 Answer SHOWWARNING(Warning warning, std::string_view text1 = {});
+
+/// The latest error as the warnings show it: its text and its code.
+std::string lastErrorText();
+
+/// Whether the read failed, rather than finding the record or finding none; a failure is reported with warning 35.
+bool reportIfFailed(const Read& read, const DataFile& file);
+/// The same for a read made while a window is drawn, where no message can be shown: it follows the drawing.
+bool reportLaterIfFailed(const Read& read, const DataFile& file);
 
 /// Keeps the error of the operation that has just failed for the next warning, and rolls back any open transaction.
 void KEEPERROR();

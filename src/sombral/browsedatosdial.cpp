@@ -53,7 +53,7 @@ void BROWSEDATOSDIAL(const PatientKey& patient) {
   Dialog dialog{"Datos de Diálisis"};
   const OpenFiles files{Pacientes};
   Alias<PacientesRecord> record{Pacientes};
-  const Status read = record.file.get(belongsTo(record.patient, patient));
+  const Read read = record.file.get(belongsTo(record.patient, patient));
   if (read.missing()) return notice("El paciente ya no existe.");
   if (read.failed()) return void(SHOWWARNING(Warning::ReadFailed, Pacientes.label()));
 

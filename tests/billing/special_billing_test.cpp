@@ -17,7 +17,7 @@ class SpecialBilling : public Fixture {
                                  coverageValues);
     patient_ = {coverage, 4321, "", 1};
     givenPatient(Values{{PAC.SESIONES, 12}} + patientValues, patient_);
-    ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, patient_)));
+    ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, patient_)).found());
   }
 
   /// The patient's special billing record at a centre.
@@ -112,7 +112,7 @@ TEST_F(SpecialBilling, RegistersAWebNumberOnceTheRecordIsStored) {
   given(coverage::Apross, 10);
   givenRecord({{PAC3.NroValidacionWeb, 1234}, {PAC3.FechaAutorizada, Date{1, 6, 2024}}});
   // A second record of the patient at this centre is refused, and registers nothing.
-  ASSERT_TRUE(PacModul.first({}));
+  ASSERT_TRUE(PacModul.first({}).found());
   handOver(patient_);
   open(Request::Insert, UPDMODESPCIAL).press("Aceptar").expectMessage("PAC3:KeyMutualAfiCentro").press("Cancelar");
   EXPECT_EQ(count(CtrlWeb), 0);
@@ -511,6 +511,35 @@ TEST_F(SpecialBilling, AModuleIsChosenFromTheCoveragesTariffWithItsConcept) {
   EXPECT_FALSE(user.sees("MÓDULO B"));
   EXPECT_TRUE(user.isOn("Módulo:"));
   user.leave();
+}
+
+// Whichever read fails, the user is told and the program goes on: even the coverage, whose absence ends it.
+TEST_F(SpecialBilling, EveryReadThatFailsIsTold) {
+  given(coverage::Apross, 3);
+  givenRecord({{PAC3.NroValidacionWeb, 1234}, {PAC3.FechaAutorizada, Date{1, 6, 2024}}});
+  expectEveryFailedReadTold([&] {
+    billing();
+    std::vector<std::string> said = user.answerEveryMessage();
+    if (user.window() == "Modificando Registro") {
+      user.press("Aceptar");
+      std::ranges::move(user.answerEveryMessage(), std::back_inserter(said));
+    }
+    return said;
+  });
+}
+
+TEST_F(SpecialBilling, AWebNumberThatCannotBeLookedUpPassesAsOneNotRegisteredButIsSaidSo) {
+  given(coverage::Apross, 3);
+  givenRecord({{PAC3.NroValidacionWeb, 1234}, {PAC3.FechaAutorizada, Date{1, 6, 2024}}});
+  Fixture::given(CtrlWeb, {{CTR2.CodCentro, 1}, {CTR2.NroValidacionWeb, 1234}, {CTR2.Nombre, "OTRO PACIENTE"}});
+  failAt(Operation::Read, 1, &CtrlWeb);
+  billing().press("Aceptar");
+  user.expectMessage(
+      "No se pudo comprobar si el Nro. de Registro Web ya fue registrado.|Error: Error de lectura o "
+      "escritura en el disco (10)");
+  user.expectWindow("Módulo Especial de Facturación ");
+  EXPECT_EQ(record("SesionesPrescriptas"), "12") << "saved";
+  EXPECT_EQ(count(CtrlWeb), 1);
 }
 
 TEST_F(SpecialBilling, TheTariffListStartsAtThePatientsModuleInRecordOrder) {

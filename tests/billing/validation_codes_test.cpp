@@ -9,7 +9,7 @@ class ValidationCodes : public Fixture {
  protected:
   ValidationCodes() {
     givenPatient({{PAC.NOMBRE, "PRUEBA ANA"}}, patient);
-    EXPECT_TRUE(Pacientes.get(belongsTo(PAC.patient, patient)));
+    EXPECT_TRUE(Pacientes.get(belongsTo(PAC.patient, patient)).found());
   }
 
   /// The month window, answered with a month.

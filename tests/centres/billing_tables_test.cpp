@@ -67,7 +67,7 @@ TEST_F(Categories, KeepsTheLocalityChosenInTheList) {
   user.press("Aceptar").expectWindow("");
   EXPECT_EQ(stored("SELECT LOCALIDAD, OrdenCodPostal FROM CateAfi"), "5000|2");
   // A category opens with its codes alone, until they are accepted.
-  ASSERT_TRUE(CateAfi.first({}));
+  ASSERT_TRUE(CateAfi.first({}).found());
   open(Request::Change, UPDATECATEGORIA);
   EXPECT_FALSE(user.sees("COB 52") || user.sees("VILLA DOS"));
   user.type("Cobertura:", "52");
@@ -136,7 +136,7 @@ TEST_F(BillingValues, AddsChangesAndDeletesWithoutButtons) {
 
 TEST_F(BillingValues, TakesAnyPeriodButARepeatedStart) {
   givenPeriod(5701, Date{1, 1, 2024}, {{MTV.FECHAVIGHASTA, Date{31, 12, 2024}}});
-  ASSERT_TRUE(MutHistoricos.first({}));
+  ASSERT_TRUE(MutHistoricos.first({}).found());
   open(Request::Change, UPMUTUALESHIST);
   EXPECT_TRUE(user.sees("Acceso Vascular Transitorio"));
   user.leave();

@@ -40,7 +40,7 @@ class Centres : public Fixture {
   }
 
   User& change() {
-    EXPECT_TRUE(Centros.first({}));
+    EXPECT_TRUE(Centros.first({}).found());
     return open(Request::Change, UPDATECENTROS);
   }
 };

@@ -31,7 +31,7 @@ class Tariffs : public Fixture {
   }
 
   User& changeFirst(int coverage) {
-    EXPECT_TRUE(Modulos.get(is(MOD.Cobertura, coverage) && is(MOD.TipoPac, 1)));
+    EXPECT_TRUE(Modulos.get(is(MOD.Cobertura, coverage) && is(MOD.TipoPac, 1)).found());
     return open(Request::Change, UPDMODULOS);
   }
 
@@ -110,7 +110,7 @@ TEST_F(Tariffs, CarriesTheAmountsToTheTwinsOnceSaved) {
       .press("HD")
       .type("Cod.Nomenclador Mutual (Base):", "4010101");
   user.type("Modulo:", "HD").press("Aceptar").expectMessage("duplicación para la clave: MOD:KeyUnica").leave();
-  EXPECT_TRUE(Modulos.get(is(MOD.Cobertura, 52) && is(MOD.TipoPac, 2)));
+  EXPECT_TRUE(Modulos.get(is(MOD.Cobertura, 52) && is(MOD.TipoPac, 2)).found());
   open(Request::Change, UPDMODULOS).type("Valor Módulo Base:", "3000").press("Aceptar").expectWindow("");
   EXPECT_THAT(sql("SELECT IMPORTE FROM Modulos WHERE TipoPac = 2 OR Cobertura = 43"), ElementsAre("3000.00", "1", "1"));
 }

@@ -208,7 +208,7 @@ TEST_F(MovementForm, OnlyTheReasonsOfDeathBarAReadmissionOrAChangeOfThePatient) 
     if (died) user.expectMessage("La Causa de Baja fue por fallecimiento");
     EXPECT_EQ(user.window(), died ? "Movimientos de Altas y Bajas" : "ALTAS Y BAJAS") << reason;
     user.leave();
-    ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, ana)));
+    ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, ana)).found());
     open(Request::Change, UPDATEPACIENTES);
     if (died) user.expectMessage("dado de baja por fallecimiento");
     EXPECT_EQ(user.sees("Aceptar"), !died) << reason;
@@ -347,16 +347,6 @@ class MovementWithNewRecord : public MovementForm {
     given(PractIndicadasOP, of(PRA.patient, {52, 1001, "1", 1}) + Values{{PRA.NROOP, 6}});
   }
 
-  /// The texts of the messages on the screen, each answered with its first button.
-  std::vector<std::string> messages() {
-    std::vector<std::string> texts;
-    while (!user.message().text.empty()) {
-      texts.push_back(user.message().text);
-      user.expectMessage(texts.back());
-    }
-    return texts;
-  }
-
   /// Where each patient record is now: key, state, CUIL, admission reason, dialysis type.
   static std::vector<std::string> patients() {
     return sql(
@@ -446,6 +436,24 @@ TEST_F(MovementWithNewRecord, AChangeOfCoverageMovesThePatientAndTheNameIsWritte
             "(52)  APROSS|99|OTRA|A0123456");
 }
 
+// The name of the new coverage is written into the movement: one that cannot be read stores nothing.
+TEST_F(MovementWithNewRecord, ANewCoverageWhoseNameCannotBeReadStoresNothing) {
+  const auto before = everything();
+  movements();
+  user.type("Motivo de la baja:", "15");
+  user.type("Código de la Nueva Cobertura:", "99").type("Nuevo Nro. Afiliado:", "A0123456").press("SI");
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("es una letra : A", Answer::Yes).expectMessage("ha ingresado el CODIGO", Answer::Yes);
+  failAt(Operation::Read, 2, &Mutuales);
+  user.expectMessage("NO FACTURARÁ", Answer::Yes);
+  user.expectMessage("Error: Error de lectura o escritura en el disco (10).").expectWindow("ALTAS Y BAJAS");
+  EXPECT_EQ(everything(), before);
+  user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+  user.expectMessage("es una letra : A", Answer::Yes).expectMessage("ha ingresado el CODIGO", Answer::Yes);
+  user.expectMessage("NO FACTURARÁ", Answer::Yes).expectWindow("");
+  EXPECT_EQ(stored("SELECT NombreNuevaCobertura FROM Egresos"), "OTRA");
+}
+
 TEST_F(MovementWithNewRecord, ACoverageGivenOnlyByNameOnlyDischarges) {
   movements()
       .type("Motivo de la baja:", "15")
@@ -517,7 +525,7 @@ TEST_F(MovementWithNewRecord, AFailedWriteLeavesEverythingAsItWas) {
       failAt(Operation::Write, write);
       movements();
       enter(user);
-      const std::vector<std::string> said = messages();
+      const std::vector<std::string> said = user.answerEveryMessage();
       if (!faultHappened()) {
         injectFaults({});
         EXPECT_NE(everything(), before) << name;

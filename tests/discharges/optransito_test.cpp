@@ -4,6 +4,8 @@
 namespace cuvela::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class TransitOrderReport : public Fixture {
  protected:
   TransitOrderReport() {
@@ -42,6 +44,16 @@ TEST_F(TransitOrderReport, PrintsTheOrderWithItsComposedTexts) {
   EXPECT_FALSE(text.has(0, "CALLE 1 Piso:")) << "a floor in letters is none";
   EXPECT_FALSE(text.has(0, "00-00000000-0")) << "nor a CUIT never entered";
   EXPECT_TRUE(text.insideMargins(0));
+}
+
+// A name that could not be read is not printed as a blank: the order is not printed at all.
+TEST_F(TransitOrderReport, ARecordThatCannotBeLookedUpIsToldAndNothingIsPrinted) {
+  for (const DataFile* file : {&Centros, &Conductores, &Mutuales, &Profesionales}) {
+    failAt(Operation::Read, 1, file);
+    user.open([] { OPTRANSITO(5); }).expectMessage("", Answer::Yes).wait(20ms);
+    user.expectMessage(concat("acceder al registro del archivo ", file->label())).expectWindow("");
+    EXPECT_EQ(GlobalResponse, Response::Cancelled) << file->label();
+  }
 }
 
 TEST_F(TransitOrderReport, AnOrderThatIsNotThereIsNothingToPrint) {

@@ -190,7 +190,7 @@ class PatientPrintChecks : public Fixture {
   bool ready = false;
 
   User& check() {
-    return user.open([this] { ready = Pacientes.first({}) && readyToPrint(); });
+    return user.open([this] { ready = Pacientes.first({}).found() && readyToPrint(); });
   }
 };
 

@@ -1,4 +1,8 @@
+#include <chrono>
+#include <optional>
+
 #include "patients/comorbidities.h"
+#include "runtime/store/connection.h"
 #include "runtime/system/ini_file.h"
 #include "support/fixture.h"
 
@@ -46,7 +50,7 @@ class PatientForm : public Fixture {
   }
 
   User& reopen() {
-    EXPECT_TRUE(Pacientes.first({}));
+    EXPECT_TRUE(Pacientes.first({}).found());
     return open(Request::Change, UPDATEPACIENTES);
   }
 
@@ -249,11 +253,56 @@ TEST_F(PatientForm, ADeceasedPatientIsNeverWritten) {
 TEST_F(PatientForm, GivesUpOnAPatientThatAnotherStationHolds) {
   change();
   Alias<PacientesRecord> other{Pacientes};
-  ASSERT_TRUE(other.file.first({}) && other.file.hold({}));
+  ASSERT_TRUE(other.file.first({}).found() && other.file.hold({}));
   user.press("Aceptar").expectMessage("Probable Causa: Pacientes.");
   other.file.release();
   user.press("Aceptar").expectWindow("");
   EXPECT_TRUE(other.file.hold({}));
+}
+
+// Whichever read fails, the user is told, and a patient with clinical records never gets an open key.
+TEST_F(PatientForm, EveryReadThatFailsIsTold) {
+  givenPatient(answers());
+  given(PacLab, of(PAC1.patient));
+  given(Provincias, {{PRO.CodProvincia, 5}, {PRO.Provincia, "CORDOBA"}});
+  ASSERT_TRUE(Pacientes.first({}).found());
+  const Snapshot patient = PAC.snapshot();
+  const Position stored = Pacientes.position();
+  expectEveryFailedReadTold([&] {
+    PAC.restore(patient);
+    Pacientes.setPosition(stored);
+    open(Request::Change, UPDATEPACIENTES);
+    std::vector<std::string> said = user.answerEveryMessage();
+    if (user.window() == "Modificando Datos del Paciente") {
+      EXPECT_FALSE(user.canUse("Nro Afiliado:"));
+      // A code whose record could not be read opens no list over the form.
+      user.type("Provincia:", "5");
+      std::ranges::move(user.answerEveryMessage(), std::back_inserter(said));
+      user.press("Aceptar");
+      std::ranges::move(user.answerEveryMessage(), std::back_inserter(said));
+    }
+    return said;
+  });
+}
+
+TEST_F(PatientForm, ABusyDatabaseIsToldAfterOneWaitNotAfterOneForEveryRead) {
+  givenPatient(answers());
+  ASSERT_TRUE(Pacientes.first({}).found());
+  std::optional<DatabaseLock> anotherStation;
+  // It begins to commit while the form opens, just before the form reads the coverage.
+  injectFaults([&](Operation, std::string_view file) {
+    if (file == Mutuales.label() && !anotherStation) anotherStation.emplace(DatabaseLock::Stage::Committing);
+    return Status{};
+  });
+  const auto start = std::chrono::steady_clock::now();
+  open(Request::Change, UPDATEPACIENTES);
+  user.expectMessage(
+      "(Archivo en uso por otra estación (32)) mientras se intentaba acceder al registro del archivo "
+      "Mutuales.  Volviendo a la ventana previa.");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Connection::usualWait + std::chrono::seconds{2});
+  // The month's record that the form writes as it closes waits no longer than its own transaction allows.
+  user.expectMessage("Error al loguear Tablas... ").expectWindow("");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Connection::usualWait + std::chrono::seconds{4});
 }
 
 TEST_F(PatientForm, TheContinuityRecordFollowsTheLatestMovements) {

@@ -69,8 +69,8 @@ TEST_F(Store, WalksByKeyInBothDirections) {
   View view{items, {.order = item.byName}};
   item.name = "ña";
   view.seek(view.placeOfKey());
-  EXPECT_TRUE(view.next() && item.code == 3);
-  EXPECT_TRUE(view.previous() && view.previous() && item.code == 4);
+  EXPECT_TRUE(view.next().found() && item.code == 3);
+  EXPECT_TRUE(view.previous().found() && view.previous().found() && item.code == 4);
   EXPECT_EQ(view.previous(), Error::NoRecord);
 }
 
@@ -90,13 +90,13 @@ TEST_F(Store, AWalkSeesItsOwnWritesAndRowsAreNeverReused) {
 
 TEST_F(Store, ARecordReadWithoutItsMemosKeepsThemWhenWritten) {
   item.notes = "historia";
-  ASSERT_TRUE(items.add() && items.get(item.byCode, Memos::Skip));
+  ASSERT_TRUE(items.add() && items.get(item.byCode, Memos::Skip).found());
   EXPECT_TRUE(item.notes.blank());
   item.name = "otro";
   ASSERT_TRUE(items.put());
   EXPECT_EQ(stored("SELECT name, notes FROM Items"), "otro|historia");
 
-  ASSERT_TRUE(items.first({.only = {item.name}}));
+  ASSERT_TRUE(items.first({.only = {item.name}}).found());
   EXPECT_EQ(items.put(), Error::NoRecord);
 }
 
@@ -167,7 +167,7 @@ TEST_F(Store, SaysSoWhenItsDatabaseIsMovedOrReplacedUnderIt) {
 }
 
 const Station::Part editor{"editor", [](const auto&) {
-                             if (!Pacientes.first({}) || !Pacientes.hold(0s)) return;
+                             if (!Pacientes.first({}).found() || !Pacientes.hold(0s)) return;
                              PAC.NOMBRE = "DE LA OTRA ESTACION";
                              Station::say(Pacientes.put() ? "written" : "failed");
                              Station::listen();
@@ -176,14 +176,14 @@ const Station::Part editor{"editor", [](const auto&) {
 TEST_F(Store, AnotherProcessTripsTheWatchAndItsHoldEndsWithIt) {
   givenPatient();
   givenPatient({}, {27, 2002, "", 1});
-  ASSERT_TRUE(Pacientes.first({}));
+  ASSERT_TRUE(Pacientes.first({}).found());
   Station other{editor};
   ASSERT_EQ(other.hear(), "written");
 
   EXPECT_EQ(Pacientes.put(), Error::Changed);
   EXPECT_EQ(Pacientes.remove(), Error::Changed);
   EXPECT_EQ(Pacientes.hold(50ms), Error::Held);
-  EXPECT_TRUE(AliasPacientes.last({}) && AliasPacientes.hold(0s));
+  EXPECT_TRUE(AliasPacientes.last({}).found() && AliasPacientes.hold(0s));
   other.kill();
   EXPECT_TRUE(Pacientes.hold(0s));
   Pacientes.release();

@@ -90,7 +90,7 @@ TEST_F(BrowseTest, SelectsInRecordOrderFromTheRecordLastRead) {
   givenOffices(40);
   const Handler inRecordOrder = listWith({.caption = "Lista"});
   SUC.CODIGO = 20;
-  ASSERT_TRUE(SucPami.get(SUC.KeyCodigo));
+  ASSERT_TRUE(SucPami.get(SUC.KeyCodigo).found());
   open(Request::Select, inRecordOrder);
   EXPECT_EQ(std::pair(topCode(), highlightedCode()), std::pair(20, 20));
   user.leave();
@@ -185,6 +185,21 @@ TEST_F(BrowseTest, ShowsNothingOfAViewThatFailsAndClosesOnAFailedScroll) {
   user.press("Salir").open(PAMISUCURSALES);
   failAt(Operation::Read);
   user.key("PgDown").expectMessage("acceder al registro del archivo SucPami").expectWindow("");
+}
+
+// Rather than show another page as though the record were not there.
+TEST_F(BrowseTest, ARecordThatCannotBeReadToBeShownIsToldAndTheListCloses) {
+  givenOffices(40);
+  const Handler list = listWith({.caption = "Lista", .form = UPSUCPAMI, .primedKey = &SUC.KeyCodigo});
+  SucPami.clear();
+  SUC.CODIGO = 30;
+  failAt(Operation::Read, 1, &SucPami);
+  open(Request::Select, list).expectMessage("acceder al registro del archivo SucPami").expectWindow("");
+
+  user.open(list).press("Agregar").type("Codigo:", "41").type("Descripción:", "NUEVA");
+  failAt(Operation::Read, 1, &SucPami);
+  user.press("Aceptar").expectMessage("acceder al registro del archivo SucPami").expectWindow("");
+  EXPECT_TRUE(faultHappened());
 }
 
 TEST_F(BrowseTest, OpensStraightIntoTheForm) {

@@ -14,7 +14,7 @@ class FormTest : public Fixture {
   FormTest() { given(SucPami, {{SUC.CODIGO, 1}, {SUC.DESCRIPCION, "UNO"}}); }
 
   User& openOnFirst(Request request, Handler form = UPSUCPAMI) {
-    EXPECT_TRUE(SucPami.first({}));
+    EXPECT_TRUE(SucPami.first({}).found());
     return open(request, std::move(form));
   }
 

@@ -34,7 +34,7 @@ class SafeWrite : public Fixture {
   /// Reads the file's first record, changes one field and stores it.
   User& change(DataFile& file, Field& field, Value value) {
     return user.open([=, this, &file, &field] {
-      ASSERT_TRUE(file.first({}));
+      ASSERT_TRUE(file.first({}).found());
       const Links links = KEEPLINKS(file);
       field.assign(value);
       updated = SAFEUPDATE(file, links);
@@ -42,7 +42,7 @@ class SafeWrite : public Fixture {
   }
 
   User& remove(DataFile& file) {
-    return user.open([this, &file] { deleted = file.first({}) && SAFEDELETE(file); });
+    return user.open([this, &file] { deleted = file.first({}).found() && SAFEDELETE(file); });
   }
 
   UpdateResult updated{};

@@ -65,7 +65,7 @@ std::string writeAsAWindow(User& user, const std::function<void()>& write) {
 /// Raises a patient's prescribed sessions by one, as a station that rereads it after a conflict.
 bool bump(RowId row) {
   for (;;) {
-    if (!Pacientes.reget(row)) return false;
+    if (!Pacientes.reget(row).found()) return false;
     PAC.SESIONES.assign(PAC.SESIONES.value().toInteger() + 1);
     Transaction transaction{2s};
     const Status written = Pacientes.put();
@@ -76,7 +76,7 @@ bool bump(RowId row) {
 
 /// Gives the held patient in the buffer another affiliate number, as the patient form does.
 bool changeKey(User& user, std::int64_t affiliate) {
-  if (!Pacientes.reget(Pacientes.position().row)) return false;
+  if (!Pacientes.reget(Pacientes.position().row).found()) return false;
   const Links before = KEEPLINKS(Pacientes);
   PAC.NroAfiliado.assign(affiliate);
   UpdateResult result = UpdateResult::Failed;
@@ -111,7 +111,7 @@ const Station::Part worker{"busy station", [](const Station::Arguments& argument
                                if (choice < 5) {
                                  bumps += bump(row);
                                } else if (choice < 8) {
-                                 if (Pacientes.reget(row) && Pacientes.hold(200ms)) {
+                                 if (Pacientes.reget(row).found() && Pacientes.hold(200ms)) {
                                    (void)changeKey(user, 1'000'000 * (station + 1) + i);
                                  }
                                  Pacientes.release();
@@ -143,7 +143,7 @@ class NothingLost : public Fixture {
   static void expectSound() {
     EXPECT_EQ(stored("PRAGMA integrity_check"), "ok");
     for (const RowId row : patientRows()) {
-      ASSERT_TRUE(Pacientes.reget(row));
+      ASSERT_TRUE(Pacientes.reget(row).found());
       EXPECT_TRUE(Pacientes.hold(0s)) << "a hold was left on patient " << row;
       Pacientes.release();
     }
@@ -193,7 +193,7 @@ constexpr std::int64_t secondAffiliate = 2002;
 const Station::Part rekeyer{"rekeying station", [](const Station::Arguments&) {
                               StoppedClock clock{Date{15, 6, 2024}};
                               User user{clock};
-                              if (!Pacientes.first({}) || !Pacientes.hold(5s)) return;
+                              if (!Pacientes.first({}).found() || !Pacientes.hold(5s)) return;
                               for (int round = 0;; ++round) {
                                 const bool first = PAC.NroAfiliado.value().toInteger() == firstAffiliate;
                                 if (!changeKey(user, first ? secondAffiliate : firstAffiliate)) return;
@@ -206,7 +206,7 @@ const Station::Part deleter{"deleting station", [](const Station::Arguments&) {
                               StoppedClock clock{Date{15, 6, 2024}};
                               User user{clock};
                               for (int round = 0;; ++round) {
-                                if (!Pacientes.first({})) {
+                                if (!Pacientes.first({}).found()) {
                                   Transaction transaction{5s};
                                   Records::givenPatientWithChildren({coverage::Pami, firstAffiliate, "", 1});
                                   if (!transaction.commit()) return;
@@ -438,7 +438,7 @@ TEST_F(NothingLost, ARecordIsNotSavedUnderAPatientKeyThatAnotherStationHasChange
   givenPatient();
   Station other{reporting};
   ASSERT_EQ(other.hear(), "Agregando Registro");
-  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, aPatient)));
+  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, aPatient)).found());
   const Links before = KEEPLINKS(Pacientes);
   PAC.NroAfiliado = 2002;
   UpdateResult result = UpdateResult::Failed;

@@ -198,6 +198,22 @@ void Fixture::failAt(Operation operation, int nth, const DataFile* file, Error e
   });
 }
 
+void Fixture::expectEveryFailedReadTold(const std::function<std::vector<std::string>()>& gesture) {
+  // In the warnings' error text, or as the code that ends a step's own message.
+  const auto toldOfTheFault =
+      testing::Contains(testing::AnyOf(HasSubstr("Error de lectura o escritura en el disco"), testing::EndsWith("90")));
+  for (int read = 1;; ++read) {
+    failAt(Operation::Read, read);
+    const std::vector<std::string> said = gesture();
+    const bool failed = faultHappened();
+    injectFaults({});
+    user.leave();
+    if (!failed) return;
+    EXPECT_THAT(said, toldOfTheFault) << "read " << read;
+    ASSERT_LT(read, 100);
+  }
+}
+
 User& Fixture::open(Request request, Handler procedure) {
   GlobalRequest = request;
   VCRRequest = Tool::None;
@@ -206,7 +222,9 @@ User& Fixture::open(Request request, Handler procedure) {
 
 struct DatabaseLock::Handle : OwnConnection {};
 
-DatabaseLock::DatabaseLock() : handle_{std::make_unique<Handle>()} { handle_->run("BEGIN IMMEDIATE"); }
+DatabaseLock::DatabaseLock(Stage stage) : handle_{std::make_unique<Handle>()} {
+  handle_->run(stage == Stage::Committing ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+}
 
 DatabaseLock::~DatabaseLock() = default;
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 
 namespace cuvela::test {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -62,6 +65,9 @@ class Fixture : public testing::Test {
   void failAt(Operation operation, int nth = 1, const DataFile* file = nullptr, Error error = Error::Driver);
   /// Whether the operation chosen by `failAt` was reached.
   bool faultHappened() const { return *faultHappened_; }
+  /// Runs `gesture` once for each of its reads, which fails in that run, and then once more with none failing. Each
+  /// failure must be told by one of the messages that `gesture` answered and returns; the windows are left after each.
+  void expectEveryFailedReadTold(const std::function<std::vector<std::string>()>& gesture);
 
   /// Calls a procedure as a list would, with the record in the buffer.
   User& open(Request request, Handler procedure);
@@ -77,10 +83,12 @@ class Fixture : public testing::Test {
 /// The rows of a query on another database file, such as an export, columns joined by "|"; none if it cannot be read.
 std::vector<std::string> rowsOf(const std::filesystem::path& database, const std::string& query);
 
-/// Another station's transaction, which keeps this one from writing while it lasts.
+/// Another station's transaction, which keeps this one from writing while it lasts; while it is committing, from
+/// reading too.
 class DatabaseLock {
  public:
-  DatabaseLock();
+  enum class Stage { Writing, Committing };
+  explicit DatabaseLock(Stage stage = Stage::Writing);
   ~DatabaseLock();
 
  private:

@@ -494,6 +494,15 @@ std::vector<std::string> User::highlighted() const {
 
 int User::beeps() const { return desktop().beeps(); }
 
+std::vector<std::string> User::answerEveryMessage() {
+  std::vector<std::string> texts;
+  for (Message shown = message(); !shown.text.empty(); shown = message()) {
+    texts.push_back(shown.text);
+    expectMessage(shown.text, shown.preferred.value_or(shown.buttons.front().answer));
+  }
+  return texts;
+}
+
 void User::leave() {
   const auto closeOne = [] {
     if (const QMessageBox* box = messageBox()) return box->escapeButton()->click(), true;

@@ -108,6 +108,8 @@ class User {
   std::vector<std::string> highlighted() const;
   int beeps() const;
 
+  /// Answers every message on the screen, as it comes, as Enter would; their texts.
+  std::vector<std::string> answerEveryMessage();
   /// Dismisses every message and closes every window without saving.
   void leave();
 

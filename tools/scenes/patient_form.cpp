@@ -3,7 +3,7 @@
 namespace cuvela::test {
 
 TEST_F(Gallery, PatientForm) {
-  ASSERT_TRUE(Pacientes.first({}));
+  ASSERT_TRUE(Pacientes.first({}).found());
   open(Request::Change, UPDATEPACIENTES);
   picture("updatepacientes");
   user.leave();

@@ -48,7 +48,7 @@ TEST_F(Gallery, SpecialBilling) {
                   {PAC.Tipo, shown.type},
                   {PAC.SESIONES, 13}},
                  patient);
-    ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, patient)));
+    ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, patient)).found());
     user.open([shown] { FACTESPECIAL(keyOf(PAC.patient), 13, static_cast<int>(shown.dialysis)); });
     picture(concat("updmodespcial-", shown.billingType, "-", shown.coverage));
     user.leave();
@@ -56,7 +56,7 @@ TEST_F(Gallery, SpecialBilling) {
 }
 
 TEST_F(Gallery, SpecialBillingList) {
-  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, demo::aprossPatient)));
+  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, demo::aprossPatient)).found());
   user.open([] { FACTESPECIAL(keyOf(PAC.patient), 13, PAC.TipoDialisis.code()); });
   picture("updmodespcial-demo");
   user.pressBeside("Módulo:");
@@ -66,7 +66,7 @@ TEST_F(Gallery, SpecialBillingList) {
 }
 
 TEST_F(Gallery, ValidationCodes) {
-  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, demo::aprossPatient)));
+  ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, demo::aprossPatient)).found());
   GLO.periodoSVI = Date{};
   user.open([] { BROWSESVIS(keyOf(PAC.patient)); });
   picture("winperiodosvi");

@@ -13,6 +13,9 @@ namespace {
 
 FaultInjector faultInjector;
 
+// Set once a statement has waited for the other stations in vain (see waitForOtherStationsAgain).
+bool gaveUpWaiting = false;
+
 // In the database's header, where any SQLite tool finds them.
 constexpr std::int64_t applicationId = 0x4355564C;
 constexpr std::int64_t schemaVersion = 1;
@@ -149,10 +152,14 @@ Status Connection::recognise(std::string_view label) {
 
 // Short, uneven pauses: with growing ones the station that has waited longest would be the last to be served.
 int Connection::keepWaiting(void* self, int attempts) {
+  if (gaveUpWaiting) return 0;
   auto& connection = *static_cast<Connection*>(self);
   const auto now = std::chrono::steady_clock::now();
   if (attempts == 0) connection.giveUpAt_ = now + connection.wait_;
-  if (now >= connection.giveUpAt_) return 0;
+  if (now >= connection.giveUpAt_) {
+    gaveUpWaiting = true;
+    return 0;
+  }
   static std::minstd_rand random{std::random_device{}()};
   std::this_thread::sleep_for(std::chrono::microseconds{200 + random() % 2000});
   return 1;
@@ -180,7 +187,9 @@ Status Connection::execute(std::string_view label, const Sql& sql, const RowHand
     if (onRow) onRow(ResultRow{statement});
   }
   sqlite3_reset(statement);
-  return result == SQLITE_DONE ? setLastError({}) : failWithResult(result, label);
+  if (result != SQLITE_DONE) return failWithResult(result, label);
+  gaveUpWaiting = false;
+  return setLastError({});
 }
 
 Status Connection::fail(ErrorState error) {
@@ -196,6 +205,8 @@ Status Connection::failWithResult(int result, std::string_view label) {
 Status Connection::begin(std::chrono::milliseconds wait) {
   inTransaction_ = true;
   RETURN_IF_ERROR(open({}, false));
+  // The caller chose how long its transaction may wait, and may try again after a wait in vain.
+  gaveUpWaiting = false;
   wait_ = wait;
   const Status begun = run(Operation::Begin, {}, {"BEGIN IMMEDIATE"});
   wait_ = usualWait;
@@ -234,6 +245,8 @@ Database& mainDatabase() {
 }
 
 void useDataFolder(const std::filesystem::path& folder) { mainDatabase().use(folder / "cuvela.db"); }
+
+void waitForOtherStationsAgain() { gaveUpWaiting = false; }
 
 void injectFaults(FaultInjector injector) { faultInjector = std::move(injector); }
 

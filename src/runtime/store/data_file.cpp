@@ -60,28 +60,26 @@ void DataFile::close() {
 
 Status DataFile::create() { return schema::create(*this); }
 
-Status DataFile::get(const Key& key, Memos memos) {
+Read DataFile::get(const Key& key, Memos memos) {
   return first({.order = key, .where = sameAs(key.fields()), .memos = memos});
 }
 
-Status DataFile::get(Filter where, Memos memos) {
-  return View{*this, {.where = std::move(where), .memos = memos}}.any();
-}
+Read DataFile::get(Filter where, Memos memos) { return View{*this, {.where = std::move(where), .memos = memos}}.any(); }
 
-Status DataFile::reget(RowId row, std::vector<Join> joins) { return View{*this, {.joins = std::move(joins)}}.at(row); }
+Read DataFile::reget(RowId row, std::vector<Join> joins) { return View{*this, {.joins = std::move(joins)}}.at(row); }
 
-Status DataFile::first(Query query) { return View{*this, std::move(query)}.next(); }
+Read DataFile::first(Query query) { return View{*this, std::move(query)}.next(); }
 
-Status DataFile::last(Query query) { return View{*this, std::move(query)}.previous(); }
+Read DataFile::last(Query query) { return View{*this, std::move(query)}.previous(); }
 
 Status DataFile::walk(Query query, const std::function<Status()>& visit) {
   View view{*this, std::move(query)};
-  Status read;
-  while ((read = view.next())) RETURN_IF_ERROR(visit());
-  return read.missing() ? setLastError({}) : read;
+  Read read = view.next();
+  for (; read.found(); read = view.next()) RETURN_IF_ERROR(visit());
+  return read.missing() ? setLastError({}) : Status{read};
 }
 
-Status DataFile::exists(const Filter& where) {
+Read DataFile::exists(const Filter& where) {
   Value ignored;
   return peek(*record_.fields().front(), where, ignored);
 }
@@ -94,7 +92,7 @@ Status DataFile::count(const Filter& where, std::int64_t& count) {
                                     [&](const ResultRow& row) { count = row[0].toInteger(); });
 }
 
-Status DataFile::peek(const Field& field, const Filter& where, Value& value) {
+Read DataFile::peek(const Field& field, const Filter& where, Value& value) {
   Sql sql;
   sql << "SELECT " << schema::Column{&field}.in(*this) << " FROM " << tableOf(*this) << " WHERE "
       << conditionOf(where, *this) << " LIMIT 1";

@@ -91,12 +91,12 @@ class DataFile {
   int Used = 0;
 
   /// Reads the first record that has the buffer's values in `key`.
-  Status get(const Key& key, Memos memos = Memos::Read);
+  Read get(const Key& key, Memos memos = Memos::Read);
   /// Reads the first record that passes `where`, in no particular order.
-  Status get(Filter where, Memos memos = Memos::Read);
-  Status reget(RowId row, std::vector<Join> joins = {});
-  Status first(Query query);
-  Status last(Query query);
+  Read get(Filter where, Memos memos = Memos::Read);
+  Read reget(RowId row, std::vector<Join> joins = {});
+  Read first(Query query);
+  Read last(Query query);
   /// Reads every record of the query in turn, and may write or remove each. `visit` returns nothing, or a Status that
   /// ends the walk unless it is success.
   template <class Visit>
@@ -109,11 +109,11 @@ class DataFile {
   }
 
   // These leave the buffer and the position alone.
-  Status exists(const Filter& where);
+  Read exists(const Filter& where);
   /// How many records pass `where`.
   Status count(const Filter& where, std::int64_t& count);
   /// Fetches one field of the first record that passes `where`.
-  Status peek(const Field& field, const Filter& where, Value& value);
+  Read peek(const Field& field, const Filter& where, Value& value);
 
   Status add();
   Status put();

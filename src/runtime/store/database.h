@@ -31,6 +31,11 @@ Database& mainDatabase();
 /// Points the main database at its file in `folder`.
 void useDataFolder(const std::filesystem::path& folder);
 
+/// Once a statement has waited for the other stations in vain, those after it give up at once, until one gets through,
+/// a transaction begins with a wait of its own, or this is called. The windows call it whenever they wait for the
+/// person, so that one gesture does not wait again for every read it makes.
+void waitForOtherStationsAgain();
+
 enum class Operation { Read, Write, Begin, Commit };
 
 /// Asked before every operation, with the label of its file; an answer other than success is that operation's result.

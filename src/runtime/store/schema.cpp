@@ -180,9 +180,13 @@ Status verify(const DataFile& file) {
   Connection& connection = file.database().connection();
   std::int64_t version = 0;
   const auto takeVersion = [&](const ResultRow& row) { version = row[0].toInteger(); };
-  RETURN_IF_ERROR(connection.execute(file.label(), {"PRAGMA schema_version"}, takeVersion));
+  const Status read = connection.execute(file.label(), {"PRAGMA schema_version"}, takeVersion);
   const auto verified = connection.verifiedTables.find(file.label());
-  if (verified != connection.verifiedTables.end() && verified->second == version) return {};
+  const bool knownSound = verified != connection.verifiedTables.end();
+  // Another station's lock says nothing about a table found sound before; the reads will meet it and say so.
+  if (read == Error::Locked && knownSound) return setLastError({});
+  RETURN_IF_ERROR(read);
+  if (knownSound && verified->second == version) return {};
 
   Definitions columns;
   RETURN_IF_ERROR(readDefinitions(file, "SELECT name, type FROM pragma_table_info(?)", columns));

@@ -37,6 +37,29 @@ class [[nodiscard]] Status {
   Error error_;
 };
 
+/// How a read ended: with the record, with none to be had, or failed, in which case nobody knows whether there is one.
+/// It is no boolean, so that a failure cannot be taken for "not found": ask it `found`, `missing` or `failed`.
+class [[nodiscard]] Read {
+ public:
+  constexpr Read() = default;
+  constexpr Read(Status status) : status_{status} {}
+  constexpr Read(Error error) : status_{error} {}
+
+  constexpr bool found() const { return status_ == Status{}; }
+  constexpr bool missing() const { return status_.missing(); }
+  constexpr bool failed() const { return status_.failed(); }
+  constexpr Error error() const { return status_.error(); }
+  constexpr int code() const { return status_.code(); }
+  /// As an operation that did or did not succeed: a missing record is then a failure.
+  constexpr operator Status() const { return status_; }
+  explicit operator bool() const = delete;
+
+  friend constexpr bool operator==(const Read&, const Read&) = default;
+
+ private:
+  Status status_;
+};
+
 /// What the latest operation left. It never holds the contents of a record.
 struct ErrorState {
   Status status;

@@ -139,7 +139,7 @@ void View::load(const Row& row) const {
   for (const Join& join : query_.joins) join.file->setPosition({});
 }
 
-Status View::step(Direction direction) {
+Read View::step(Direction direction) {
   const std::uint64_t generation = file_.database().connection().generation();
   if (direction != aheadDirection_ || generation != aheadGeneration_) seek(place_);
   aheadDirection_ = direction;
@@ -163,11 +163,11 @@ Status View::step(Direction direction) {
   return setLastError({});
 }
 
-Status View::any() { return loadFirst({" LIMIT 1"}); }
+Read View::any() { return loadFirst({" LIMIT 1"}); }
 
-Status View::at(RowId row) { return loadFirst({" AND " + idOf(file_) + " = ?", {row}}); }
+Read View::at(RowId row) { return loadFirst({" AND " + idOf(file_) + " = ?", {row}}); }
 
-Status View::loadFirst(const Sql& conditionsAndOrder) {
+Read View::loadFirst(const Sql& conditionsAndOrder) {
   file_.setPosition({});
   std::vector<Row> rows;
   RETURN_IF_ERROR(fetch(conditionsAndOrder, rows));

@@ -36,11 +36,11 @@ class View {
   View(DataFile& file, Query query);
 
   // Each reads one record into the buffers. On a new view `next` gives the first and `previous` the last.
-  Status next() { return step(Direction::Forward); }
-  Status previous() { return step(Direction::Backward); }
+  Read next() { return step(Direction::Forward); }
+  Read previous() { return step(Direction::Backward); }
   /// Whichever record the database finds first.
-  Status any();
-  Status at(RowId row);
+  Read any();
+  Read at(RowId row);
 
   /// Makes the next step start at `place`.
   void seek(Place place);
@@ -60,9 +60,9 @@ class View {
     std::optional<Value> fixed;  ///< the one value that the filter allows it
   };
 
-  Status step(Direction direction);
+  Read step(Direction direction);
   Status fetch(const Sql& conditionsAndOrder, std::vector<Row>& rows) const;
-  Status loadFirst(const Sql& conditionsAndOrder);
+  Read loadFirst(const Sql& conditionsAndOrder);
   Status nothingFound() const;
 
   DataFile& file_;

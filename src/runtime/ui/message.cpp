@@ -44,7 +44,10 @@ Answer ask(const Message& message) {
   }
   if (Window* window = Window::top()) window->refresh();
   if (message.beeps) beep();
-  return screen().ask(message);
+  const Answer answer = screen().ask(message);
+  // The answer may be to try again, which deserves another wait for the other stations.
+  waitForOtherStationsAgain();
+  return answer;
 }
 
 void notice(std::string text, std::string caption, Sign sign) {

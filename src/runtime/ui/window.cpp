@@ -100,6 +100,8 @@ void Window::serveNext() {
     runHandlers({onTimer_});
     screen().wait(0ms);
   } else {
+    // What the person does next is a new gesture, which may wait for the other stations once more.
+    waitForOtherStationsAgain();
     screen().wait(onTimer_ ? std::optional{std::max(1ms, timerDue_ - uptime())} : std::nullopt);
   }
 }
@@ -266,6 +268,7 @@ void Window::refresh() {
   if (const Control control = std::exchange(focusWanted_, {}); control && control.usable()) {
     surface_->focus(control.state());
   }
+  for (const Handler& task : std::exchange(drawn_, {})) task();
 }
 
 Surface& Window::surface() const {

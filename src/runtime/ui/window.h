@@ -53,6 +53,9 @@ class Window {
   void setTimer(std::chrono::milliseconds period, Handler handler);
   /// Runs `task` after the events that are waiting. Long work posted in steps leaves its window responsive.
   void post(Handler task);
+  /// Runs `task` as soon as the window has been drawn, before any event: for what a caption that reads a file has to
+  /// tell, which it cannot while the window is being drawn.
+  void afterDrawing(Handler task) { drawn_.push_back(std::move(task)); }
 
   /// The control bound to a field; where there are several, the first that is shown.
   Control operator[](const Field& field) const;
@@ -120,6 +123,7 @@ class Window {
 
   std::deque<Event> events_;
   std::deque<Handler> posted_;
+  std::vector<Handler> drawn_;
   Control focusWanted_;
   int focusMoves_ = 0;
   bool visible_ = false;
