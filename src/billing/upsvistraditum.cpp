@@ -107,7 +107,9 @@ class ValidationCodesForm {
               .patient = &SVI.patient,
               .onClose = OnClose::AskToCancel,
               .reopens = Reopens::WhereFirstOpened,
-              // After the copy is taken, so that leaving a new month unsaved is always asked about.
+              // The key and the month are primed after the copy is taken, so that leaving a new month unsaved is
+              // always asked about.
+              .primedCountAsChanges = true,
               .onOpen =
                   [this] {
                     if (form_.inserting()) r.Periodo = GLO.periodoSVI;

@@ -51,6 +51,12 @@ TEST_F(ValidationCodes, TheMonthIsAskedForAndKeptAsItsFirstDay) {
   EXPECT_TRUE(user.isOn("Nro Validación - SVI - Diálisis - 1:"));
   user.press("Cancelar").expectMessage("", Answer::Yes).expectWindow("");
   EXPECT_EQ(count(SVITRADITUM), 0);
+
+  // The patient's key, primed like the month, counts as a change too.
+  GLO.periodoSVI = Date{};
+  handOver(patient);
+  open(Request::Insert, UPSVISTRADITUM).press("Cancelar").expectMessage("desea cancelar?", Answer::Yes);
+  EXPECT_EQ(count(SVITRADITUM), 0);
 }
 
 TEST_F(ValidationCodes, AMonthIsAddedOnceAndChangedAfterwardsUnderTheLettersFirstCharacter) {
