@@ -1,6 +1,9 @@
 #include "shared/relations.h"
 
+#include <algorithm>
+
 #include "dorvane/files.h"
+#include "runtime/values/require.h"
 
 namespace cuvela {
 namespace {
@@ -17,10 +20,26 @@ Relation ofPatient(DataFile& child, const PatientLink& link, Relation::OnDelete 
 
 Relation ofCentre(DataFile& child, Field& centre) { return {Centros, {CEN.CodigoCentro}, child, {centre}}; }
 
+std::vector<Relation> followable(std::vector<Relation> table) {
+  requireOneSetOfLinks(table);
+  return table;
+}
+
 }  // namespace
 
+// Files that name a patient or a centre and stay out of the table on purpose, so that neither a new key nor a delete
+// reaches them:
+// - SVITRADITUM: the validation codes stand under the key that the validation service issued them for, and the
+//   month's bill rests on them.
+// - PractIndicadasOP: a patient's service order matches PAMI's own in PAMIOPS by member number and centre, and PAMIOPS
+//   holds what PAMI issued; it is filled and read, never re-keyed.
+// - CtrlWeb: a web validation number keeps the patient who first used it, as that patient was then.
+// - PacientesAgudos: registers of people treated outside the chronic programme, apart from the patients.
+// - Numerador: a centre's count of provisional CUILs, which begin with the centre code, so a new code starts afresh.
+// - Parametros: a centre's settings, which the main program keeps.
+// - DRI: each patient as first entered.
 const std::vector<Relation>& relations() {
-  static const std::vector<Relation> table{
+  static const std::vector<Relation> table = followable({
       ofPatient(CPDMov, CPD.patient),
       ofPatient(Ecografia, ECO.patient),
       ofPatient(Egresos, EGR.patient),
@@ -54,8 +73,17 @@ const std::vector<Relation>& relations() {
       // The centre that issued a transit order lists it, under its code of the day.
       ofCentre(OPTMov, OPT.CentroOrigen),
       ofCentre(Pacientes, PAC.CodigoCentro),
-  };
+  });
   return table;
+}
+
+void requireOneSetOfLinks(std::span<const Relation> relations) {
+  for (const Relation& relation : relations) {
+    require(relation.childLinks.size() == relation.parentLinks.size(), "a relation pairs its links one to one");
+    const auto first =
+        std::ranges::find(relations, &relation.parent, [](const Relation& each) { return &each.parent; });
+    require(first->parentLinks == relation.parentLinks, "the relations of a parent link by the same fields");
+  }
 }
 
 std::vector<const Relation*> relationsOf(const DataFile& parent) {

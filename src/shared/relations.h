@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "runtime/store/data_file.h"
@@ -25,6 +26,9 @@ struct Relation {
 
 /// Every relation, each parent's in the order in which its children are visited.
 const std::vector<Relation>& relations();
+/// Stops the program unless all the relations of each parent link by the same fields, paired one to one with the
+/// child's: a parent keeps one set of link values, which its snapshot takes and every cascade compares.
+void requireOneSetOfLinks(std::span<const Relation> relations);
 std::vector<const Relation*> relationsOf(const DataFile& parent);
 
 /// The values of a parent's link fields; none for a file without children.

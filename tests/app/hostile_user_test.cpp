@@ -117,7 +117,7 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
   void play(const Start& start, std::uint64_t seed) {
     random_.seed(seed);
     for (left_ = gestures; left_ > 0;) {
-      if (!Window::top() && user.message().text.empty() && user.dialog().empty()) open(start);
+      if (user.windows() == 0 && user.message().text.empty() && user.dialog().empty()) open(start);
       try {
         gesture();
       } catch (const std::runtime_error& refused) {
@@ -144,8 +144,8 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
     // Some buttons serve only some patients.
     for (const std::vector<std::string>& row : user.rows()) {
       user.highlight(cellOf(row));
-      for (const Control& control : user.controls()) {
-        if (control.state().kind == ControlKind::Button && plain(control.caption()).starts_with(start.button)) {
+      for (const Usable& control : user.controls()) {
+        if (control.kind == ControlKind::Button && plain(control.caption).starts_with(start.button)) {
           note(concat("press ", start.button, " on ", cellOf(row)));
           user.press(control);
           return;
@@ -159,7 +159,7 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
     --left_;
     if (const Message message = user.message(); !message.text.empty()) return answer(message);
     if (const std::string dialog = user.dialog(); !dialog.empty()) return answerDialog(dialog);
-    const std::vector<Control> controls = user.controls();
+    const std::vector<Usable> controls = user.controls();
     if (traced) std::fprintf(stderr, "in \"%s\"\n", user.window().c_str());
     const int roll = number(100);
     if (roll < 12 || controls.empty()) return pressKey();
@@ -204,14 +204,13 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
     user.tool(tool);
   }
 
-  void work(const Control& control) {
-    const ControlState& state = control.state();
-    const std::string name = concat("\"", plain(control.caption()), "\"");
-    switch (state.kind) {
+  void work(const Usable& control) {
+    const std::string name = concat("\"", plain(control.caption), "\"");
+    switch (control.kind) {
       case ControlKind::Entry:
       case ControlKind::TextBox:
       case ControlKind::SpinBox:
-        if (!state.editable()) return note("focus " + name), void(user.focus(control));
+        if (!control.editable) return note("focus " + name), void(user.focus(control));
         if (number(4) == 0) return note(concat("paste into ", name)), void(user.paste(control, junk()));
         {
           // Nobody types more than a few lines: long texts come pasted, and typing them key by key would take long.
@@ -222,14 +221,14 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
         if (number(2) == 0) note("key Tab"), user.key(number(4) == 0 ? "Return" : "Tab");
         return;
       case ControlKind::DropList: {
-        if (state.choices.empty()) return note("focus " + name), void(user.focus(control));
-        const Choice& choice = state.choices[number(static_cast<int>(state.choices.size()))];
+        if (control.choices.empty()) return note("focus " + name), void(user.focus(control));
+        const Choice& choice = control.choices[number(static_cast<int>(control.choices.size()))];
         note(concat("choose ", choice.caption, " in ", name));
         user.choose(control, choice.caption);
         return;
       }
       case ControlKind::TabBar: {
-        const Choice& tab = state.choices[number(static_cast<int>(state.choices.size()))];
+        const Choice& tab = control.choices[number(static_cast<int>(control.choices.size()))];
         note("press tab " + tab.caption);
         user.press(tab.caption);
         return;
@@ -237,7 +236,7 @@ class HostileUser : public Fixture, public testing::WithParamInterface<Start> {
       case ControlKind::List: return workList();
       default:
         // Buttons that close their window come less often.
-        if (state.closes && number(3) > 0) return pressKey();
+        if (control.closes && number(3) > 0) return pressKey();
         if (number(20) == 0) return note("right-click " + name), void(user.rightClick(control));
         note("press " + name);
         user.press(control);

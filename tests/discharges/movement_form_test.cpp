@@ -259,11 +259,11 @@ TEST_F(MovementForm, TheNoticesCloseByThemselvesOrOnAClick) {
   for (const auto& [window, seconds] :
        {std::pair{&WINAYUDA, 30}, {&WINAYUDACOBER, 20}, {&WINAYUDASESION, 20}, {&WIN9_10, 60}}) {
     user.open(window).wait(std::chrono::seconds{seconds - 1});
-    EXPECT_NE(Window::top(), nullptr) << seconds;
+    EXPECT_EQ(user.windows(), 1) << seconds;
     user.wait(std::chrono::seconds{1});
-    EXPECT_EQ(Window::top(), nullptr) << seconds;
+    EXPECT_EQ(user.windows(), 0) << seconds;
     user.open(window).click();
-    EXPECT_EQ(Window::top(), nullptr) << seconds;
+    EXPECT_EQ(user.windows(), 0) << seconds;
     EXPECT_EQ(GlobalResponse, Response::Cancelled);
   }
 }

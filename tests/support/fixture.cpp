@@ -10,7 +10,7 @@
 #include "runtime/system/file_lock.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
-#include "shared/relations.h"
+#include "support/ties.h"
 
 namespace cuvela::test {
 namespace {
@@ -89,17 +89,14 @@ Fixture::~Fixture() {
 
 std::vector<std::string> Fixture::orphans() {
   std::vector<std::string> files;
-  for (const Relation& relation : relations()) {
-    const std::string child = relation.child.label();
-    std::string match = &relation.parent == &Modulos ? concat(child, ".", PAC3.Modulo.name(), " = ''") : "0";
+  for (const Tie& tie : ties()) {
     std::string parent = "1";
-    for (std::size_t i = 0; i < relation.childLinks.size(); ++i) {
-      parent += concat(" AND p.", relation.parentLinks[i]->name(), " = ", child, ".", relation.childLinks[i]->name());
+    for (std::size_t i = 0; i < tie.childFields.size(); ++i) {
+      parent += concat(" AND p.", tie.parentFields[i], " = c.", tie.childFields[i]);
     }
-    if (count(relation.child, concat("NOT (", match, " OR EXISTS (SELECT 1 FROM ", relation.parent.label(), " p WHERE ",
-                                     parent, "))"))) {
-      files.push_back(child);
-    }
+    const std::string orphan = concat("SELECT count(*) FROM ", tie.child, " c WHERE NOT (", tie.untiedWhen,
+                                      " OR EXISTS (SELECT 1 FROM ", tie.parent, " p WHERE ", parent, "))");
+    if (stored(orphan) != "0") files.push_back(tie.child);
   }
   return files;
 }

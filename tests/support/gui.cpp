@@ -2,10 +2,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QThread>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -16,36 +18,54 @@ namespace {
 
 constexpr std::chrono::seconds patience{60};
 
+bool onProgramsThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+/// For a script that can go no further: carrying on would only hang.
+[[noreturn]] void stop(const char* reason) {
+  std::fputs(reason, stderr);
+  std::abort();
+}
+
 class Turns : public QObject {
  public:
   /// On the script's thread.
   void play(const std::function<void()>& job, bool waitForIdle = true) {
+    if (onProgramsThread()) stop("A gesture came from the program's own thread: only the script can wait for it.\n");
     std::unique_lock lock{mutex_};
     job_ = job;
     turn_.notify_all();
     if (waitForIdle && !turn_.wait_for(lock, patience, [this] { return idle_ && !job_; })) {
-      std::fputs("The program hangs: it never came back to wait for the user.\n", stderr);
-      std::abort();
+      stop("The program hangs: it never came back to wait for the user.\n");
     }
     if (failure_) std::rethrow_exception(std::exchange(failure_, {}));
   }
 
-  /// On the program's thread, when its event loop is about to sleep.
+  /// On the program's thread, when its event loop is about to sleep. The job runs outside the lock, so that whatever
+  /// it does, the harness's own state stays reachable.
   void offerTurn() {
     QAbstractEventDispatcher::instance()->wakeUp();
     // Idle is a whole round of the loop in which nothing happened.
     if (std::exchange(eventful_, false)) return;
+    // Only the script could wake a loop that a job started, and the script is waiting for that job.
+    if (playing_) stop("A gesture waits inside itself, for what only the script could do next.\n");
     std::unique_lock lock{mutex_};
     idle_ = true;
     turn_.notify_all();
     turn_.wait(lock, [this] { return bool{job_}; });
     idle_ = false;
-    eventful_ = true;
+    const std::function<void()> job = std::exchange(job_, {});
+    lock.unlock();
+
+    eventful_ = playing_ = true;
+    std::exception_ptr failure;
     try {
-      std::exchange(job_, {})();
+      job();
     } catch (...) {
-      failure_ = std::current_exception();
+      failure = std::current_exception();
     }
+    playing_ = false;
+    lock.lock();
+    failure_ = failure;
   }
 
  private:
@@ -56,10 +76,13 @@ class Turns : public QObject {
 
   std::mutex mutex_;
   std::condition_variable turn_;
+  // Shared by both threads, under the mutex.
   std::function<void()> job_;
   std::exception_ptr failure_;
   bool idle_ = false;
+  // The program's thread alone.
   bool eventful_ = true;
+  bool playing_ = false;
 };
 
 Turns* turns = nullptr;
@@ -73,7 +96,10 @@ void keepQuiet(QtMsgType type, const QMessageLogContext&, const QString& text) {
 
 }  // namespace
 
-qt::Desktop& desktop() { return *mainWindow; }
+qt::Desktop& desktop() {
+  if (!onProgramsThread()) throw std::logic_error{"the screen is read and worked on its own thread: use onGui"};
+  return *mainWindow;
+}
 
 void onGui(const std::function<void()>& job) { turns->play(job); }
 

@@ -83,7 +83,12 @@ ControlState* search(const Target& target) {
   return best;
 }
 
-std::string nameOf(const Target& target) { return '"' + (target.field ? target.field->name() : target.caption) + '"'; }
+std::string nameOf(const Target& target) {
+  const std::string name = target.field     ? target.field->name()
+                           : target.control ? target.control->currentCaption()
+                                            : target.caption;
+  return '"' + name + '"';
+}
 
 ControlState& find(const Target& target) {
   ControlState* control = search(target);
@@ -91,6 +96,8 @@ ControlState& find(const Target& target) {
   if (!control->shown()) fail(target.where, nameOf(target) + " is hidden");
   return *control;
 }
+
+std::string captionOfTop() { return desktop().frames().empty() ? "" : desktop().frames().back()->model().caption(); }
 
 QWidget& widgetOf(const ControlState& control) { return *desktop().frames().back()->peerOf(control).widget(); }
 
@@ -324,8 +331,10 @@ User& User::rightClick(const Target& target) {
 }
 
 User& User::wait(std::chrono::milliseconds time) {
-  clock_.elapsed += time;
-  onGui([] { desktop().wake(); });
+  onGui([&] {
+    clock_.elapsed += time;
+    desktop().wake();
+  });
   return *this;
 }
 
@@ -378,8 +387,11 @@ User& User::expectMessage(const std::string& text, Answer answer, Where where) {
 }
 
 User& User::expectWindow(const std::string& caption, Where where) {
-  onGui([&] { refuseMessage(where); });
-  if (!same(window(), caption)) fail(where, concat("window \"", window(), "\", where \"", caption, "\" was expected"));
+  onGui([&] {
+    refuseMessage(where);
+    const std::string shown = captionOfTop();
+    if (!same(shown, caption)) fail(where, concat("window \"", shown, "\", where \"", caption, "\" was expected"));
+  });
   return *this;
 }
 
@@ -394,11 +406,15 @@ User& User::chooseFile(const std::filesystem::path& file, Where where) {
   return *this;
 }
 
-std::string User::window() const { return Window::top() ? Window::top()->caption() : ""; }
+std::string User::window() const { return fromGui(captionOfTop); }
 
-std::vector<Control> User::controls() const {
+int User::windows() const {
+  return fromGui([] { return static_cast<int>(desktop().frames().size()); });
+}
+
+std::vector<Usable> User::controls() const {
   return fromGui([] {
-    std::vector<Control> usable;
+    std::vector<Usable> usable;
     if (desktop().frames().empty() || QApplication::activeModalWidget()) return usable;
     const qt::Frame& frame = *desktop().frames().back();
     for (const Control& control : frame.model().controls()) {
@@ -408,7 +424,9 @@ std::vector<Control> User::controls() const {
         continue;
       }
       const QWidget* widget = frame.peerOf(state).widget();
-      if (state.shown() && state.enabled() && widget && widget->isEnabled()) usable.push_back(control);
+      if (state.shown() && state.enabled() && widget && widget->isEnabled()) {
+        usable.push_back({control, state.kind, state.currentCaption(), state.choices, state.editable(), state.closes});
+      }
     }
     return usable;
   });
@@ -463,7 +481,9 @@ bool User::canUse(const Target& target) const {
   });
 }
 
-bool User::canUse(Tool tool) const { return desktop().action(tool).isEnabled(); }
+bool User::canUse(Tool tool) const {
+  return fromGui([tool] { return desktop().action(tool).isEnabled(); });
+}
 
 bool User::isOn(const Target& target) const {
   return fromGui([&] {
@@ -492,7 +512,9 @@ std::vector<std::string> User::highlighted() const {
   return fromGui([] { return cellsOf(table(Where::current()), table(Where::current()).currentRow()); });
 }
 
-int User::beeps() const { return desktop().beeps(); }
+int User::beeps() const {
+  return fromGui([] { return desktop().beeps(); });
+}
 
 std::vector<std::string> User::answerEveryMessage() {
   std::vector<std::string> texts;

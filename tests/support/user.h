@@ -16,17 +16,27 @@ class StoppedClock;
 
 namespace cuvela::test {
 
+/// A control as a person saw it at one moment: what it said then stays, and it still names the control to any call.
+struct Usable {
+  Control control;
+  ControlKind kind;
+  std::string caption;
+  std::vector<Choice> choices;
+  bool editable;
+  bool closes;
+};
+
 /// A control of the window on top, by its field or by its caption or prompt. Blanks around a caption and "&" do not
-/// count, a line break reads as a blank, and a button without a caption goes by its tip. One of `User::controls` names
-/// itself.
+/// count, a line break reads as a blank, and a button without a caption goes by its tip. A control, or one of
+/// `User::controls`, names itself.
 struct Target {
   using Where = std::source_location;
   Target(const char* caption, Where where = Where::current()) : caption{caption}, where{where} {}
   Target(std::string caption, Where where = Where::current()) : caption{std::move(caption)}, where{where} {}
   template <std::derived_from<Field> AnyField>
   Target(const AnyField& field, Where where = Where::current()) : field{&field}, where{where} {}
-  Target(const Control& control, Where where = Where::current())
-      : caption{control.caption()}, control{&control.state()}, where{where} {}
+  Target(const Control& control, Where where = Where::current()) : control{&control.state()}, where{where} {}
+  Target(const Usable& usable, Where where = Where::current()) : Target{usable.control, where} {}
 
   std::string caption;
   const Field* field = nullptr;
@@ -86,9 +96,11 @@ class User {
 
   /// The caption of the window on top; empty when none is open.
   std::string window() const;
+  /// How many windows are open, one above the other.
+  int windows() const;
   /// The controls of the window on top that a person could work now, on any of its tabs, in window order: shown and
   /// enabled, and neither a layout nor a mere text.
-  std::vector<Control> controls() const;
+  std::vector<Usable> controls() const;
   /// The title of a dialog of the toolkit's own, such as the file dialog; empty when there is none.
   std::string dialog() const;
   /// The message box on the screen; its text is empty when there is none.

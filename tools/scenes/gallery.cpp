@@ -31,23 +31,29 @@ Gallery::Gallery() {
 
 void Gallery::picture(const std::string& name) {
   ASSERT_EQ(user.message().text, "");
-  ASSERT_THAT(desktop().frames(), Not(IsEmpty())) << name;
-  qt::Frame& frame = *desktop().frames().back();
-  const auto* body = frame.findChild<QScrollArea*>();
-  EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0) << name << " is too wide";
-
-  auto* tabs = frame.findChild<QTabWidget*>();
-  std::vector<int> pages;
-  for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
-    if (tabs->isTabVisible(tab)) pages.push_back(tab);
+  ASSERT_GT(user.windows(), 0) << name;
+  struct Shown {
+    qt::Frame* frame;
+    QTabWidget* tabs;
+    std::vector<int> pages;
+  };
+  const Shown shown = fromGui([&] {
+    qt::Frame& frame = *desktop().frames().back();
+    EXPECT_EQ(frame.findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0) << name << " is too wide";
+    auto* tabs = frame.findChild<QTabWidget*>();
+    std::vector<int> pages;
+    for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
+      if (tabs->isTabVisible(tab)) pages.push_back(tab);
+    }
+    return Shown{&frame, tabs, pages};
+  });
+  if (shown.pages.size() < 2) return save(*shown.frame, outputFile(name + ".png"));
+  const int current = fromGui([&] { return shown.tabs->currentIndex(); });
+  for (const int tab : shown.pages) {
+    onGui([&] { shown.tabs->setCurrentIndex(tab); });
+    save(*shown.frame, outputFile(concat(name, "-", tab + 1, ".png")));
   }
-  if (pages.size() < 2) return save(frame, outputFile(name + ".png"));
-  const int current = tabs->currentIndex();
-  for (const int tab : pages) {
-    onGui([&] { tabs->setCurrentIndex(tab); });
-    save(frame, outputFile(concat(name, "-", tab + 1, ".png")));
-  }
-  onGui([&] { tabs->setCurrentIndex(current); });
+  onGui([&] { shown.tabs->setCurrentIndex(current); });
 }
 
 void Gallery::picturesOfListsAndForms(const std::vector<std::pair<const char*, Handler>>& lists) {
@@ -60,7 +66,9 @@ void Gallery::picturesOfListsAndForms(const std::vector<std::pair<const char*, H
   }
 }
 
-void Gallery::pictureOfDesktop(const std::string& name) { save(desktop(), outputFile(name + ".png")); }
+void Gallery::pictureOfDesktop(const std::string& name) {
+  save(*fromGui([] { return static_cast<QWidget*>(&desktop()); }), outputFile(name + ".png"));
+}
 
 std::filesystem::path Gallery::outputFile(const std::string& name) const {
   const char* gallery = std::getenv("CUVELA_GALLERY");
