@@ -13,7 +13,7 @@ namespace {
 /// Today is after its last day; a blank last day counts as ended.
 Filter ended() { return below(OPT.FechaHasta, today()) && atMost(OPT.FECHA, today()); }
 
-Status restorePermanentType() {
+Status restoreEach() {
   Alias<OPTMovRecord> running{OPTMov};
   return OPTMov.forEach({.order = OPT.KeyFecha, .where = ended()}, [&]() -> Status {
     const PatientKey patient = keyOf(OPT.patient);
@@ -39,8 +39,12 @@ bool ActualizarEstadoPacientes() {
                "ATENCION !!")) {
     return true;
   }
+  return restorePermanentTypes();
+}
+
+bool restorePermanentTypes() {
   const OpenFiles files{OPTMov, Pacientes};
-  return transact(restorePermanentType, {.failed = "Error de Transacción - Registros No Actualizados "}).committed();
+  return transact(restoreEach, {.failed = "Error de Transacción - Registros No Actualizados "}).committed();
 }
 
 }  // namespace cuvela
