@@ -10,25 +10,32 @@
 namespace cuvela {
 namespace {
 
-/// Today is after its last day; a blank last day counts as ended.
-Filter ended() { return below(OPT.FechaHasta, today()) && atMost(OPT.FECHA, today()); }
+/// Issued by today, and today is after its last day; a blank last day counts as ended.
+Filter endedOrderOf(const PatientKey& patient) {
+  return belongsTo(OPT.patient, patient) && below(OPT.FechaHasta, today()) && atMost(OPT.FECHA, today());
+}
 
-Status restorePermanentType() {
-  Alias<OPTMovRecord> running{OPTMov};
-  return OPTMov.forEach({.order = OPT.KeyFecha, .where = ended()}, [&]() -> Status {
-    const PatientKey patient = keyOf(OPT.patient);
-    Pacientes.clear();
-    setKey(PAC.patient, patient);
-    const Read found = Pacientes.get(PAC.KeyMutualAfi);
-    if (!found.found()) return found.missing() ? Status{} : Status{found};
-    // Only a patient in transit, and only once no other order still covers the transit.
-    if (PAC.Tipo != PatientType::InTransit) return {};
-    const Read covered =
-        running.file.exists(belongsTo(running.patient, patient) && atLeast(running.FechaHasta, today()));
-    if (!covered.missing()) return covered.failed() ? Status{covered} : Status{};
-    PAC.Tipo = PatientType::Chronic;
-    return Pacientes.put();
-  });
+Filter runningOrderOf(const PatientKey& patient) {
+  return belongsTo(OPT.patient, patient) && atLeast(OPT.FechaHasta, today());
+}
+
+Status restoreEach() {
+  // Only a patient in transit changes, so the walk passes over those alone and reads no more than their key; the
+  // orders, which are never deleted, are looked up by patient.
+  Alias<PacientesRecord> patients{Pacientes};
+  return patients.file.forEach(
+      {.order = patients.ByType,
+       .where = is(patients.Tipo, PatientType::InTransit),
+       .only = patients.KeyMutualAfi.fields()},
+      [&]() -> Status {
+        const PatientKey patient = keyOf(patients.patient);
+        // Once one of its orders has ended and none still covers it.
+        const Read ended = OPTMov.exists(endedOrderOf(patient));
+        if (!ended.found()) return ended.missing() ? Status{} : Status{ended};
+        const Read covered = OPTMov.exists(runningOrderOf(patient));
+        if (!covered.missing()) return covered.failed() ? Status{covered} : Status{};
+        return patients.file.updateAll(belongsTo(patients.patient, patient), {{patients.Tipo, PatientType::Chronic}});
+      });
 }
 
 }  // namespace
@@ -39,8 +46,12 @@ bool ActualizarEstadoPacientes() {
                "ATENCION !!")) {
     return true;
   }
+  return restorePermanentTypes();
+}
+
+bool restorePermanentTypes() {
   const OpenFiles files{OPTMov, Pacientes};
-  return transact(restorePermanentType, {.failed = "Error de Transacción - Registros No Actualizados "}).committed();
+  return transact(restoreEach, {.failed = "Error de Transacción - Registros No Actualizados "}).committed();
 }
 
 }  // namespace cuvela

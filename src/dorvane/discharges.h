@@ -93,7 +93,6 @@ struct OPTMovRecord : Record {
   Key KeyFecha{this, "KeyFecha", {FECHA}};
   Key KeyAfiliado{this, "KeyAfiliado", {CodigoMutual, AFILIADO, Letra, CodCentro}};
   Key ByOriginAndDate{this, "ByOriginAndDate", {CentroOrigen, FECHA}};  // the list of one centre's orders
-  Key ByEndDate{this, "ByEndDate", {FechaHasta}};                       // the transits that have ended
 };
 extern OPTMovRecord OPT;
 extern DataFile OPTMov;

@@ -209,6 +209,7 @@ struct PacientesRecord : PatientFields {
   Key ByCentreTypeAndName{this, "ByCentreTypeAndName", {CodigoCentro, Tipo, NOMBRE}};
   Key ByCentreAndAffiliate{this, "ByCentreAndAffiliate", {CodigoCentro, NroAfiliado}};
   Key ByCuil{this, "ByCuil", {CUIL}};  // the search for a repeated CUIL spans all centres
+  Key ByType{this, "ByType", {Tipo}};  // the patients in transit, in every centre
 };
 extern PacientesRecord PAC;
 extern DataFile Pacientes;

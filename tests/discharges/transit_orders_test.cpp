@@ -114,12 +114,18 @@ TEST_F(TransitOrders, TheBatchEndsOnlyTransitsThatNoOrderStillCovers) {
   givenPatient({{PAC.Tipo, PatientType::Acute}}, acute);
   givenPatient({{PAC.Tipo, PatientType::InTransit}}, elsewhere);
   givenPatient({{PAC.Tipo, PatientType::InTransit}}, lastDayToday);
+  // In transit as well, with no ended order of their own.
+  const PatientKey noOrder{52, 6, "", 1}, issuedTomorrow{52, 7, "", 1}, otherLetter{52, 8, "B", 1};
+  for (const PatientKey& patient : {noOrder, issuedTomorrow, otherLetter})
+    givenPatient({{PAC.Tipo, PatientType::InTransit}}, patient);
   givenOrder(1, {1, 5, 2024}, {}, ana);
   givenOrder(2, {1, 5, 2024}, {31, 5, 2024}, covered);
   givenOrder(3, {2, 6, 2024}, {30, 6, 2024}, covered);
   givenOrder(4, {1, 5, 2024}, {31, 5, 2024}, acute);
   givenOrder(5, {1, 5, 2024}, {31, 5, 2024}, elsewhere, 2);
   givenOrder(6, {1, 5, 2024}, today(), lastDayToday);
+  givenOrder(7, today() + 1, {}, issuedTomorrow);
+  givenOrder(8, {1, 5, 2024}, {31, 5, 2024}, {52, 8, "", 1});
 
   user.open(BROWSEOPT).press("Actualización  Estado Pacientes").expectMessage("Desea Continuar ?", Answer::No);
   EXPECT_EQ(count(Pacientes, "Tipo = 1"), 0);

@@ -35,6 +35,7 @@
 #include <stdexcept>
 
 #include "discharges/movement_form.h"
+#include "discharges/transit_batch.h"
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
 #include "patients/patient_list.h"
@@ -44,6 +45,7 @@
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "runtime/ui/window.h"
+#include "runtime/values/clock.h"
 #include "shared/pager.h"
 #include "shared/patient_key.h"
 #include "shared/safe_write.h"
@@ -121,12 +123,30 @@ std::string nameOf(std::mt19937& random) {
   return name;
 }
 
-PatientKey keyOfPatient(int index, int centre) {
-  return {coverages[index % std::size(coverages)], 100'000 + index, "", centre};
+PatientKey keyOfPatient(int index) {
+  return {coverages[index % std::size(coverages)], 100'000 + index, "", 1 + index / perCentre};
+}
+
+/// The day on which the transits are judged.
+const Date figuresDay{15, 6, 2024};
+
+/// The patients in transit, as many at every size, so that only the history of orders grows: each one's transit
+/// ended last month, and every third has another order that still covers it.
+constexpr int inTransit = 12;
+int transitPatient(const Size& size, int nth) { return nth * (size.patients / inTransit) + 3; }
+
+/// Raised with every change to what `fill` writes, so that a data set filled before is filled anew.
+constexpr int fillVersion = 2;
+fs::path stampOf(const Size& size) { return size.folder / "filled"; }
+
+bool filledByThisVersion(const Size& size) {
+  std::ifstream stamp{stampOf(size)};
+  int version = 0;
+  return stamp >> version && version == fillVersion;
 }
 
 /// Patients, 200 to a centre, each with a year of continuity records, two movements, a laboratory report, a clinical
-/// history and the copy of its first entry.
+/// history and the copy of its first entry; every fifth has been in transit once a year for three years.
 void fill(const Size& size) {
   fs::remove_all(size.folder);
   fs::create_directories(size.folder);
@@ -146,8 +166,19 @@ void fill(const Size& size) {
     CEN.NOMBREEST = concat("CENTRO ", centre);
     require(Centros.add(), "centre");
   }
+  int orders = 0;
+  const auto addOrder = [&](const PatientKey& key, Date issued, Date lastDay) {
+    OPTMov.clear();
+    setKey(OPT.patient, key);
+    OPT.NroMov = ++orders;
+    OPT.CentroOrigen = key.centre;
+    OPT.FECHA = issued;
+    OPT.FechaHasta = lastDay;
+    OPT.NOMBRE = "CENTRO DE TRANSITO";
+    require(OPTMov.add(), "transit order");
+  };
   for (int i = 0; i < size.patients; ++i) {
-    const PatientKey key = keyOfPatient(i, 1 + i / perCentre);
+    const PatientKey key = keyOfPatient(i);
     Pacientes.clear();
     setKey(PAC.patient, key);
     PAC.NOMBRE = nameOf(random);
@@ -181,9 +212,18 @@ void fill(const Size& size) {
     DRIFile.clear();
     DRICopy.copyFrom(PAC);
     require(DRIFile.add(), "copy of the first entry");
+    if (i % 5 == 0) {
+      for (const int year : {2021, 2022, 2023}) addOrder(key, Date{1, 3, year}, Date{31, 3, year});
+    }
+  }
+  for (int nth = 0; nth < inTransit; ++nth) {
+    const PatientKey key = keyOfPatient(transitPatient(size, nth));
+    require(Pacientes.updateAll(belongsTo(PAC.patient, key), {{PAC.Tipo, PatientType::InTransit}}), "in transit");
+    addOrder(key, Date{1, 5, 2024}, Date{31, 5, 2024});
+    if (nth % 3 == 0) addOrder(key, Date{1, 6, 2024}, Date{30, 6, 2024});
   }
   PacModul.clear();
-  setKey(PAC3.patient, keyOfPatient((size.centre() - 1) * perCentre + 1, size.centre()));
+  setKey(PAC3.patient, keyOfPatient((size.centre() - 1) * perCentre + 1));
   PAC3.SesionesPrescriptas = 13;
   require(PacModul.add(), "special billing");
   require(transaction.commit(), "commit");
@@ -196,6 +236,7 @@ void fill(const Size& size) {
   const int moved = sqlite3_exec(handle, "UPDATE Pacientes SET CodigoCentro = 1", nullptr, nullptr, nullptr);
   sqlite3_close(handle);
   if (moved != SQLITE_OK) throw std::runtime_error{"cannot gather the patients in one centre"};
+  std::ofstream{stampOf(size)} << fillVersion << '\n';
 }
 
 // The floor: hand-written statements, prepared once, on a connection of their own.
@@ -342,9 +383,7 @@ class PatientList {
 };
 
 /// The patient in the middle of the centre that the figures use.
-PatientKey middlePatient(const Size& size) {
-  return keyOfPatient((size.centre() - 1) * perCentre + 101, size.centre());
-}
+PatientKey middlePatient(const Size& size) { return keyOfPatient((size.centre() - 1) * perCentre + 101); }
 
 /// One figure that is measured at both sizes; its floor, if it has one, is measured beside it.
 struct Probe {
@@ -363,6 +402,7 @@ class AtSize {
     use();
     addListProbes();
     addLookUps();
+    addTransitBatch();
   }
 
   void use() const {
@@ -451,6 +491,28 @@ class AtSize {
     probes_.push_back({"the data of DRI", [patient] {
                          require(DRIFile.first({.where = belongsTo(DRICopy.patient, patient)}), "first entry's copy");
                        }});
+  }
+
+  /// The end-of-transit batch, which finds the same patients in transit at every size; they are put back each time.
+  void addTransitBatch() {
+    const auto putBack = [this] {
+      Transaction transaction{5s};
+      for (int nth = 0; nth < inTransit; ++nth) {
+        (void)Pacientes.updateAll(belongsTo(PAC.patient, keyOfPatient(transitPatient(size_, nth))),
+                                  {{PAC.Tipo, PatientType::InTransit}});
+      }
+      require(transaction.commit(), "back in transit");
+    };
+    const auto run = [] {
+      const StoppedClock clock{figuresDay};
+      require(restorePermanentTypes(), "end of transit");
+    };
+    putBack();
+    run();
+    std::int64_t left = 0;
+    require(Pacientes.count(is(PAC.Tipo, PatientType::InTransit), left), "patients in transit");
+    require(left == inTransit / 3, "only the transits still covered left");
+    probes_.push_back({"the end-of-transit batch", run, {}, putBack});
   }
 
   Size size_;
@@ -842,7 +904,7 @@ void measureForm(qt::Desktop& desktop, const std::string& name, const std::funct
 void measureForms(qt::Desktop& desktop, const Size& size, int runs) {
   useDataFolder(size.folder);
   GLO.Cuenta = size.centre();
-  const PatientKey patient = keyOfPatient((size.centre() - 1) * perCentre + 1, size.centre());
+  const PatientKey patient = keyOfPatient((size.centre() - 1) * perCentre + 1);
   measureForm(
       desktop, "patient form",
       [&] {
@@ -865,7 +927,7 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
   const Size small{1'000, data / "1000"};
   const Size large{100'000, data / "100000"};
   for (const Size* size : {&small, &large}) {
-    if (fs::exists(size->oneCentre() / "cuvela.db")) {
+    if (filledByThisVersion(*size)) {
       // Indexes added since it was filled.
       for (const fs::path& folder : {size->folder, size->oneCentre()}) {
         useDataFolder(folder);
