@@ -70,7 +70,7 @@ void recover(std::string_view what) {
 
 void openDataFolder(const fs::path& given) {
   // A copy: the new session forgets the current data folder, which `given` may be.
-  const fs::path folder = given;
+  const fs::path folder = given;  // NOLINT(performance-unnecessary-copy-initialization)
   resetSession();
   GLO.PathArchivos = folder;
   useDataFolder(folder);

@@ -23,9 +23,8 @@ class CodedField {
   bool accept(bool editable) {
     if (field_.blank()) {
       table_.file.clear();
-    } else if (const Read read = table_.read(field_); reportIfFailed(read, table_.file)) {
-      return false;
-    } else if (read.missing() && editable && !table_.choose(field_)) {
+    } else if (const Read read = table_.read(field_);
+               reportIfFailed(read, table_.file) || (read.missing() && editable && !table_.choose(field_))) {
       return false;
     }
     nameHidden_ = false;
