@@ -161,13 +161,13 @@ class Export {
     const PatientKey patient{PAC.CodigoMutual, PAC.NroAfiliado.toInteger(), PAC.Letra.text(), GLO.Cuenta};
     PacRelevamientos.clear();
     setKey(PAC2.patient, patient);
-    const Status survey = PacRelevamientos.get(PAC2.KeyMutualAfiliado);
+    const Read survey = PacRelevamientos.get(PAC2.KeyMutualAfiliado);
     if (survey.missing()) return {};
     if (survey.failed()) return readFailure(survey, PacRelevamientos);
     TEMPReleva.clear();
     setKey(TRL.patient, patient);
-    const Status copied = TEMPReleva.get(TRL.KeyMutualAfiliado);
-    if (copied) return {};
+    const Read copied = TEMPReleva.get(TRL.KeyMutualAfiliado);
+    if (copied.found()) return {};
     if (copied.failed()) return readFailure(copied, TEMPReleva);
     TRL.copyFrom(PAC2);
     return reported(TEMPReleva.add(), "Error al Cargar Temporal Relevamientos ...");
