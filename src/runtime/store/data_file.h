@@ -82,7 +82,7 @@ class DataFile {
   Record& record() const { return record_; }
   Database& database() const { return database_; }
 
-  /// Checks that the table and its indexes are as declared.
+  /// Checks that the table and its indexes are as declared, and adds a declared index that the table lacks.
   Status open();
   void close();
   /// Makes whatever is missing of the table and its indexes; it never drops a table.
