@@ -108,7 +108,7 @@ class Export {
   /// From emptying the working copies to packing them. Every station of the data folder has the same working copies, so
   /// one station at a time; the lock ends with the process at the latest.
   Outcome makeArchive() {
-    const FileLock alone{dataFolder() / "Exportacion.lock", 0, patience};
+    const FileLock alone{dataFolder() / exportLockName, 0, patience};
     if (alone.state() == FileLock::State::Taken) return Outcome::Busy;
     if (alone.state() == FileLock::State::Failed) return Outcome::NotMade;
     if (!emptyExportFiles() || !fillExportFiles()) return Outcome::StepFailed;

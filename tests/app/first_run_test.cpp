@@ -36,18 +36,51 @@ const Station::Part folderOpener{"folder opener", [](const auto&) {
                                    }
                                  }};
 
+// A database that holds nothing, as a mistyped restore leaves, is as good as missing.
 TEST_F(FirstRun, AFolderThatWasUsedGetsNoNewDatabase) {
   const fs::path database = folder / "cuvela.db";
-  fs::remove(database);
-  for (const char* trace : {"Mails/", "Exp1/", "Pacientes.lock", "cuvela.db-journal"}) {
+  const struct {
+    const char* left;
+    const char* database;
+  } cases[] = {
+      {"Mails/", "missing"},
+      {"Exp1/", "missing"},
+      {"Pacientes.lock", "missing"},
+      {"Exportacion.lock", "missing"},
+      {"cuvela.db-journal", "missing"},
+      {"Exp1/", "empty"},
+      {"Mails/", "without tables"},
+  };
+  for (const auto& [trace, kind] : cases) {
+    fs::remove(database);
+    if (kind == std::string{"empty"}) {
+      ASSERT_TRUE(writeFile(database, ""));
+    } else if (kind == std::string{"without tables"}) {
+      sql("CREATE TABLE t (x); DROP TABLE t");
+    }
+    const std::optional<std::string> before = readFile(database);
     const fs::path left = folder / trace;
     ASSERT_TRUE(left.has_filename() ? writeFile(left, "") : fs::create_directory(left));
     Station station{folderOpener};
-    EXPECT_THAT(station.hear(), HasSubstr("Falta la base de datos cuvela.db en la carpeta de datos")) << trace;
+    EXPECT_THAT(station.hear(), HasSubstr("Falta la base de datos cuvela.db en la carpeta de datos")) << trace << kind;
     EXPECT_EQ(station.finish(), 1);
-    EXPECT_FALSE(fs::exists(database)) << trace;
+    EXPECT_TRUE(readFile(database) == before) << trace << kind;
     fs::remove(left);
   }
+}
+
+// What another program leaves, or a file that bears the name of one of our folders, says nothing of our use.
+TEST_F(FirstRun, AFolderWithOnlyOthersThingsGetsANewDatabase) {
+  fs::remove(folder / "cuvela.db");
+  for (const char* other : {"sincronizacion.lock", "Mails", "Exp1", "Expedientes/", "otra.db-journal"}) {
+    const fs::path left = folder / other;
+    ASSERT_TRUE(left.has_filename() ? writeFile(left, "") : fs::create_directory(left));
+  }
+  Station station{folderOpener};
+  EXPECT_EQ(station.hear(), "");
+  EXPECT_EQ(station.finish(), 0);
+  EXPECT_EQ(rowsOf(folder / "cuvela.db", "SELECT count(*) FROM sqlite_master WHERE name = 'Pacientes'"),
+            std::vector<std::string>{"1"});
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void DataFile::clear() {
 Status DataFile::hold(std::chrono::milliseconds wait) {
   release();
   if (position_.row == 0) return setLastError(Error::NoRecord, label_);
-  auto lock = std::make_unique<FileLock>(database_.file().parent_path() / (label_ + ".lock"), position_.row, wait);
+  auto lock = std::make_unique<FileLock>(holdsFile(), position_.row, wait);
   switch (lock->state()) {
     case FileLock::State::Locked: hold_ = std::move(lock); return setLastError({});
     case FileLock::State::Taken: return setLastError(Error::Held, label_);
@@ -171,6 +171,8 @@ Status DataFile::hold(std::chrono::milliseconds wait) {
   }
   return setLastError({.status = Error::Driver, .file = label_, .driverText = "No se pudo bloquear el registro"});
 }
+
+std::filesystem::path DataFile::holdsFile() const { return database_.file().parent_path() / (label_ + ".lock"); }
 
 void DataFile::release() { hold_.reset(); }
 

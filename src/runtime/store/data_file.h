@@ -130,6 +130,8 @@ class DataFile {
 
   /// Keeps other stations from holding the current record until `release`, or until this process ends.
   Status hold(std::chrono::milliseconds wait);
+  /// The file in whose locks the holds live.
+  std::filesystem::path holdsFile() const;
   void release();
 
  private:

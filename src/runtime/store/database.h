@@ -20,6 +20,9 @@ class Database {
   /// Closes the file in use, and uses this one from now on.
   void use(std::filesystem::path file);
   const std::filesystem::path& file() const;
+  /// Whether its file is missing, or a database without a single table: one made and never set up, or one that a
+  /// restore of a wrong name left empty. A file that cannot be read is not, so that opening it says what is wrong.
+  bool holdsNothing() const;
   Connection& connection() const { return *connection_; }
 
  private:
