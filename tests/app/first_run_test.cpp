@@ -1,3 +1,5 @@
+#include <QProcess>
+
 #include "app/main_program.h"
 #include "app/starter_data.h"
 #include "runtime/system/ini_file.h"
@@ -81,6 +83,45 @@ TEST_F(FirstRun, AFolderWithOnlyOthersThingsGetsANewDatabase) {
   EXPECT_EQ(station.finish(), 0);
   EXPECT_EQ(rowsOf(folder / "cuvela.db", "SELECT count(*) FROM sqlite_master WHERE name = 'Pacientes'"),
             std::vector<std::string>{"1"});
+}
+
+/// Runs the README's restore in the data folder; its exit status, and what it says when it refuses.
+std::pair<int, std::string> restore(const fs::path& folder, const std::string& backup) {
+  QProcess process;
+  process.setWorkingDirectory(QString::fromStdString(toText(folder)));
+  process.start(CUVELA_TOOLS "/restore", {QString::fromStdString(backup)});
+  process.waitForFinished();
+  return {process.exitCode(), process.readAllStandardError().toStdString()};
+}
+
+TEST_F(FirstRun, ARestoreOverwritesTheDatabaseOnlyWithASoundBackupOfOurs) {
+  const fs::path database = folder / "cuvela.db";
+  givenPatient();
+  ASSERT_TRUE(fs::copy_file(database, folder / "respaldo.db"));
+  givenPatient({}, {coverage::Pami, 1002, "", 1});
+
+  std::string damaged = *readFile(database);
+  damaged.replace(damaged.size() / 2, 3000, 3000, '\xff');
+  ASSERT_TRUE(writeFile(folder / "dañado.db", damaged) && writeFile(folder / "vacio.db", ""));
+  ASSERT_EQ(QProcess::execute("sqlite3",
+                              {QString::fromStdString(toText(folder / "ajena.db")), "CREATE TABLE clientes (nombre)"}),
+            0);
+  const std::optional<std::string> before = readFile(database);
+  for (const auto& [backup, said] : {std::pair{"respaldo-2026-12-92.db", "there is no backup file"},
+                                     {"dañado.db", "damaged"},
+                                     {"ajena.db", "not a database of cuvela"},
+                                     {"vacio.db", "not a database of cuvela"}}) {
+    const auto [status, refusal] = restore(folder, backup);
+    EXPECT_EQ(status, 1) << backup;
+    EXPECT_THAT(refusal, HasSubstr(said));
+    EXPECT_TRUE(readFile(database) == before) << backup;
+  }
+  EXPECT_FALSE(fs::exists(folder / "respaldo-2026-12-92.db"));
+
+  // Even over an empty database, as a careless restore leaves.
+  ASSERT_TRUE(writeFile(database, ""));
+  EXPECT_EQ(restore(folder, "respaldo.db"), std::pair(0, std::string{}));
+  EXPECT_EQ(count(Pacientes), 1);
 }
 
 }  // namespace
