@@ -35,8 +35,9 @@ Database& mainDatabase();
 void useDataFolder(const std::filesystem::path& folder);
 
 /// Once a statement has waited for the other stations in vain, those after it give up at once, until one gets through,
-/// a transaction begins with a wait of its own, or this is called. The windows call it whenever they wait for the
-/// person, so that one gesture does not wait again for every read it makes.
+/// a transaction begins with a wait of its own, or this is called. The windows call it when they wait for the person's
+/// next gesture or take an answer to a question, so that one gesture does not wait again for every read it makes, nor
+/// for every notice that it shows.
 void waitForOtherStationsAgain();
 
 enum class Operation { Read, Write, Begin, Commit };
