@@ -85,10 +85,13 @@ Status write(const DataFile& file, std::string sql) {
   return file.database().connection().run(Operation::Write, file.label(), {std::move(sql)});
 }
 
-/// Writes every declared index that is not there as declared, in a transaction of its own unless one is open.
-Status writeIndexes(const DataFile& file, Definitions present) {
+/// Writes every declared index that is not there as declared, in a transaction of its own unless one is open. What is
+/// there is read within it, as another station may have just written the same.
+Status writeIndexes(const DataFile& file) {
   std::optional<Transaction> own;
   if (!Transaction::current()) own.emplace(Connection::usualWait, file.database());
+  Definitions present;
+  RETURN_IF_ERROR(readIndexes(file, present));
   for (const auto& [name, definition] : declaredIndexes(file)) {
     if (present[name] == definition) continue;
     RETURN_IF_ERROR(write(file, "DROP INDEX IF EXISTS " + name));
@@ -220,7 +223,7 @@ Status verify(const DataFile& file) {
       return present != indexes.end() && present->second != index.second;
     });
     if (damaged) return setLastError(Error::InvalidKey, file.label());
-    const Status added = writeIndexes(file, indexes);
+    const Status added = writeIndexes(file);
     // Rows that a unique key no longer tells apart are a damaged key too.
     if (added == Error::DuplicateKey) return setLastError(Error::InvalidKey, file.label());
     RETURN_IF_ERROR(added);
@@ -236,9 +239,7 @@ Status create(const DataFile& file) {
 
   Transaction transaction{Connection::usualWait, file.database()};
   RETURN_IF_ERROR(write(file, createTable(file)));
-  Definitions indexes;
-  RETURN_IF_ERROR(readIndexes(file, indexes));
-  RETURN_IF_ERROR(writeIndexes(file, indexes));
+  RETURN_IF_ERROR(writeIndexes(file));
   return transaction.commit();
 }
 
