@@ -114,8 +114,17 @@ LookUp::LookUp(std::string prompt, Field& field, Picture picture, CodeTable tabl
   for (const Control& part : {code, chooser, name}) add(part);
 }
 
-Control tableList(std::string prompt, Field& field, CodeTable table) {
+Control tableList(std::string prompt, Field& field, CodeTable table, Unlisted unlisted) {
   const Control list = dropList(std::move(prompt), field);
+  if (unlisted == Unlisted::Refused) {
+    list.onAccept([list, &field] {
+      if (std::ranges::any_of(list.state().choices, [&](const Choice& row) { return row.value == field.value(); })) {
+        return;
+      }
+      beep();
+      list.focus();
+    });
+  }
   return list.onOpen([list, table] {
     const OpenFiles open{table.file};
     std::vector<Choice> rows;
