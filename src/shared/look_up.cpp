@@ -127,8 +127,15 @@ Control tableList(std::string prompt, Field& field, CodeTable table, Unlisted un
   }
   return list.onOpen([list, table] {
     const OpenFiles open{table.file};
+    const Snapshot before = table.file.record().snapshot();
+    const Position place = table.file.position();
     std::vector<Choice> rows;
-    if (!table.file.forEach({.memos = Memos::Skip}, [&] { rows.push_back({concat(table.name), table.code}); })) {
+    const Status read = table.file.forEach({.memos = Memos::Skip, .only = {table.code, table.name}}, [&] {
+      rows.push_back({concat(table.name), table.code});
+    });
+    table.file.record().restore(before);
+    table.file.setPosition(place);
+    if (!read) {
       SHOWWARNING(Warning::ReadFailed, table.file.label());
       return list.window().close();
     }

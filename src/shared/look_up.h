@@ -78,7 +78,8 @@ enum class Unlisted {
   Refused,
 };
 
-/// A drop list of a table's names, in alphabetical order, that stores the code. It is read when its window opens.
+/// A drop list of a table's names, in alphabetical order, that stores the code. It reads the codes and names when its
+/// window opens, and leaves the table's buffer as it was.
 Control tableList(std::string prompt, Field& field, CodeTable table, Unlisted unlisted = Unlisted::Passes);
 
 }  // namespace cuvela
