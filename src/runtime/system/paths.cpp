@@ -23,16 +23,33 @@ std::optional<std::string> readFile(const fs::path& file, std::uintmax_t limit) 
   return bytes;
 }
 
-bool writeFile(const fs::path& file, std::string_view bytes) {
+bool writeFile(const fs::path& file, std::string_view bytes, const fs::path& like) {
   const fs::path draft = fs::path{file} += ".new";
   std::ofstream stream{draft, std::ios::binary};
   stream.write(bytes.data(), std::ssize(bytes));
   stream.close();
   std::error_code error;
+  if (stream) permitLike(draft, like);
   if (stream) fs::rename(draft, file, error);
   if (stream && !error) return true;
   fs::remove(draft, error);
   return false;
+}
+
+void permitLike(const fs::path& made, const fs::path& like) {
+  std::error_code failed;
+  if (like.empty()) return;
+  fs::perms bits = fs::status(like, failed).permissions() & fs::perms::all;
+  if (failed) return;
+  if (fs::is_directory(made, failed)) {
+    using enum fs::perms;
+    for (const auto& [read, search] :
+         {std::pair{owner_read, owner_exec}, {group_read, group_exec}, {others_read, others_exec}}) {
+      if ((bits & read) != none) bits |= search;
+    }
+  }
+  // Another user's file keeps the bits it has.
+  fs::permissions(made, bits, failed);
 }
 
 }  // namespace cuvela
