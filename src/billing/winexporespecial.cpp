@@ -93,7 +93,7 @@ class Export {
     if (outcome == Outcome::LockLost) {
       generate_.caption(caption);
       return notice(concat("Se borró o reemplazó el archivo ", toText(lockFile()),
-                           " mientras se generaba la exportación, y otra estación pudo usar los mismos archivos de "
+                           " mientras se generaba la exportación.|Otra estación pudo usar los mismos archivos de "
                            "trabajo: para no enviar datos ajenos, no se generó el archivo. Genérelo nuevamente."));
     }
     if (outcome == Outcome::StepFailed) return window_.close();

@@ -291,6 +291,25 @@ TEST_F(AssociationExport, AStationWhoseLockWasRemovedShipsNothingAndSaysSo) {
   EXPECT_EQ(unpacked(mailed), centreOne);
 }
 
+TEST_F(AssociationExport, OnceItsLockIsGoneItWritesNothingMoreIntoTheWorkingCopies) {
+  const fs::path lock = folder / "Exportacion.lock";
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo");
+  int begun = 0;
+  injectFaults([&](Operation operation, std::string_view) -> Status {
+    // Removed, and taken by another station, as the patients are about to be copied.
+    if (operation == Operation::Begin && ++begun == 3) {
+      fs::remove(lock);
+      write(lock, "");
+    }
+    return {};
+  });
+  user.press(generate).expectMessage("Se borró o reemplazó el archivo").expectWindow("  Exportación de Archivos");
+  injectFaults({});
+  EXPECT_THAT(exported(), ElementsAre("0", "0"));
+  EXPECT_FALSE(fs::exists(mailed));
+  user.leave();
+}
+
 /// Exports its centre's patients over and over, and checks each archive that it is told was made. It says what went
 /// wrong, one line each, then how many archives it made and how many times another station was exporting.
 const Station::Part exporter{"exporting station", [](const Station::Arguments& arguments) {

@@ -23,13 +23,12 @@ std::optional<std::string> readFile(const fs::path& file, std::uintmax_t limit) 
   return bytes;
 }
 
-bool writeFile(const fs::path& file, std::string_view bytes, const fs::path& like) {
+bool writeFile(const fs::path& file, std::string_view bytes) {
   const fs::path draft = fs::path{file} += ".new";
   std::ofstream stream{draft, std::ios::binary};
   stream.write(bytes.data(), std::ssize(bytes));
   stream.close();
   std::error_code error;
-  if (stream) permitLike(draft, like);
   if (stream) fs::rename(draft, file, error);
   if (stream && !error) return true;
   fs::remove(draft, error);
@@ -37,8 +36,8 @@ bool writeFile(const fs::path& file, std::string_view bytes, const fs::path& lik
 }
 
 void permitLike(const fs::path& made, const fs::path& like) {
-  std::error_code failed;
   if (like.empty()) return;
+  std::error_code failed;
   fs::perms bits = fs::status(like, failed).permissions() & fs::perms::all;
   if (failed) return;
   if (fs::is_directory(made, failed)) {

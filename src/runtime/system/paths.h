@@ -13,9 +13,8 @@ std::string toText(const std::filesystem::path& path);
 
 /// The bytes of a regular file; nothing when it cannot be read or is longer than `limit`.
 std::optional<std::string> readFile(const std::filesystem::path& file, std::uintmax_t limit = 16 << 20);
-/// Replaces the file only once all the bytes are written. It takes the permission bits of `like`, when one is given.
-[[nodiscard]] bool writeFile(const std::filesystem::path& file, std::string_view bytes,
-                             const std::filesystem::path& like = {});
+/// Replaces the file only once all the bytes are written.
+[[nodiscard]] bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Gives a file or folder that this process has just made the permission bits of `like` (the database), whatever the
 /// process's mask: stations run by other users of the data folder must write it as they write the database. A folder
