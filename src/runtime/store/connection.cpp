@@ -111,7 +111,7 @@ Status Connection::open(std::string_view label, bool create) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   const bool made = create && !std::filesystem::exists(file_, unreadable) && !unreadable;
   int result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
-  // Its journal takes its bits from it.
+  // Stations of other users write it too; its journal takes its bits from it.
   if (result == SQLITE_OK && made) permitLike(file_, like_);
   if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) {
