@@ -1,5 +1,6 @@
 #include "runtime/store/transaction.h"
 #include "runtime/store/view.h"
+#include "runtime/system/paths.h"
 #include "shared/patient_key.h"
 #include "support/fixture.h"
 #include "support/station.h"
@@ -139,6 +140,15 @@ TEST_F(Store, GivesUpOnALockAfterItsWait) {
   Transaction transaction{50ms};
   EXPECT_EQ(transaction.status(), Error::Locked);
   EXPECT_EQ(add(1), Error::Locked);
+}
+
+TEST_F(Store, AHoldWhoseLockFileCannotBeUsedNamesItAndWhy) {
+  givenPatient();
+  ASSERT_TRUE(Pacientes.first({}).found());
+  std::filesystem::create_directory(folder / "Pacientes.lock");
+  EXPECT_EQ(Pacientes.hold(0s), Error::Driver);
+  EXPECT_THAT(lastError().driverText,
+              HasSubstr("no se puede usar el archivo " + toText(folder / "Pacientes.lock") + ": es una carpeta"));
 }
 
 TEST_F(Store, StampsItsDatabaseAndOneThatAnEarlierVersionMade) {

@@ -17,8 +17,8 @@ class Database {
   explicit Database(std::filesystem::path file = {});
   ~Database();
 
-  /// Closes the file in use, and uses this one from now on.
-  void use(std::filesystem::path file);
+  /// Closes the file in use, and uses this one from now on. Made, it takes the permission bits of `like`.
+  void use(std::filesystem::path file, std::filesystem::path like = {});
   const std::filesystem::path& file() const;
   Connection& connection() const { return *connection_; }
 
