@@ -116,7 +116,9 @@ TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
   show([&](Window&) { return Rows{entry("T", text, "s10"), entry("N", number, "n_5"), button("Ok", {})}; });
   const std::pair<std::string, std::string> pasted[] = {
       {"GARCÍA\r\n", "GARCÍA"},
-      {"\tA\aB\033C\177\n", "ABC"},
+      {"A\aB\033C\177\n", "ABC"},
+      // Two cells of a spreadsheet's row.
+      {"NÚÑEZ\tANA", "NÚÑEZ ANA"},
   };
   for (const auto& [clipboard, kept] : pasted) {
     user.paste("T", clipboard).press("Ok");
@@ -124,8 +126,11 @@ TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
   }
   user.typeWithoutLeaving("T", "AB\aC\033\177").keys("D").press("Ok");
   EXPECT_EQ(text.text(), "ABCD");
-  user.paste("N", "1\t2\r\n").press("Ok");
+  user.paste("N", "12\r\n").press("Ok");
   EXPECT_EQ(number, 12);
+  // Two numbers are not one.
+  user.paste("N", "3\t4").press("Ok");
+  EXPECT_TRUE(number == 12 && user.isOn("N"));
 }
 
 TEST_F(WindowTest, ATextBoxStopsAtItsFieldsWidth) {
