@@ -112,6 +112,43 @@ TEST_F(WindowTest, TabStopsOnceInAGroupOfChoicesAndATabWithNothingToShowIsNotOff
   EXPECT_FALSE(fromGui([] { return desktop().findChild<QTabWidget*>()->isTabVisible(1); }));
 }
 
+TEST_F(WindowTest, CtrlTabTurnsTheShownTabsFromAnyControl) {
+  show([&](Window&) {
+    return Rows{
+        entry("N", number, "n3"),
+        Tabs{Tab{"A", entry("T", text, "s10")}, Tab{"B", entry("Oculto", text, "s10")}.hide(),
+             Tab{"C", check("Ch", code)}},
+        button("Ok", {}),
+    };
+  });
+  const struct {
+    const char* from;
+    const char* key;
+    int tab;
+  } presses[] = {{"N", "Ctrl+Tab", 2},
+                 {"Ok", "Ctrl+Tab", 0},
+                 {"T", "Ctrl+Tab", 2},
+                 {"Ch", "Ctrl+Shift+Tab", 0},
+                 {"N", "Ctrl+Shift+Tab", 2}};
+  for (const auto& [from, key, tab] : presses) {
+    user.focus(from).key(key);
+    EXPECT_EQ(fromGui([] { return desktop().findChild<QTabWidget*>()->currentIndex(); }), tab) << from << " " << key;
+  }
+  EXPECT_TRUE(user.isOn("N"));
+}
+
+TEST_F(WindowTest, TheArrowsChooseAsWellInAGroupWithNothingChosen) {
+  show([&](Window&) {
+    return Rows{options("Op", code, {{"Uno", 1}, {"Dos", 2}, {"Tres", 3}}), button("Ninguno", [&] { code = 0; })};
+  });
+  for (const char* arrow : {"Down", "Right", "Up", "Left"}) {
+    user.choose("Op", "Uno").focus("Op").key(arrow);
+    const std::string withAChoice = user.text("Op");
+    user.press("Ninguno").focus("Op").key(arrow);
+    EXPECT_EQ(user.text("Op"), withAChoice) << arrow;
+  }
+}
+
 TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
   show([&](Window&) { return Rows{entry("T", text, "s10"), entry("N", number, "n_5"), button("Ok", {})}; });
   const std::pair<std::string, std::string> pasted[] = {

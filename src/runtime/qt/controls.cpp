@@ -185,7 +185,23 @@ class CheckPeer : public CaptionedPeer<QCheckBox> {
   }
 };
 
-class RadioPeer : public CaptionedPeer<QRadioButton> {
+/// In a group with nothing chosen, an arrow chooses the button it comes to, as it does once there is a choice.
+class RadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override {
+    const auto group = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool chooses = oneOf(event->key(), Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right) &&
+                         std::ranges::none_of(group, &QRadioButton::isChecked);
+    QRadioButton::keyPressEvent(event);
+    auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    if (chooses && group.contains(reached)) reached->click();
+  }
+};
+
+class RadioPeer : public CaptionedPeer<RadioButton> {
  public:
   RadioPeer(ControlState& control, QWidget* parent) : CaptionedPeer{control, parent} {
     QObject::connect(&w, &QRadioButton::clicked, [&control] {
