@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,20 +47,57 @@ class WindowTest : public Fixture {
   std::vector<std::string> log;
 };
 
-TEST_F(WindowTest, RejectsWhatThePictureOrTheFieldCannotHold) {
+/// How much of the widget is drawn in about that colour.
+int pixelsIn(QWidget& widget, const QColor& colour) {
+  const QImage image = widget.grab().toImage();
+  int near = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      near += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                  std::abs(pixel.blue() - colour.blue()) <
+              60;
+    }
+  }
+  return near;
+}
+
+TEST_F(WindowTest, RejectsWhatThePictureOrTheFieldCannotHoldAndMarksTheEntryUntilItIsRight) {
   number = 7;
-  show([&](Window&) {
-    return Rows{entry("N", number, "n_5"), entry("T", text, "s10"), button("Ok", logs("pressed"))};
-  });
+  show([&](Window&) { return Rows{entry("N", number, "n_5"), entry("T", text, "s3"), button("Ok", logs("pressed"))}; });
+  // A silent bell must not hide the refusal: the entry shows it until it holds a value again.
+  const auto marked = [](int entry) {
+    return fromGui([entry] {
+      return pixelsIn(*desktop().frames().back()->findChildren<QLineEdit*>()[entry], qt::colourOf(Colour::Red)) > 40;
+    });
+  };
+  EXPECT_FALSE(marked(0));
   for (const char* typed : {"40000", "12x", "123456"}) {
     const int beeps = user.beeps();
     user.typeWithoutLeaving("N", typed).press("Ok");
     EXPECT_TRUE(user.beeps() == beeps + 1 && user.isOn("N") && user.text("N") == "7") << typed;
+    EXPECT_TRUE(marked(0) && !marked(1)) << typed;
   }
   EXPECT_THAT(log, IsEmpty());
-  user.typeWithoutLeaving("N", "32767").press("Ok");
+  user.typeWithoutLeaving("N", "327").keys("6");
+  EXPECT_TRUE(marked(0));
+  user.keys("7").press("Ok");
   EXPECT_EQ(number, 32767);
   EXPECT_THAT(log, ElementsAre("pressed"));
+  EXPECT_FALSE(marked(0));
+
+  // Left with the value it kept, it is right again.
+  user.type("N", "x");
+  EXPECT_TRUE(user.isOn("N") && marked(0));
+  user.key("Tab");
+  EXPECT_TRUE(user.isOn("T") && !marked(0));
+
+  // A key that the entry's width stops is refused as well, until the entry is left.
+  const int beeps = user.beeps();
+  user.typeWithoutLeaving("T", "abcd");
+  EXPECT_TRUE(user.beeps() == beeps + 1 && marked(1));
+  user.press("Ok");
+  EXPECT_TRUE(text.text() == "abc" && !marked(1));
 }
 
 TEST_F(WindowTest, TheAcceptAllPassVisitsUsableControlsOnEveryTabInOrder) {
@@ -290,21 +328,6 @@ TEST_F(WindowTest, AltWithAKeyThatNothingTakesTypesNothing) {
   EXPECT_THAT(log, ElementsAre("ok"));
 }
 
-/// How much of the widget is drawn in the colour that marks what Enter or the keyboard works.
-int markedPixels(QWidget& widget) {
-  const QImage image = widget.grab().toImage();
-  int marked = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      marked += std::abs(pixel.red() - qt::accent.red()) + std::abs(pixel.green() - qt::accent.green()) +
-                    std::abs(pixel.blue() - qt::accent.blue()) <
-                60;
-    }
-  }
-  return marked;
-}
-
 TEST_F(WindowTest, AMessageOpenedByTheMouseMarksItsDefaultButtonAndFitsItsTitle) {
   show([&](Window&) {
     return button("Preguntar",
@@ -315,7 +338,7 @@ TEST_F(WindowTest, AMessageOpenedByTheMouseMarksItsDefaultButtonAndFitsItsTitle)
     QMessageBox& box = messageBox();
     for (QAbstractButton* button : box.buttons()) {
       const bool preferred = button == box.defaultButton();
-      EXPECT_EQ(markedPixels(*button) > 20, preferred) << button->text().toStdString();
+      EXPECT_EQ(pixelsIn(*button, qt::accent) > 20, preferred) << button->text().toStdString();
     }
     // Room for the title in a bold face, and for the icon and the buttons of a title bar.
     QFont bold = box.font();

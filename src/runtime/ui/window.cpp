@@ -117,7 +117,9 @@ void Window::dispatch(const Event& event) {
     case Type::RightClick: return onRightClick_();
     case Type::Activated: return void(runHandlers(onActivate_));
     case Type::Resized: return control->list.onEvent(event);
-    case Type::Left: return void(takeTyped(*control));
+    case Type::Left:
+      if (!control->typed) control->refused = false;  // left with the value it kept
+      return void(takeTyped(*control));
     default: break;
   }
   if (event.type == Type::Pressed && control->closes) return press(*control);
@@ -156,6 +158,7 @@ bool Window::takeTyped(ControlState& control) {
   if (!control.typed) return true;
   const bool fits = storeTyped(control);
   control.typed.reset();
+  control.refused = !fits;
   if (fits && accepted(control)) return true;
 
   if (!fits) {
