@@ -130,9 +130,12 @@ namespace {
 
 /// Where the centre's export for the association is made and left for mailing.
 void makeExportFolders() {
-  std::error_code ignored;  // the export itself reports a folder that is missing
-  std::filesystem::create_directories(GLO.PathArchivos / concat("Exp", GLO.Cuenta), ignored);
-  std::filesystem::create_directories(GLO.PathArchivos / "Mails", ignored);
+  for (const std::filesystem::path& folder :
+       {GLO.PathArchivos / concat("Exp", GLO.Cuenta), GLO.PathArchivos / "Mails"}) {
+    std::error_code ignored;  // the export itself reports a folder that is missing
+    // Stations of other users write there too.
+    if (std::filesystem::create_directories(folder, ignored)) permitLike(folder, mainDatabase().file());
+  }
 }
 
 }  // namespace

@@ -33,14 +33,9 @@ constexpr std::chrono::seconds patience{1};
 
 enum Destination { None = 0, Diskette = 1, MailsFolder = 2 };
 
-/// How an export ended: with its archive, without it, in a step that has told the user already, or before it began,
-/// since another station was exporting.
-enum class Outcome { Made, NotMade, StepFailed, Busy };
-
-/// A transaction on an export file, whose failure to begin is told with its code.
-bool transactOn(DataFile& file, const std::function<WorkStatus()>& work, const std::string& notBegun) {
-  return transact(work, {.notBegun = notBegun, .notBegunWithCode = true}, file.database()).committed();
-}
+/// How an export ended: with its archive, without it, in a step that has told the user already, before it began (since
+/// another station was exporting, or the lock file cannot be used), or once its lock was gone.
+enum class Outcome { Made, NotMade, StepFailed, Busy, Unusable, LockLost };
 
 /// A read that could not tell whether the record is there ends the export as a failed write does, told as a read.
 WorkStatus readFailure(Status status, const DataFile& file) {
@@ -79,6 +74,9 @@ class Export {
   static fs::path mailsFolder() { return dataFolder() / "Mails"; }
   static fs::path disketteFolder() { return settings().path("Exportación", "UnidadA", "A:\\"); }
   static std::string archiveName() { return concat(exportedCoverage, GLO.Cuenta, ".RAR"); }
+  static fs::path lockFile() { return dataFolder() / exportLockName; }
+  /// What the files that the export makes take their permission bits from.
+  static const fs::path& database() { return Pacientes.database().file(); }
 
   void generate() {
     if (destination_ == None) {
@@ -92,10 +90,18 @@ class Export {
       generate_.caption(caption);
       return notice("Otra estación está generando un archivo de exportación. Intente nuevamente cuando termine.");
     }
+    if (outcome == Outcome::LockLost) {
+      generate_.caption(caption);
+      return notice(concat("Se borró o reemplazó el archivo ", toText(lockFile()),
+                           " mientras se generaba la exportación.|Otra estación pudo usar los mismos archivos de "
+                           "trabajo: para no enviar datos ajenos, no se generó el archivo. Genérelo nuevamente."));
+    }
     if (outcome == Outcome::StepFailed) return window_.close();
     generate_.caption("Archivo Generado");
-    if (outcome == Outcome::NotMade) {
-      notice(failedExport);
+    if (outcome == Outcome::NotMade || outcome == Outcome::Unusable) {
+      notice(outcome == Outcome::NotMade
+                 ? failedExport
+                 : concat(failedExport, "|No se puede usar el archivo ", toText(lockFile()), ": ", lockFailure_, "."));
       return window_.close();
     }
     if (toMails())
@@ -108,16 +114,40 @@ class Export {
   /// From emptying the working copies to packing them. Every station of the data folder has the same working copies, so
   /// one station at a time; the lock ends with the process at the latest.
   Outcome makeArchive() {
-    const FileLock alone{dataFolder() / exportLockName, 0, patience};
-    if (alone.state() == FileLock::State::Taken) return Outcome::Busy;
-    if (alone.state() == FileLock::State::Failed) return Outcome::NotMade;
-    if (!emptyExportFiles() || !fillExportFiles()) return Outcome::StepFailed;
-    const bool made =
-        emptyExportFolder() && (destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails());
+    lock_.emplace(lockFile(), 0, database(), patience);
+    lost_ = false;
+    const Outcome outcome = makeArchiveAlone();
+    lockFailure_ = lock_->failure();
+    lock_.reset();
+    return outcome;
+  }
+
+  Outcome makeArchiveAlone() {
+    if (lock_->state() == FileLock::State::Taken) return Outcome::Busy;
+    if (lock_->state() == FileLock::State::Failed) return Outcome::Unusable;
+    const bool filled = emptyExportFiles() && fillExportFiles();
+    const bool made = filled && alone() && emptyExportFolder() &&
+                      (destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails());
+    if (lost_) return Outcome::LockLost;
+    if (!filled) return Outcome::StepFailed;
     return made ? Outcome::Made : Outcome::NotMade;
   }
 
-  static bool emptyExportFiles() {
+  /// Whether this station still has the working copies to itself. Once its lock was removed, another station may
+  /// have taken a new one, so from then on this one writes nothing and ships nothing.
+  bool alone() {
+    lost_ = lost_ || !lock_->held();
+    return !lost_;
+  }
+
+  /// A transaction on an export file, whose failure to begin is told with its code. The lock is looked at once the
+  /// transaction holds the file: a station that has lost it cannot write between another's steps.
+  bool transactOn(DataFile& file, const std::function<WorkStatus()>& work, const std::string& notBegun) {
+    const auto whileAlone = [&] { return alone() ? work() : refused(Error::Held); };
+    return transact(whileAlone, {.notBegun = notBegun, .notBegunWithCode = true}, file.database()).committed();
+  }
+
+  bool emptyExportFiles() {
     for (auto [file, failure] : {std::pair{&TEMPacientes, "Error al borrar temporal de Pacientes ..."},
                                  std::pair{&TEMPReleva, "Error al borrar temporal de Relevamientos ..."}}) {
       const auto empty = [file = file, failure = failure] { return reported(file->removeAll({}), failure); };
@@ -128,7 +158,7 @@ class Export {
 
   /// The current centre's patients of the coverage, and the surveys of those who have one. Each file is a database of
   /// its own, so that the patients stored first go again when the surveys fail.
-  static bool fillExportFiles() {
+  bool fillExportFiles() {
     if (!fill(TEMPacientes, copyPatient)) return false;
     if (fill(TEMPReleva, CopiarRelevamiento)) return true;
     (void)emptyExportFiles();
@@ -136,7 +166,7 @@ class Export {
   }
 
   /// One pass over the exported patients, in a transaction on the export file.
-  static bool fill(DataFile& file, WorkStatus (*copy)()) {
+  bool fill(DataFile& file, WorkStatus (*copy)()) {
     return transactOn(
         file,
         [&] {
@@ -211,7 +241,7 @@ class Export {
                                .buttons = {MessageButton{Answer::Yes, "&Si"}, MessageButton{Answer::No}},
                                .preferred = Answer::Yes,
                                .beeps = true});
-    if (answer != Answer::Yes) return false;
+    if (answer != Answer::Yes || !alone()) return false;
     notice("Inserte un diskete (sin información) en la unidad A ");
     return pack(disketteFolder(), "A");
   }
@@ -219,13 +249,14 @@ class Export {
   bool GenerarArchivoMails() { return pack(mailsFolder(), "a"); }
 
   /// A fresh archive of the export folder in `destination`, by the outside archiver when the settings name one.
-  static bool pack(const fs::path& destination, const std::string& command) {
+  bool pack(const fs::path& destination, const std::string& command) {
     const fs::path archive = destination / archiveName();
     std::error_code failed;
-    if (!fs::is_directory(destination, failed)) return false;
+    if (!fs::is_directory(destination, failed) || !alone()) return false;
     // An earlier archive would hide a failed run, and the archiver would add to it.
     fs::remove(archive, failed);
-    if (failed || !copyWorkingFiles()) return false;
+    // Still alone after copying: no other station can have written the working copies meanwhile.
+    if (failed || !copyWorkingFiles() || !alone()) return false;
     const std::string archiver = settings().get("Exportación", "Compresor");
     bool packed = false;
     if (archiver.empty()) {
@@ -234,7 +265,10 @@ class Export {
       const std::optional<int> status = runProgram(toPath(archiver), {command, toText(archive)}, exportFolder());
       packed = status == 0;
     }
-    if (packed && fs::is_regular_file(archive, failed) && fs::file_size(archive, failed) > 0 && !failed) return true;
+    if (packed && fs::is_regular_file(archive, failed) && fs::file_size(archive, failed) > 0 && !failed) {
+      permitLike(archive, database());
+      return true;
+    }
     // What a failed archiver left must not be mailed by mistake.
     fs::remove(archive, failed);
     return false;
@@ -257,6 +291,9 @@ class Export {
     if (!startProgram(toPath(program))) notice("No se pudo iniciar " + program);
   }
 
+  std::optional<FileLock> lock_;
+  bool lost_ = false;
+  std::string lockFailure_;
   Byte destination_;
   Text<100> mailClient_;
   Dialog window_{"  Exportación de Archivos"};

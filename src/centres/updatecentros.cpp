@@ -73,16 +73,6 @@ Control directorTab(const Director& director) {
              }};
 }
 
-/// A drop list that holds the save back, without a word, until one of its names is chosen.
-Control requiredList(std::string prompt, Field& field, const CodeTable& table) {
-  const Control list = tableList(std::move(prompt), field, table);
-  return list.onAccept([list, &field, table] {
-    const Read chosen = table.file.exists(is(table.code, field));
-    if (!chosen.found()) list.focus();
-    (void)reportIfFailed(chosen, table.file);
-  });
-}
-
 class CentreForm {
  public:
   void run() {
@@ -108,7 +98,7 @@ class CentreForm {
         Row{entry("Departamento:", CEN.PartidoDepartamento, "s50").width(wide).tip("Partido o Departamento"),
             LocalityLookUp{"Ciudad:", CEN.CodPostal, CEN.OrdenCodPostal, "n_4b"}},
         Row{entry("Telefono:", CEN.Telefonos, "s100").width(wide), entry("e Mail:", CEN.Email, "s100").width(wide)},
-        requiredList("Asociación a la que pertenece", CEN.Conductor, conductors()),
+        tableList("Asociación a la que pertenece", CEN.Conductor, conductors(), Unlisted::Refused),
         // The long prompts of the keys get a column of their own, away from the short ones above.
         Rows{
             Line{entry("Clave Instalación equipamiento informático (PAMI):", CEN.ClavePAMI, "n_5b")
@@ -127,7 +117,7 @@ class CentreForm {
     return Tab{
         "Datos Grales del Centro",
         Rows{
-            requiredList("Depende de :", CEN.Dependencia, dependencies()),
+            tableList("Depende de :", CEN.Dependencia, dependencies(), Unlisted::Refused),
             Row{entry("Nro INCUCAI:", CEN.NroINCUCAI, "n_10B"),
                 entry("Nro Cuit:", CEN.CUIT, cuitPicture).onAccept([this] { checkCuit(); })},
             Row{entry("Nro. de Insc. S.S.S.:", CEN.NroInscripcionSSS, "s15").tip("Nro. de Inscripción en la S.S.S."),

@@ -47,17 +47,6 @@ const std::vector<RequiredAnswer> requiredAnswers{
 };
 // clang-format on
 
-/// Only a training of the list can be saved, even when the stored one has gone from it.
-Control trainingList() {
-  const Control list =
-      tableList("Capacitación Laboral:", PAC2.CapacitacionLaboral, {Capacitacion, CAP.CODIGO, CAP.DESCRIPCION, {}});
-  return list.onAccept([list] {
-    const std::vector<Choice>& rows = list.state().choices;
-    const auto listed = [](const Choice& row) { return row.value == PAC2.CapacitacionLaboral.value(); };
-    if (std::ranges::none_of(rows, listed)) list.focus();
-  });
-}
-
 Control work() {
   return Rows{
       Group{"Capacidad Laboral", options("", PAC2.SituacionLaboral,
@@ -129,7 +118,9 @@ class SurveyForm {
     form_.run(Rows{
         Line{entry("Fecha del Informe:", PAC2.FechaRelevamiento, "d6b").tip("Fecha del Relevamiento"),
              calendarButton(PAC2.FechaRelevamiento)},
-        trainingList(),
+        // Only a training of the list is saved, even when the stored one has gone from it.
+        tableList("Capacitación Laboral:", PAC2.CapacitacionLaboral, {Capacitacion, CAP.CODIGO, CAP.DESCRIPCION, {}},
+                  Unlisted::Refused),
         Columns{work(), Rows{studiesAndIncome(), dwelling()}},
     });
   }

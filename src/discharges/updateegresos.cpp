@@ -190,13 +190,14 @@ class MovementWindow {
     if (inserting()) {
       EGR.FECHAMOVIMIENTO = today();
       if (discharge()) EGR.SesionesFacturar = int{PAC.SESIONES};
+      form_.markUnchanged();
     } else {
+      // Counted as changes: the movement is written as the window shows it, even when accepted untouched.
       state_.originalDate = EGR.FECHAMOVIMIENTO;
       if (EGR.DIALISISPERIODO > 0) EGR.DIALISISPERIODO = 1;
       if (discharge()) DisponerPorMotivoCambio();
     }
     form_.okButton.enabledWhen([this] { return state_.kind != MovementForm::Undecided; });
-    form_.markUnchanged();
   }
 
   /// A new movement is a discharge of an active patient; a stored one of no known kind cannot be saved.

@@ -69,10 +69,7 @@ class TransitOrderForm {
   }
 
   void open() {
-    if (form_.inserting()) {
-      OPT.CentroOrigen = GLO.Cuenta;
-      OPT.OrdenCodPostal = 1;
-    }
+    if (form_.inserting()) OPT.CentroOrigen = GLO.Cuenta;
     const Read patient = readPatient(keyOf(OPT.patient));
     if (reportIfFailed(patient, Pacientes)) return form_.close();
     patientShown_ = patient.found();
@@ -158,6 +155,7 @@ class TransitOrderForm {
   Form form_{OPTMov,
              {.files = {Ciudad, Pacientes, Profesionales},
               .numberedBy = &OPT.KeyNroMovimiento,
+              .placeholder = [] { OPT.OrdenCodPostal = 1; },
               .onOpen = [this] { open(); },
               .checks = [this] { return checkDates(); }}};
 };

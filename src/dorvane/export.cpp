@@ -13,8 +13,9 @@ Database& exportedSurveysDatabase() {
 }
 
 void useExportFiles(const std::filesystem::path& dataFolder) {
-  exportedPatientsDatabase().use(dataFolder / "TEMPAC.TPS");
-  exportedSurveysDatabase().use(dataFolder / "TEMPRL.TPS");
+  // Other users' stations fill them too.
+  exportedPatientsDatabase().use(dataFolder / "TEMPAC.TPS", mainDatabase().file());
+  exportedSurveysDatabase().use(dataFolder / "TEMPRL.TPS", mainDatabase().file());
 }
 
 PacientesRecord TPC;

@@ -69,7 +69,7 @@ class RegisterForm {
         Row{entry("Nro Afiliado:", PAG.NROAFILIADO, "n_14B"), cuitEntry("CUIT:", PAG.CUIT)},
         entry("Nombre:", PAG.NOMBRE, "s50"),
         Row{options("Sexo:", PAG.Sexo, {{"Masculino", 1}, {"Femenino", 2}}),
-            Line{tableList("Tipo Doc.:", PAG.TipoDoc, tables::documentTypes()).width(8),
+            Line{tableList("Tipo Doc.:", PAG.TipoDoc, tables::documentTypes(), Unlisted::Refused).width(8),
                  entry("Nro Doc:", PAG.NroDoc, "s20").tip("Nro de Documento")}},
         Row{entry("Fecha Nac:", PAG.FechaNacimiento, "d6b"),
             kept_.dialysed ? entry("Fecha 1ra. Diálisis:", PAG.FechaPrimeraDialisis, "d17b") : Control{}},

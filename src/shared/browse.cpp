@@ -52,7 +52,7 @@ Browse::Browse(DataFile& file, BrowseOptions options, std::vector<ListColumn> co
   offer(insertButton, bool{options_.form});
   offer(changeButton, bool{options_.form});
   offer(deleteButton, options_.form && options_.canDelete);
-  offer(selectButton, options_.selects && selecting());
+  offer(selectButton, selecting());
   if (options_.insertShownOnlyWhenEmpty) insertButton.shownWhen([this] { return !hasRows(); });
 
   if (options_.orders.size() > 1) {

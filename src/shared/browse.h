@@ -85,7 +85,8 @@ class Browse : public Dialog {
   void runLayout(const Control& body, const Control& footer = {});
   Control listWithButtons(const Controls& moreButtons = {}) const;
 
-  bool selecting() const { return request() == Request::Select; }
+  /// Called to select, by a list that can: one without "Seleccionar" only keeps its file, whatever it is asked.
+  bool selecting() const { return options_.selects && request() == Request::Select; }
   bool hasRows() const { return !pager_.rows().empty(); }
   /// Reads the highlighted record in full, as it is stored now. False when there is none, or it is gone.
   [[nodiscard]] bool pick();

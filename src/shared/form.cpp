@@ -119,6 +119,7 @@ bool Form::prepareInsert() {
 
 bool Form::addPlaceholder() {
   Field& number = *options_.numberedBy->fields().front();
+  runIfSet(options_.placeholder);
   for (int attempt = 1;; ++attempt) {
     // Within one transaction, so that no other station reads the same highest number.
     Transaction transaction{std::chrono::seconds{1}};

@@ -45,6 +45,8 @@ struct FormOptions {
   /// A key of one field. A new record takes its highest value plus one and is added at once, to be removed again
   /// unless it is saved.
   const Key* numberedBy = nullptr;
+  /// What a numbered new record is added with besides its number, for other stations to see.
+  Handler placeholder;
   /// A new record gets the key that its list handed over into these fields.
   const PatientLink* patient = nullptr;
   OnClose onClose = OnClose::Discard;

@@ -114,12 +114,28 @@ LookUp::LookUp(std::string prompt, Field& field, Picture picture, CodeTable tabl
   for (const Control& part : {code, chooser, name}) add(part);
 }
 
-Control tableList(std::string prompt, Field& field, CodeTable table) {
+Control tableList(std::string prompt, Field& field, CodeTable table, Unlisted unlisted) {
   const Control list = dropList(std::move(prompt), field);
+  if (unlisted == Unlisted::Refused) {
+    list.onAccept([list, &field] {
+      if (std::ranges::any_of(list.state().choices, [&](const Choice& row) { return row.value == field.value(); })) {
+        return;
+      }
+      beep();
+      list.focus();
+    });
+  }
   return list.onOpen([list, table] {
     const OpenFiles open{table.file};
+    const Snapshot before = table.file.record().snapshot();
+    const Position place = table.file.position();
     std::vector<Choice> rows;
-    if (!table.file.forEach({.memos = Memos::Skip}, [&] { rows.push_back({concat(table.name), table.code}); })) {
+    const Status read = table.file.forEach({.memos = Memos::Skip, .only = {table.code, table.name}}, [&] {
+      rows.push_back({concat(table.name), table.code});
+    });
+    table.file.record().restore(before);
+    table.file.setPosition(place);
+    if (!read) {
       SHOWWARNING(Warning::ReadFailed, table.file.label());
       return list.window().close();
     }

@@ -71,7 +71,15 @@ struct LookUp : Line {
   Control name;
 };
 
-/// A drop list of a table's names, in alphabetical order, that stores the code. It is read when its window opens.
-Control tableList(std::string prompt, Field& field, CodeTable table);
+/// What accepting a drop list whose field holds none of its codes does.
+enum class Unlisted {
+  Passes,
+  /// Beeps and keeps the focus, so that the record is not saved without one of them.
+  Refused,
+};
+
+/// A drop list of a table's names, in alphabetical order, that stores the code. It reads the codes and names when its
+/// window opens, and leaves the table's buffer as it was.
+Control tableList(std::string prompt, Field& field, CodeTable table, Unlisted unlisted = Unlisted::Passes);
 
 }  // namespace cuvela

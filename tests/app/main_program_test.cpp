@@ -6,6 +6,7 @@
 #include "runtime/ui/window.h"
 #include "shared/open_files.h"
 #include "support/fixture.h"
+#include "support/gui.h"
 
 namespace cuvela::test {
 namespace {
@@ -33,6 +34,16 @@ TEST_F(MainProgramTest, AProcedureThatThrowsIsUndoneAndReportedAndTheProgramGoes
 
   user.open([] { runProcedure([] { Window{"Otra"}.run(closeButton("Cerrar")); }); });
   user.expectWindow("Otra").press("Cerrar").expectWindow("");
+}
+
+TEST_F(MainProgramTest, MakesTheExportFoldersAsWritableAsTheDatabase) {
+  given(Centros, {{CEN.CodigoCentro, 1}});
+  const FileMask usual;
+  std::filesystem::permissions(folder / "cuvela.db", std::filesystem::perms{0666});
+  user.open([] { MainProgram{desktop()}.start(); });
+  user.leave();
+  EXPECT_EQ(permissionsOf(folder / "Exp1"), "777");
+  EXPECT_EQ(permissionsOf(folder / "Mails"), "777");
 }
 
 }  // namespace

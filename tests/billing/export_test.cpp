@@ -5,6 +5,7 @@
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "runtime/system/programs.h"
+#include "shared/open_files.h"
 #include "support/fixture.h"
 #include "support/station.h"
 
@@ -12,6 +13,7 @@ namespace cuvela::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr const char* generate = "Generar archivo de Exportación";
 
@@ -196,14 +198,55 @@ TEST_F(AssociationExport, NeverEmptiesAFolderThatALinkLeadsTo) {
   user.leave();
 }
 
-/// Sits on the diskette question of its own export, from another centre, until told to answer it.
+TEST_F(AssociationExport, ALockFileThatCannotBeUsedIsNamedWithTheReason) {
+  const fs::path lock = folder / "Exportacion.lock";
+  const std::vector<std::pair<std::function<void()>, std::string>> unusable{
+      {[&] { fs::create_directory(lock); }, "es una carpeta"},
+      {[&] { fs::create_symlink(folder / "no existe" / "Exportacion.lock", lock); }, "es un enlace"},
+  };
+  for (const auto& [make, reason] : unusable) {
+    make();
+    user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+    user.expectMessage(concat("Error al generar archivo de Exportación ...|No se puede usar el archivo ", toText(lock),
+                              ": ", reason))
+        .expectWindow("");
+    EXPECT_FALSE(fs::exists(mailed));
+    EXPECT_THAT(filesIn(folder / "Exp1"), ElementsAre("de antes.txt"));
+    fs::remove(lock);
+  }
+}
+
+TEST_F(AssociationExport, ItsFilesAndHoldsAreAsWritableAsTheDatabase) {
+  const FileMask usual;
+  fs::permissions(folder / "cuvela.db", fs::perms{0666});
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+  user.expectMessage("SE HA GENERADO UN ARCHIVO");
+  user.leave();
+  {
+    const OpenFiles files{Pacientes};
+    ASSERT_TRUE(Pacientes.first({}).found() && Pacientes.hold(0s));
+    Pacientes.release();
+  }
+  for (const char* made : {"Exportacion.lock", "Pacientes.lock", "TEMPAC.TPS", "TEMPRL.TPS", "TEMPAC.TPS-journal",
+                           "Exp1/TEMPAC.TPS", "Exp1/TEMPRL.TPS", "Mails/271.RAR"}) {
+    EXPECT_EQ(permissionsOf(folder / made), "666") << made;
+  }
+}
+
+/// Sits on the diskette question of its own export, from another centre, until told to answer it; after "si" it says
+/// every message that follows. It ends with "fin".
 const Station::Part asking{"station asked for a diskette", [](const Station::Arguments&) {
                              GLO.Cuenta = 2;
+                             settings().set("Exportación", "UnidadA", toText(GLO.PathArchivos / "unidad A"));
                              StoppedClock clock{Date{15, 6, 2024}};
                              User user{clock};
                              user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Diskete").press(generate);
                              Station::say(user.message().text);
-                             Station::listen();
+                             if (Station::listen() == "si") {
+                               user.expectMessage("", Answer::Yes);
+                               for (const std::string& text : user.answerEveryMessage()) Station::say(text);
+                             }
+                             Station::say("fin");
                              user.leave();
                            }};
 
@@ -221,6 +264,49 @@ TEST_F(AssociationExport, WhileAnotherStationExportsItSaysSoAndTouchesNothing) {
   EXPECT_EQ(other.finish(), 0);
   user.press(generate).expectMessage("SE HA GENERADO UN ARCHIVO");
   EXPECT_EQ(unpacked(mailed), centreOne);
+  user.leave();
+}
+
+TEST_F(AssociationExport, AStationWhoseLockWasRemovedShipsNothingAndSaysSo) {
+  fs::create_directory(folder / "Exp2");
+  fs::create_directory(folder / "unidad A");
+  for (const bool anotherExports : {true, false}) {
+    SCOPED_TRACE(anotherExports);
+    Station other{asking};
+    ASSERT_THAT(other.hear(), HasSubstr("A continuación se generará en la unidad A"));
+    // Taken for one left behind, while the other station thinks.
+    fs::remove(folder / "Exportacion.lock");
+    if (anotherExports) {
+      user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+      user.expectMessage("SE HA GENERADO UN ARCHIVO");
+      user.leave();
+    }
+    other.tell("si");
+    EXPECT_THAT(other.hear(), HasSubstr("Se borró o reemplazó el archivo " + toText(folder / "Exportacion.lock")));
+    EXPECT_EQ(other.hear(), "fin");
+    EXPECT_EQ(other.finish(), 0);
+    EXPECT_FALSE(fs::exists(folder / "unidad A" / "272.RAR"));
+    EXPECT_THAT(filesIn(folder / "Exp2"), IsEmpty());
+  }
+  EXPECT_EQ(unpacked(mailed), centreOne);
+}
+
+TEST_F(AssociationExport, OnceItsLockIsGoneItWritesNothingMoreIntoTheWorkingCopies) {
+  const fs::path lock = folder / "Exportacion.lock";
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo");
+  int begun = 0;
+  injectFaults([&](Operation operation, std::string_view) -> Status {
+    // Removed, and taken by another station, as the patients are about to be copied.
+    if (operation == Operation::Begin && ++begun == 3) {
+      fs::remove(lock);
+      write(lock, "");
+    }
+    return {};
+  });
+  user.press(generate).expectMessage("Se borró o reemplazó el archivo").expectWindow("  Exportación de Archivos");
+  injectFaults({});
+  EXPECT_THAT(exported(), ElementsAre("0", "0"));
+  EXPECT_FALSE(fs::exists(mailed));
   user.leave();
 }
 

@@ -134,6 +134,19 @@ TEST_F(BillingValues, AddsChangesAndDeletesWithoutButtons) {
   user.leave();
 }
 
+TEST_F(BillingValues, CalledToSelectItOnlyKeepsTheValues) {
+  givenPeriod(5, Date{1, 7, 2024});
+  givenPeriod(26, Date{1, 1, 2024});
+  MTV.CODIGO = 26;
+  open(Request::Select, MUTHISTORICOS);
+  EXPECT_EQ(user.highlighted().at(0), "5") << "it opens at the first period, not at one the caller primed";
+  EXPECT_FALSE(user.canUse(Tool::Select));
+  user.doubleClick("26").expectWindow("Update Records...");
+  EXPECT_EQ(user.text("Codigo Mutual:"), "26");
+  user.press("Cancelar").expectWindow("Coberturas - Valores Históricos de Facturación").press("Salir");
+  EXPECT_EQ(GlobalResponse, Response::Cancelled);
+}
+
 TEST_F(BillingValues, TakesAnyPeriodButARepeatedStart) {
   givenPeriod(5701, Date{1, 1, 2024}, {{MTV.FECHAVIGHASTA, Date{31, 12, 2024}}});
   ASSERT_TRUE(MutHistoricos.first({}).found());

@@ -63,9 +63,12 @@ TEST_F(ContinuityList, KeepsACodeThatHasNoButtonOfItsOwn) {
 }
 
 TEST_F(ContinuityList, PrintsEvenWithoutRows) {
-  sql("DELETE FROM CPDMov");
-  openRecords(BROWSECPD).press("Imprimir");
-  closeReport("Movimientos CPD");
+  // The month that was highlighted before the filter is not the one printed: with no row there is none.
+  openRecords(BROWSECPD).type("Periodo:", "05/2024").press("Filtrar");
+  ASSERT_TRUE(user.rows().empty());
+  user.press("Imprimir").expectMessage("Desea efectuar una vista previa del Reporte ?", Answer::Yes);
+  user.expectMessage("Nothing to Preview.");
+  EXPECT_EQ(user.window(), "Movimientos CPD");
 }
 
 }  // namespace

@@ -255,6 +255,12 @@ TEST_F(MovementForm, AChangeAsksAboutANewDateAndBringsTheSessionsToThePatient) {
   user.press("Cancelar");
 }
 
+TEST_F(MovementForm, AChangeAcceptedUntouchedWritesTheBilledMarkAsOne) {
+  givenDischarge(Date{1, 6, 2024}, 13, {{EGR.DIALISISPERIODO, 2}});
+  movements().press("Cambiar").press("Aceptar").expectWindow("");
+  EXPECT_EQ(stored("SELECT DIALISISPERIODO FROM Egresos"), "1");
+}
+
 TEST_F(MovementForm, TheNoticesCloseByThemselvesOrOnAClick) {
   for (const auto& [window, seconds] :
        {std::pair{&WINAYUDA, 30}, {&WINAYUDACOBER, 20}, {&WINAYUDASESION, 20}, {&WIN9_10, 60}}) {

@@ -33,7 +33,8 @@ class TransitOrders : public Fixture {
 
 TEST_F(TransitOrders, NumbersANewOrderAtOnceAndFreesTheNumberWhenCancelled) {
   insert().expectWindow("Agregando Registro");
-  EXPECT_THAT(numbers(), ElementsAre("1|0")) << "the placeholder is no order of any centre yet";
+  EXPECT_EQ(stored("SELECT NroMov, CentroOrigen, OrdenCodPostal FROM OPTMov"), "1|0|1")
+      << "the placeholder is no order of any centre yet";
   user.press("Cancelar").expectWindow("");
   EXPECT_THAT(numbers(), IsEmpty());
 

@@ -14,6 +14,7 @@ class Registers : public Fixture {
     given(Mutuales, {{MUT.CODIGO, coverage::Iosfa}, {MUT.NOMBRE, "IOSFA"}});
     given(Ciudad, {{CIU.CODPOSTAL, 5000}, {CIU.ORDEN, 1}, {CIU.LOCALIDAD, "VILLA EJEMPLO"}});
     given(Ciudad, {{CIU.CODPOSTAL, 5000}, {CIU.ORDEN, 2}, {CIU.LOCALIDAD, "BARRIO LA MUESTRA"}});
+    given(TipoDoc, {{TIP1.CODIGO, 4}, {TIP1.DOCUMENTO, "DNI"}});
   }
 
   static void givenRecord(int number, int kind, const std::string& name, int centre = 1, const Values& values = {}) {
@@ -21,6 +22,7 @@ class Registers : public Fixture {
                                   {PAG.OtroDatoB1, kind},
                                   {PAG.NOMBRE, name},
                                   {PAG.CodigoCentro, centre},
+                                  {PAG.TipoDoc, 4},
                                   {PAG.CODIGOMUTUAL, kind == 1 ? coverage::Iosfa : coverage::Osecac}} +
                                values);
   }
@@ -51,7 +53,8 @@ TEST_F(Registers, NumbersAreSharedAndAnUnsavedInsertLeavesNothing) {
   EXPECT_EQ(stored("SELECT max(NROREGISTRO) FROM PacientesAgudos"), "42");
   EXPECT_EQ(user.text("Mutual:"), "IOSFA");
   EXPECT_TRUE(user.ticked("El Paciente Factura"));
-  user.type("Nombre:", "ENSAYO").press("Aceptar").expectMessage("Indique el nro. de consultas a facturar ...");
+  user.type("Nombre:", "ENSAYO").choose("Tipo Doc.:", "DNI").press("Aceptar");
+  user.expectMessage("Indique el nro. de consultas a facturar ...");
   user.type("Nro. de Consultas a facturar:", "12").press("Aceptar");
   EXPECT_EQ(stored("SELECT NROREGISTRO, OtroDatoB1, CODIGOMUTUAL, CodigoCentro, SESIONES FROM PacientesAgudos "
                    "WHERE NOMBRE = 'ENSAYO'"),
@@ -78,12 +81,32 @@ TEST_F(Registers, NumbersAreSharedAndAnUnsavedInsertLeavesNothing) {
   GLO.Cuenta = 1;
   user.press("Agregar").expectMessage(coverageReminder, Answer::Yes);
   EXPECT_TRUE(user.sees("OSECAC"));
-  user.type("Nombre:", "NUEVO").press("Aceptar").expectMessage("Especifique Tipo de Diálisis");
+  user.type("Nombre:", "NUEVO")
+      .choose("Tipo Doc.:", "DNI")
+      .press("Aceptar")
+      .expectMessage("Especifique Tipo de Diálisis");
   EXPECT_TRUE(user.isOn("Hemodiálisis Aguda"));
   user.choose("Tipo Dialisis:", "Hemodiálisis Aguda").press("Aceptar");
   EXPECT_EQ(stored("SELECT NROREGISTRO, OtroDatoB1, CODIGOMUTUAL FROM PacientesAgudos WHERE NOMBRE = 'NUEVO'"),
             "43|0|26");
   EXPECT_EQ(names(), "NUEVO");
+}
+
+TEST_F(Registers, NothingIsSavedWithoutADocumentType) {
+  givenRecord(1, 0, "ANA", 1, {{PAG.TipoDialisis, 1}, {PAG.TipoDoc, 0}});
+  user.open(PACIENTESAGUDOS).press("Cambiar");
+  int beeps = user.beeps();
+  user.press("Aceptar");
+  EXPECT_TRUE(user.isOn("Tipo Doc.:") && user.beeps() == beeps + 1);
+  user.choose("Tipo Doc.:", "DNI").press("Aceptar").expectWindow("AGUDOS - OSECAC(26) //  AVALIAN(7304)  - STA FE");
+  user.press("Salir");
+
+  user.open(CONSULTASIOSFA).press("Agregar").type("Nombre:", "BETO").type("Nro. de Consultas a facturar:", "1");
+  beeps = user.beeps();
+  user.press("Aceptar");
+  EXPECT_TRUE(user.isOn("Tipo Doc.:") && user.beeps() == beeps + 1);
+  user.choose("Tipo Doc.:", "DNI").press("Aceptar").expectWindow("CONSULTAS IOSFA (5703) - SALTA");
+  EXPECT_THAT(sql("SELECT NOMBRE, TipoDoc FROM PacientesAgudos ORDER BY NOMBRE"), ElementsAre("ANA|4", "BETO|4"));
 }
 
 TEST_F(Registers, IvaIsCheckedAgainstTheRecordsOwnCoverage) {
@@ -163,7 +186,7 @@ TEST_F(Registers, TwoStationsInsertingAtOnceGetDifferentNumbers) {
   Station other{inserter};
   ASSERT_EQ(other.hear(), "8");
   user.open(CONSULTASIOSFA).press("Agregar").type("Nombre:", "MIO").type("Nro. de Consultas a facturar:", "1");
-  user.press("Aceptar");
+  user.choose("Tipo Doc.:", "DNI").press("Aceptar");
   other.tell("leave");
   EXPECT_EQ(other.finish(), 0);
   EXPECT_THAT(sql("SELECT NROREGISTRO, NOMBRE FROM PacientesAgudos ORDER BY NROREGISTRO"),

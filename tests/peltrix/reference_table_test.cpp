@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+
 #include "peltrix/tables.h"
 #include "support/fixture.h"
 
@@ -134,6 +137,35 @@ TEST_F(ReferenceTables, APamiOrderNumberRepeatsOnlyForAnotherMember) {
   user.expectMessage("ya está cargada").type(PAM9.NroAfiliado, "1002").press("Aceptar");
   user.press("Cambiar").type(PAM9.Practica2, "270210").press("Aceptar");
   EXPECT_EQ(count(PAMIOPS, "NroAfiliado = 1002 AND CodigoCentro = 1 AND Practica2 = 270210"), 1);
+}
+
+TEST_F(ReferenceTables, ThePamiOrderFormReadsOfTheCentresOnlyWhatItsListShows) {
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  // At its quickest over three rounds, so that a busy machine does not count.
+  const auto quickest = [](const Handler& before, const Handler& gesture) {
+    Milliseconds best = Milliseconds::max();
+    for (int round = 0; round < 3; ++round) {
+      before();
+      const auto start = std::chrono::steady_clock::now();
+      gesture();
+      best = std::min<Milliseconds>(best, std::chrono::steady_clock::now() - start);
+    }
+    return best;
+  };
+  const auto openForm = [&] {
+    return quickest([&] { user.leave(), user.open(ABMPAMIOPS); }, [&] { user.press("Actualizar Ops"); });
+  };
+  given(Centros, {{CEN.CodigoCentro, 1}, {CEN.NOMBREEST, "CENTRO 001"}});
+  const Milliseconds one = openForm();
+  sql("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 500) INSERT INTO Centros "
+      "(CodigoCentro, NOMBREEST, NOMBREEST_sort) SELECT i, printf('CENTRO %03d', i), printf('CENTRO %03d', i) FROM n");
+  const Milliseconds many = openForm();
+  EXPECT_EQ(user.choose("Centro:", "CENTRO 500").text("Centro:"), "CENTRO 500");
+  user.leave();
+  const Milliseconds everything = quickest([] {}, [] { ASSERT_TRUE(Centros.forEach({.memos = Memos::Skip}, [] {})); });
+  // A list that read every field of the centres would cost more than that read alone.
+  EXPECT_LT(many - one, everything * 0.6) << one.count() << " ms with one centre, " << many.count()
+                                          << " ms with 500, whose every field takes " << everything.count() << " ms";
 }
 
 }  // namespace

@@ -131,6 +131,20 @@ TEST_F(ReportFrame, ThePreviewFillsItsViewAtEveryZoomAndShowsTheWholePage) {
   user.press("Cerrar");
 }
 
+TEST_F(ReportFrame, ThePagingKeysTurnThePreviewsPagesWhereverTheFocusIs) {
+  user.open(run(Destination::Preview));
+  for (int tick = 0; tick < 100 && !user.window().starts_with("Vista Previa"); ++tick) wait();
+  const std::pair<const char*, const char*> presses[] = {{"PgDown", "Página 2 de 15"},
+                                                         {"End", "Página 15 de 15"},
+                                                         {"PgUp", "Página 14 de 15"},
+                                                         {"Home", "Página 1 de 15"}};
+  for (const auto& [key, page] : presses) EXPECT_TRUE(user.key(key).sees(page)) << key;
+  // The zoom list does not take them for its own rows.
+  for (const auto& [key, page] : presses) EXPECT_TRUE(user.focus("Zoom:").key(key).sees(page)) << key;
+  EXPECT_EQ(user.text("Zoom:"), "100 %");
+  user.press("Cerrar");
+}
+
 TEST_F(ReportFrame, CancelAsksFirstAndCanPreviewThePagesMadeSoFar) {
   user.open(run(Destination::Preview)).expectWindow(progress);
   user.press("Cancel").expectMessage(areYouSure, Answer::No);

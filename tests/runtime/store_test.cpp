@@ -2,6 +2,7 @@
 
 #include "runtime/store/transaction.h"
 #include "runtime/store/view.h"
+#include "runtime/system/paths.h"
 #include "shared/patient_key.h"
 #include "support/fixture.h"
 #include "support/station.h"
@@ -158,6 +159,15 @@ TEST_F(Store, WaitsOnceMoreForTheNextProcedure) {
   user.open([&] { read = items.exists({}); }).expectWindow("");
   ending.join();
   EXPECT_TRUE(read.missing());
+}
+
+TEST_F(Store, AHoldWhoseLockFileCannotBeUsedNamesItAndWhy) {
+  givenPatient();
+  ASSERT_TRUE(Pacientes.first({}).found());
+  std::filesystem::create_directory(folder / "Pacientes.lock");
+  EXPECT_EQ(Pacientes.hold(0s), Error::Driver);
+  EXPECT_THAT(lastError().driverText,
+              HasSubstr("no se puede usar el archivo " + toText(folder / "Pacientes.lock") + ": es una carpeta"));
 }
 
 TEST_F(Store, StampsItsDatabaseAndOneThatAnEarlierVersionMade) {

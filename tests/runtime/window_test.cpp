@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,20 +47,57 @@ class WindowTest : public Fixture {
   std::vector<std::string> log;
 };
 
-TEST_F(WindowTest, RejectsWhatThePictureOrTheFieldCannotHold) {
+/// How much of the widget is drawn in about that colour.
+int pixelsIn(QWidget& widget, const QColor& colour) {
+  const QImage image = widget.grab().toImage();
+  int near = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      near += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                  std::abs(pixel.blue() - colour.blue()) <
+              60;
+    }
+  }
+  return near;
+}
+
+TEST_F(WindowTest, RejectsWhatThePictureOrTheFieldCannotHoldAndMarksTheEntryUntilItIsRight) {
   number = 7;
-  show([&](Window&) {
-    return Rows{entry("N", number, "n_5"), entry("T", text, "s10"), button("Ok", logs("pressed"))};
-  });
+  show([&](Window&) { return Rows{entry("N", number, "n_5"), entry("T", text, "s3"), button("Ok", logs("pressed"))}; });
+  // A silent bell must not hide the refusal: the entry shows it until it holds a value again.
+  const auto marked = [](int entry) {
+    return fromGui([entry] {
+      return pixelsIn(*desktop().frames().back()->findChildren<QLineEdit*>()[entry], qt::colourOf(Colour::Red)) > 40;
+    });
+  };
+  EXPECT_FALSE(marked(0));
   for (const char* typed : {"40000", "12x", "123456"}) {
     const int beeps = user.beeps();
     user.typeWithoutLeaving("N", typed).press("Ok");
     EXPECT_TRUE(user.beeps() == beeps + 1 && user.isOn("N") && user.text("N") == "7") << typed;
+    EXPECT_TRUE(marked(0) && !marked(1)) << typed;
   }
   EXPECT_THAT(log, IsEmpty());
-  user.typeWithoutLeaving("N", "32767").press("Ok");
+  user.typeWithoutLeaving("N", "327").keys("6");
+  EXPECT_TRUE(marked(0));
+  user.keys("7").press("Ok");
   EXPECT_EQ(number, 32767);
   EXPECT_THAT(log, ElementsAre("pressed"));
+  EXPECT_FALSE(marked(0));
+
+  // Left with the value it kept, it is right again.
+  user.type("N", "x");
+  EXPECT_TRUE(user.isOn("N") && marked(0));
+  user.key("Tab");
+  EXPECT_TRUE(user.isOn("T") && !marked(0));
+
+  // A key that the entry's width stops is refused as well, until the entry is left.
+  const int beeps = user.beeps();
+  user.typeWithoutLeaving("T", "abcd");
+  EXPECT_TRUE(user.beeps() == beeps + 1 && marked(1));
+  user.press("Ok");
+  EXPECT_TRUE(text.text() == "abc" && !marked(1));
 }
 
 TEST_F(WindowTest, TheAcceptAllPassVisitsUsableControlsOnEveryTabInOrder) {
@@ -112,11 +150,50 @@ TEST_F(WindowTest, TabStopsOnceInAGroupOfChoicesAndATabWithNothingToShowIsNotOff
   EXPECT_FALSE(fromGui([] { return desktop().findChild<QTabWidget*>()->isTabVisible(1); }));
 }
 
+TEST_F(WindowTest, CtrlTabTurnsTheShownTabsFromAnyControl) {
+  show([&](Window&) {
+    return Rows{
+        entry("N", number, "n3"),
+        Tabs{Tab{"A", entry("T", text, "s10")}, Tab{"B", entry("Oculto", text, "s10")}.hide(),
+             Tab{"C", check("Ch", code)}},
+        button("Ok", {}),
+    };
+  });
+  const struct {
+    const char* from;
+    const char* key;
+    int tab;
+  } presses[] = {{"N", "Ctrl+Tab", 2},
+                 {"Ok", "Ctrl+Tab", 0},
+                 {"T", "Ctrl+Tab", 2},
+                 {"Ch", "Ctrl+Shift+Tab", 0},
+                 {"N", "Ctrl+Shift+Tab", 2}};
+  for (const auto& [from, key, tab] : presses) {
+    user.focus(from).key(key);
+    EXPECT_EQ(fromGui([] { return desktop().findChild<QTabWidget*>()->currentIndex(); }), tab) << from << " " << key;
+  }
+  EXPECT_TRUE(user.isOn("N"));
+}
+
+TEST_F(WindowTest, TheArrowsChooseAsWellInAGroupWithNothingChosen) {
+  show([&](Window&) {
+    return Rows{options("Op", code, {{"Uno", 1}, {"Dos", 2}, {"Tres", 3}}), button("Ninguno", [&] { code = 0; })};
+  });
+  for (const char* arrow : {"Down", "Right", "Up", "Left"}) {
+    user.choose("Op", "Uno").focus("Op").key(arrow);
+    const std::string withAChoice = user.text("Op");
+    user.press("Ninguno").focus("Op").key(arrow);
+    EXPECT_EQ(user.text("Op"), withAChoice) << arrow;
+  }
+}
+
 TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
   show([&](Window&) { return Rows{entry("T", text, "s10"), entry("N", number, "n_5"), button("Ok", {})}; });
   const std::pair<std::string, std::string> pasted[] = {
       {"GARCÍA\r\n", "GARCÍA"},
-      {"\tA\aB\033C\177\n", "ABC"},
+      {"A\aB\033C\177\n", "ABC"},
+      // Two cells of a spreadsheet's row.
+      {"NÚÑEZ\tANA", "NÚÑEZ ANA"},
   };
   for (const auto& [clipboard, kept] : pasted) {
     user.paste("T", clipboard).press("Ok");
@@ -124,8 +201,11 @@ TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
   }
   user.typeWithoutLeaving("T", "AB\aC\033\177").keys("D").press("Ok");
   EXPECT_EQ(text.text(), "ABCD");
-  user.paste("N", "1\t2\r\n").press("Ok");
+  user.paste("N", "12\r\n").press("Ok");
   EXPECT_EQ(number, 12);
+  // Two numbers are not one.
+  user.paste("N", "3\t4").press("Ok");
+  EXPECT_TRUE(number == 12 && user.isOn("N"));
 }
 
 TEST_F(WindowTest, ATextBoxStopsAtItsFieldsWidth) {
@@ -248,21 +328,6 @@ TEST_F(WindowTest, AltWithAKeyThatNothingTakesTypesNothing) {
   EXPECT_THAT(log, ElementsAre("ok"));
 }
 
-/// How much of the widget is drawn in the colour that marks what Enter or the keyboard works.
-int markedPixels(QWidget& widget) {
-  const QImage image = widget.grab().toImage();
-  int marked = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      marked += std::abs(pixel.red() - qt::accent.red()) + std::abs(pixel.green() - qt::accent.green()) +
-                    std::abs(pixel.blue() - qt::accent.blue()) <
-                60;
-    }
-  }
-  return marked;
-}
-
 TEST_F(WindowTest, AMessageOpenedByTheMouseMarksItsDefaultButtonAndFitsItsTitle) {
   show([&](Window&) {
     return button("Preguntar",
@@ -273,7 +338,7 @@ TEST_F(WindowTest, AMessageOpenedByTheMouseMarksItsDefaultButtonAndFitsItsTitle)
     QMessageBox& box = messageBox();
     for (QAbstractButton* button : box.buttons()) {
       const bool preferred = button == box.defaultButton();
-      EXPECT_EQ(markedPixels(*button) > 20, preferred) << button->text().toStdString();
+      EXPECT_EQ(pixelsIn(*button, qt::accent) > 20, preferred) << button->text().toStdString();
     }
     // Room for the title in a bold face, and for the icon and the buttons of a title bar.
     QFont bold = box.font();

@@ -92,7 +92,7 @@ bool changeKey(User& user, std::int64_t affiliate) {
 
 void numberAConsultation(User& user, const std::string& name) {
   user.open(CONSULTASIOSFA).press("Agregar").type("Nombre:", name).type("Nro. de Consultas a facturar:", "1");
-  user.press("Aceptar").press("Salir").expectWindow("");
+  user.choose("Tipo Doc.:", "DNI").press("Aceptar").press("Salir").expectWindow("");
 }
 
 const Station::Part worker{"busy station", [](const Station::Arguments& arguments) {
@@ -155,6 +155,7 @@ TEST_F(NothingLost, EightStationsChangingTheSamePatientsAndNumberingAtOnce) {
   constexpr int stations = 8;
   constexpr int operationsEach = 2'000 / stations;
   given(Mutuales, {{MUT.CODIGO, coverage::Iosfa}, {MUT.NOMBRE, "IOSFA"}});
+  given(TipoDoc, {{TIP1.CODIGO, 4}, {TIP1.DOCUMENTO, "DNI"}});
   for (int affiliate = 1; affiliate <= patients; ++affiliate) {
     Records::givenPatientWithChildren({coverage::Pami, affiliate, "", 1});
   }
@@ -394,6 +395,7 @@ TEST_F(NothingLost, AStationSittingOnAWindowOrMessageBlocksNoSave) {
   given(Centros, {{CEN.CodigoCentro, 1}, {CEN.NOMBREEST, "CENTRO UNO"}});
   given(Mutuales, {{MUT.CODIGO, coverage::Pami}, {MUT.NOMBRE, "PAMI"}});
   given(Mutuales, {{MUT.CODIGO, coverage::Iosfa}, {MUT.NOMBRE, "IOSFA"}});
+  given(TipoDoc, {{TIP1.CODIGO, 4}, {TIP1.DOCUMENTO, "DNI"}});
   given(CiudadesSintra, {{CIU3.Codigo, 9001}, {CIU3.Localidad, "VILLA IMAGINARIA"}});
   ASSERT_TRUE(writeFile(folder / "DRI.txt", sampleRegistryExport()));
   givenPatient({{PAC.NOMBRE, "ANA"}}, {coverage::Pami, 1, "", 1});

@@ -1,8 +1,10 @@
 #include "support/fixture.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/session.h"
@@ -101,6 +103,16 @@ std::vector<std::string> Fixture::orphans() {
   return files;
 }
 
+FileMask::FileMask(unsigned mask) : before_{::umask(mask)} {}
+
+FileMask::~FileMask() { ::umask(before_); }
+
+std::string permissionsOf(const std::filesystem::path& file) {
+  std::ostringstream bits;
+  bits << std::oct << static_cast<unsigned>(fs::status(file).permissions());
+  return bits.str();
+}
+
 std::vector<std::string> rowsOf(const std::filesystem::path& database, const std::string& query) {
   sqlite3* handle = nullptr;
   std::vector<std::string> rows;
@@ -177,7 +189,7 @@ std::vector<std::string> Fixture::held() {
     const fs::path locks = mainDatabase().file().parent_path() / (label + ".lock");
     if (!fs::exists(locks)) continue;
     for (std::int64_t id = 1; id <= last; ++id) {
-      if (FileLock{locks, id}.state() == FileLock::State::Taken) {
+      if (FileLock{locks, id, {}}.state() == FileLock::State::Taken) {
         files.push_back(label);
         break;
       }

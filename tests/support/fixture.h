@@ -82,6 +82,21 @@ class Fixture : public testing::Test {
 /// The rows of a query on another database file, such as an export, columns joined by "|"; none if it cannot be read.
 std::vector<std::string> rowsOf(const std::filesystem::path& database, const std::string& query);
 
+/// Sets the mask for the files that the process makes within its scope, as a desktop session usually has it.
+class FileMask {
+ public:
+  explicit FileMask(unsigned mask = 022);
+  ~FileMask();
+  FileMask(const FileMask&) = delete;
+  FileMask& operator=(const FileMask&) = delete;
+
+ private:
+  unsigned before_;
+};
+
+/// A file's permission bits in octal, as "644".
+std::string permissionsOf(const std::filesystem::path& file);
+
 /// Another station's transaction, which keeps this one from writing while it lasts; while it is committing, from
 /// reading too.
 class DatabaseLock {

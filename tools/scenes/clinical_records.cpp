@@ -34,6 +34,9 @@ TEST_F(Gallery, ClinicalRecords) {
 
   user.open([] { openFor(demo::peritonealPatient, LABORATORIO); });
   picture("updatelaboratorio-new");
+  // A value too wide for its field, as a nurse sees it refused.
+  user.type("Hematocrito:", "1234,5");
+  picture("updatelaboratorio-refused");
   user.leave();
 }
 

@@ -73,7 +73,7 @@ class EntryPeer : public PeerOf<Leavable<QLineEdit>> {
     w.onLeave = [this] { send(Type::Left); };
     QObject::connect(&w, &QLineEdit::textEdited,
                      [&control](const QString& text) { control.typed = text.toStdString(); });
-    QObject::connect(&w, &QLineEdit::inputRejected, beep);
+    QObject::connect(&w, &QLineEdit::inputRejected, [this] { refuseKey(); });
   }
 
  private:
@@ -103,6 +103,7 @@ class LimitedText : public Leavable<QPlainTextEdit> {
   using Leavable::Leavable;
   int limit = 0;
   QSize size;
+  Handler onRefused;
 
   QSize sizeHint() const override { return size; }
   QSize minimumSizeHint() const override { return size; }
@@ -115,16 +116,16 @@ class LimitedText : public Leavable<QPlainTextEdit> {
 
   void keyPressEvent(QKeyEvent* event) override {
     const bool inserts = !event->text().isEmpty() && (event->text()[0].isPrint() || event->text()[0] == '\r');
-    inserts&& room() < event->text().size() ? beep() : Leavable::keyPressEvent(event);
+    inserts&& room() < event->text().size() ? onRefused() : Leavable::keyPressEvent(event);
   }
 
   void inputMethodEvent(QInputMethodEvent* event) override {
-    room() < event->commitString().size() ? beep() : Leavable::inputMethodEvent(event);
+    room() < event->commitString().size() ? onRefused() : Leavable::inputMethodEvent(event);
   }
 
   void insertFromMimeData(const QMimeData* source) override {
     const QString text = source->text().replace("\r\n", "\n").remove(QChar::Null);
-    if (text.size() > room()) beep();
+    if (text.size() > room()) onRefused();
     insertPlainText(text.left(std::max(0, room())));
   }
 };
@@ -137,6 +138,7 @@ class TextBoxPeer : public PeerOf<LimitedText> {
     w.limit = control.limit();
     w.size = {widthOf(w, control.width) + 30, w.fontMetrics().lineSpacing() * control.lines + 12};
     w.onLeave = [this] { send(Type::Left); };
+    w.onRefused = [this] { refuseKey(); };
     QObject::connect(&w, &QPlainTextEdit::textChanged, [this] {
       // toPlainText would turn non-breaking spaces into plain ones.
       QString text = w.document()->toRawText();
@@ -185,7 +187,23 @@ class CheckPeer : public CaptionedPeer<QCheckBox> {
   }
 };
 
-class RadioPeer : public CaptionedPeer<QRadioButton> {
+/// In a group with nothing chosen, an arrow chooses the button it comes to, as it does once there is a choice.
+class RadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override {
+    const auto group = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool chooses = oneOf(event->key(), Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right) &&
+                         std::ranges::none_of(group, &QRadioButton::isChecked);
+    QRadioButton::keyPressEvent(event);
+    auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    if (chooses && group.contains(reached)) reached->click();
+  }
+};
+
+class RadioPeer : public CaptionedPeer<RadioButton> {
  public:
   RadioPeer(ControlState& control, QWidget* parent) : CaptionedPeer{control, parent} {
     QObject::connect(&w, &QRadioButton::clicked, [&control] {

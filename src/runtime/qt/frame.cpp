@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSizeGrip>
+#include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
 
@@ -241,8 +242,36 @@ bool Frame::event(QEvent* event) {
   return handled;
 }
 
+/// The tabs around the focus, or else the first in sight.
+QTabWidget* Frame::tabsToTurn() const {
+  for (QWidget* inner = focusWidget(); inner && inner != this; inner = inner->parentWidget()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(inner)) return tabs;
+  }
+  const auto tabs = findChildren<QTabWidget*>();
+  const auto shown = std::ranges::find_if(tabs, [](const QTabWidget* each) { return each->isVisible(); });
+  return shown == tabs.end() ? nullptr : *shown;
+}
+
+/// Ctrl+Tab turns the tabs from any control, not only from inside them, and passes over those that are hidden.
+bool Frame::turnTabs(const QKeyEvent& key) {
+  const bool turns = key.modifiers() & Qt::ControlModifier && oneOf(key.key(), Qt::Key_Tab, Qt::Key_Backtab);
+  QTabWidget* tabs = turns ? tabsToTurn() : nullptr;
+  if (!tabs || !tabs->isEnabled() || tabs->count() == 0) return false;
+  const int step = key.key() == Qt::Key_Backtab || key.modifiers() & Qt::ShiftModifier ? -1 : 1;
+  const int count = tabs->count();
+  for (int tab = (tabs->currentIndex() + step + count) % count; tab != tabs->currentIndex();
+       tab = (tab + step + count) % count) {
+    if (tabs->isTabVisible(tab) && tabs->isTabEnabled(tab)) {
+      tabs->setCurrentIndex(tab);
+      break;
+    }
+  }
+  return true;
+}
+
 /// The window's own keys and right clicks come before those of its controls.
 bool Frame::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && turnTabs(*static_cast<QKeyEvent*>(event))) return true;
   if (event->type() == QEvent::ShortcutOverride) {
     const QKeySequence pressed{static_cast<QKeyEvent*>(event)->keyCombination()};
     return std::ranges::any_of(window_.keys(),

@@ -9,6 +9,7 @@
 #include "runtime/ui/screen.h"
 
 class QScrollArea;
+class QTabWidget;
 
 namespace cuvela::qt {
 
@@ -46,6 +47,8 @@ class Frame : public QFrame, public Surface {
   void index(Peer& peer);
   void settleLayout();
   void placeAnew();
+  QTabWidget* tabsToTurn() const;
+  bool turnTabs(const QKeyEvent& key);
 
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

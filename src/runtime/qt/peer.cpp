@@ -1,5 +1,7 @@
 #include "runtime/qt/peer.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <algorithm>
 #include <utility>
 
@@ -8,6 +10,36 @@
 #include "runtime/ui/window.h"
 
 namespace cuvela::qt {
+namespace {
+
+/// Lies over a widget whose value was refused, so that whoever does not hear the beep sees it.
+class RefusalMark : public QWidget {
+ public:
+  explicit RefusalMark(QWidget& marked) : QWidget{&marked} {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    marked.installEventFilter(this);
+    setGeometry(marked.rect());
+  }
+
+ private:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+  }
+
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter{this};
+    const QColor red = colourOf(Colour::Red);
+    QColor tint = red;
+    tint.setAlpha(48);
+    painter.fillRect(rect(), tint);
+    painter.setPen(QPen{red, 2});
+    painter.drawRect(QRectF{rect()}.adjusted(1, 1, -1, -1));
+  }
+};
+
+}  // namespace
 
 QLabel* Peer::takePrompt() { return std::exchange(promptTaken_, true) ? nullptr : prompt_; }
 
@@ -59,6 +91,7 @@ void Peer::refreshLook() {
     caption_ = std::move(caption);
   }
   if (control_.tip != tip_) widget_->setToolTip(toQt(tip_ = control_.tip));
+  showRefusal();
   if (control_.icon && control_.icon() != icon_) setIcon(iconOf(icon_ = control_.icon()));
   if (control_.style != style_ || control_.colour != colour_) {
     applyStyle(*widget_, style_ = control_.style, colour_ = control_.colour);
@@ -67,6 +100,19 @@ void Peer::refreshLook() {
     promptColour_ = control_.promptColour;
     applyStyle(*prompt_, promptColour_ == Colour::Default ? Style::Plain : Style::Heading, promptColour_);
   }
+}
+
+void Peer::showRefusal() {
+  if (control_.refused == (refusalMark_ && !refusalMark_->isHidden())) return;
+  if (!refusalMark_) refusalMark_ = new RefusalMark{*widget_};
+  refusalMark_->setVisible(control_.refused);
+  refusalMark_->raise();
+}
+
+void Peer::refuseKey() {
+  beep();
+  control_.refused = true;
+  showRefusal();
 }
 
 void Peer::setCaption(const QString& caption) {

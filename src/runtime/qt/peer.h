@@ -50,14 +50,18 @@ class Peer {
   void addPrompt();
   Peer& addChild(const Control& child, QWidget* parent);
   void send(Event::Type type, Value value = {}) const;
+  /// For a key that the widget cannot take.
+  void refuseKey();
 
  private:
   void refreshLook();
+  void showRefusal();
   void keepRoom();
 
   ControlState& control_;
   QWidget* widget_ = nullptr;
   QLabel* prompt_ = nullptr;
+  QWidget* refusalMark_ = nullptr;
   bool promptTaken_ = false;
   std::vector<std::unique_ptr<Peer>> children_;
 

@@ -27,8 +27,8 @@ class Preview {
     Window window{document_.title.empty() ? "Vista Previa" : concat("Vista Previa - ", document_.title)};
     window.onKey("PgDown", [this] { turnTo(page_ + 1); });
     window.onKey("PgUp", [this] { turnTo(page_ - 1); });
-    window.onKey("Ctrl+Home", [this] { turnTo(0); });
-    window.onKey("Ctrl+End", [this] { turnTo(last()); });
+    for (const char* key : {"Home", "Ctrl+Home"}) window.onKey(key, [this] { turnTo(0); });
+    for (const char* key : {"End", "Ctrl+End"}) window.onKey(key, [this] { turnTo(last()); });
     window.onKey("Esc", [&window] { window.close(); });
     std::vector<Choice> zooms;
     for (const int percent : {50, 75, 100, 125, 150, 200}) zooms.push_back({concat(percent, " %"), percent});

@@ -110,7 +110,10 @@ Status Connection::open(std::string_view label, bool create) {
   }
 
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  const bool made = create && !std::filesystem::exists(file_, unreadable) && !unreadable;
   int result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+  // Stations of other users write it too; its journal takes its bits from it.
+  if (result == SQLITE_OK && made) permitLike(file_, like_);
   if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) {
     sqlite3_busy_handler(handle_, keepWaiting, this);
@@ -236,7 +239,9 @@ Database::Database(std::filesystem::path file) { use(std::move(file)); }
 
 Database::~Database() = default;
 
-void Database::use(std::filesystem::path file) { connection_ = std::make_unique<Connection>(std::move(file)); }
+void Database::use(std::filesystem::path file, std::filesystem::path like) {
+  connection_ = std::make_unique<Connection>(std::move(file), std::move(like));
+}
 
 const std::filesystem::path& Database::file() const { return connection_->file(); }
 

@@ -47,7 +47,8 @@ class Connection {
   /// How long a statement outside a transaction, and a commit, wait for the other stations.
   static constexpr std::chrono::milliseconds usualWait{5000};
 
-  explicit Connection(std::filesystem::path file) : file_{std::move(file)} {}
+  /// A file that it makes takes the permission bits of `like`, as `permitLike` gives them.
+  Connection(std::filesystem::path file, std::filesystem::path like) : file_{std::move(file)}, like_{std::move(like)} {}
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -84,6 +85,7 @@ class Connection {
   static int keepWaiting(void* self, int attempts);
 
   std::filesystem::path file_;
+  std::filesystem::path like_;
   sqlite3* handle_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
   std::chrono::milliseconds wait_ = usualWait;

@@ -163,13 +163,17 @@ void DataFile::clear() {
 Status DataFile::hold(std::chrono::milliseconds wait) {
   release();
   if (position_.row == 0) return setLastError(Error::NoRecord, label_);
-  auto lock = std::make_unique<FileLock>(holdsFile(), position_.row, wait);
+  const std::filesystem::path locks = holdsFile();
+  auto lock = std::make_unique<FileLock>(locks, position_.row, database_.file(), wait);
   switch (lock->state()) {
     case FileLock::State::Locked: hold_ = std::move(lock); return setLastError({});
     case FileLock::State::Taken: return setLastError(Error::Held, label_);
     case FileLock::State::Failed: break;
   }
-  return setLastError({.status = Error::Driver, .file = label_, .driverText = "No se pudo bloquear el registro"});
+  return setLastError({.status = Error::Driver,
+                       .file = label_,
+                       .driverText = concat("No se pudo bloquear el registro: no se puede usar el archivo ",
+                                            toText(locks), ": ", lock->failure())});
 }
 
 std::filesystem::path DataFile::holdsFile() const { return database_.file().parent_path() / (label_ + ".lock"); }

@@ -17,8 +17,8 @@ class Database {
   explicit Database(std::filesystem::path file = {});
   ~Database();
 
-  /// Closes the file in use, and uses this one from now on.
-  void use(std::filesystem::path file);
+  /// Closes the file in use, and uses this one from now on. Made, it takes the permission bits of `like`.
+  void use(std::filesystem::path file, std::filesystem::path like = {});
   const std::filesystem::path& file() const;
   /// Whether its file is missing, or a database without a single table: one made and never set up, or one that a
   /// restore of a wrong name left empty. A file that cannot be read is not, so that opening it says what is wrong.

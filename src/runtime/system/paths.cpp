@@ -35,4 +35,20 @@ bool writeFile(const fs::path& file, std::string_view bytes) {
   return false;
 }
 
+void permitLike(const fs::path& made, const fs::path& like) {
+  if (like.empty()) return;
+  std::error_code failed;
+  fs::perms bits = fs::status(like, failed).permissions() & fs::perms::all;
+  if (failed) return;
+  if (fs::is_directory(made, failed)) {
+    using enum fs::perms;
+    for (const auto& [read, search] :
+         {std::pair{owner_read, owner_exec}, {group_read, group_exec}, {others_read, others_exec}}) {
+      if ((bits & read) != none) bits |= search;
+    }
+  }
+  // Another user's file keeps the bits it has.
+  fs::permissions(made, bits, failed);
+}
+
 }  // namespace cuvela

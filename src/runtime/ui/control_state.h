@@ -24,6 +24,8 @@ struct ControlState {
   std::vector<Choice> choices;
   /// What has been typed and not yet taken into the field.
   std::optional<std::string> typed;
+  /// A value or a key was refused; it shows so until a value is taken or the control is left.
+  bool refused = false;
   ListState list;
 
   std::string caption;

@@ -19,8 +19,12 @@ std::vector<Window*> openWindows;
 /// Puts what was typed into the control's field, unless the picture or the field cannot hold it.
 bool storeTyped(const ControlState& control) {
   std::string typed = *control.typed;
-  // Only a text box holds more than one line: a cell pasted from a spreadsheet brings its line break along.
-  if (control.kind != ControlKind::TextBox) std::erase_if(typed, isControl);
+  // Only a text box holds more than one line: a cell pasted from a spreadsheet brings its line break along, and the
+  // cells of a row come apart by tabs, which part their words as blanks would.
+  if (control.kind != ControlKind::TextBox) {
+    std::ranges::replace(typed, '\t', ' ');
+    std::erase_if(typed, isControl);
+  }
   const std::optional<Value> value = control.picture.parse(typed);
   if (!value || !control.field->holds(*value)) return false;
   control.field->assign(*value);
@@ -113,7 +117,9 @@ void Window::dispatch(const Event& event) {
     case Type::RightClick: return onRightClick_();
     case Type::Activated: return void(runHandlers(onActivate_));
     case Type::Resized: return control->list.onEvent(event);
-    case Type::Left: return void(takeTyped(*control));
+    case Type::Left:
+      if (!control->typed) control->refused = false;  // left with the value it kept
+      return void(takeTyped(*control));
     default: break;
   }
   if (event.type == Type::Pressed && control->closes) return press(*control);
@@ -152,6 +158,7 @@ bool Window::takeTyped(ControlState& control) {
   if (!control.typed) return true;
   const bool fits = storeTyped(control);
   control.typed.reset();
+  control.refused = !fits;
   if (fits && accepted(control)) return true;
 
   if (!fits) {
