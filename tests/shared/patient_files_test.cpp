@@ -45,6 +45,9 @@ TEST(PatientFiles, EachProcedureWalksThemInItsOwnOrder) {
                           "HClinicas:  Error cuando se intentaba borrar Historia Clinica...",
                           "InfSico:  Error cuando se intentaba borrar Informe Psicológico...",
                           "PacRelevamientos: Error al Borrar Relevamientos.."));
+  EXPECT_THAT(walked(&PatientFile::kept),
+              ElementsAre("HClinicasC: Complementos de la Historia Clínica", "FacCueAsoc: Facturación (FacCueAsoc)",
+                          "FacCueConf: Facturación (FacCueConf)"));
   EXPECT_THAT(walked(&PatientFile::copied), ElementsAre("HClinicas: Error al agregar Nueva Historia Clínica...",
                                                         "InfAmb: Error al agregar Nuevo Informe Ambiental...",
                                                         "InfSico: Error al agregar Nuevo Informe Psicológico...",
