@@ -1,6 +1,5 @@
 #include "discharges/record_copies.h"
 
-#include "dorvane/files.h"
 #include "runtime/ui/message.h"
 #include "shared/patient_files.h"
 #include "shared/patient_key.h"
