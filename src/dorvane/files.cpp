@@ -1,51 +1,23 @@
 #include "dorvane/files.h"
 
-#include <array>
+#include <algorithm>
 
-#include "dorvane/export.h"
+#include "runtime/values/strings.h"
 
 namespace cuvela {
 
-std::span<DataFile* const> allDataFiles() {
-  static constexpr auto files = std::to_array<DataFile*>({
-      &Auditoria,        &Ayuda,
-      &Capacitacion,     &CateAfi,
-      &Centros,          &CentrosAux,
-      &Ciudad,           &CiudadesSintra,
-      &Conductores,      &CPDMov,
-      &CtrlWeb,          &Departamentos,
-      &Dependencias,     &DRIFile,
-      &Ecografia,        &Egresos,
-      &Empresas,         &EstadoCivil,
-      &Etiologias,       &FacCue,
-      &FacCueAsoc,       &FacCueConf,
-      &FactAsoc,         &FactCab,
-      &FactConf,         &HClinicas,
-      &HClinicasC,       &IMPFacCue,
-      &InfAmb,           &InfSico,
-      &Modulos,          &MotivosAlta,
-      &MotivosEgresos,   &MotivosNoIncucai,
-      &MotivosReIngreso, &MutHistoricos,
-      &Mutuales,         &Numerador,
-      &OPTMov,           &Pacientes,
-      &PacientesAgudos,  &PacLab,
-      &PacModul,         &PacRelevamientos,
-      &PAMIMotOP,        &PAMIOPS,
-      &PAMIPracticas,    &Parametros,
-      &PractIndicadasOP, &Profesionales,
-      &Provincias,       &RangosLaboratorio,
-      &SucPami,          &SVITRADITUM,
-      &TipoDoc,          &UGLFile,
-  });
+std::vector<DataFile*> allDataFiles() {
+  std::vector<DataFile*> files;
+  for (DataFile* file : everyDataFile()) {
+    if (file->original() == nullptr && &file->database() == &mainDatabase()) files.push_back(file);
+  }
+  // Their declarations are made in no set order; sorted, the files are opened and searched alike every time.
+  std::ranges::sort(files, {}, [](const DataFile* file) { return lower(file->label()); });
   return files;
 }
 
 void clearAllBuffers() {
-  for (DataFile* file : allDataFiles()) file->clear();
-  for (DataFile* other : {&AliasCategorias, &AliasCentros, &AliasEgresos, &AliasModulos, &AliasMutuales,
-                          &AliasPacientes, &TEMPacientes, &TEMPReleva}) {
-    other->clear();
-  }
+  for (DataFile* file : everyDataFile()) file->clear();
 }
 
 }  // namespace cuvela

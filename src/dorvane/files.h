@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "dorvane/billing.h"
 #include "dorvane/centres.h"
@@ -15,8 +15,8 @@
 
 namespace cuvela {
 
-/// Every physical file; aliases are left out.
-std::span<DataFile* const> allDataFiles();
+/// Every file of the main database, by its label; aliases and the export's files are left out.
+std::vector<DataFile*> allDataFiles();
 /// Empties every record buffer: the files', their aliases' and the export's.
 void clearAllBuffers();
 

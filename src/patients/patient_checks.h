@@ -18,5 +18,7 @@ bool checkHypertensionAge(Window& form);
 /// In how many of the seven clinical and billing files the patient has no record. A file that could not be read counts
 /// as one without, and `failed` says so; the first such file is reported.
 int filesWithoutRecordsOf(const PatientKey& patient, bool& failed);
+/// How many files that is: a patient without a record in any of them has the count of them all.
+int filesCountedForRecords();
 
 }  // namespace cuvela

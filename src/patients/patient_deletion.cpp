@@ -2,43 +2,13 @@
 
 #include "dorvane/files.h"
 #include "shared/open_files.h"
+#include "shared/patient_files.h"
 #include "shared/patient_key.h"
 #include "shared/transact.h"
 #include "shared/warnings.h"
 
 namespace cuvela {
 namespace {
-
-struct PatientFile {
-  DataFile& file;
-  const PatientLink& link;
-  const char* text;
-};
-
-/// In the order of deletion, each with what is said when that fails.
-std::vector<PatientFile> filesDeleted() {
-  return {
-      {CPDMov, CPD.patient, " Error cuando se intentaba borrar Continuidad de Práctica Dialítica..."},
-      {PacModul, PAC3.patient, " Error cuando se intentaba borrar Modulo Especial..."},
-      {OPTMov, OPT.patient, " Error cuando se intentaba borrar OPT..."},
-      {Egresos, EGR.patient, " Error cuando se intentaba borrar EGRESOS..."},
-      {PacLab, PAC1.patient, " Error cuando se intentaba borrar LABORATORIO..."},
-      {InfAmb, AMB.patient, " Error cuando se intentaba borrar Informe Ambiental..."},
-      {Ecografia, ECO.patient, " Error cuando se intentaba borrar Ecografía..."},
-      {HClinicas, HCL.patient, " Error cuando se intentaba borrar Historia Clinica..."},
-      {InfSico, INF.patient, " Error cuando se intentaba borrar Informe Psicológico..."},
-      {PacRelevamientos, PAC2.patient, "Error al Borrar Relevamientos.."},
-  };
-}
-
-/// The main program's files, which are not ours to delete from, although their records need their patient.
-std::vector<PatientFile> filesKept() {
-  return {
-      {HClinicasC, HCL3.patient, "Complementos de la Historia Clínica"},
-      {FacCueAsoc, FAC11.patient, "Facturación (FacCueAsoc)"},
-      {FacCueConf, FCCU.patient, "Facturación (FacCueConf)"},
-  };
-}
 
 bool confirmDeletion() {
   return confirm(
@@ -49,11 +19,12 @@ bool confirmDeletion() {
 
 bool confirmOrphans(const PatientKey& patient) {
   std::string orphans;
-  for (const auto& [file, link, description] : filesKept()) {
-    const OpenFiles open{file};
-    const Read found = file.exists(belongsTo(link, patient));
-    if (reportIfFailed(found, file)) return false;
-    if (found.found()) orphans += concat("|  - ", description);
+  // The main program's files, which are not ours to delete from, although their records need their patient.
+  for (const PatientFile* kept : walk(&PatientFile::kept)) {
+    const OpenFiles open{kept->file};
+    const Read found = kept->file.exists(belongsTo(*kept->link, patient));
+    if (reportIfFailed(found, kept->file)) return false;
+    if (found.found()) orphans += concat("|  - ", kept->kept.text);
   }
   return orphans.empty() || confirm(concat("Estos registros no se eliminan y quedarán sin su Paciente:", orphans,
                                            "||Desea eliminar el Paciente de todos modos ?"),
@@ -61,13 +32,14 @@ bool confirmOrphans(const PatientKey& patient) {
 }
 
 bool deleteWithRecords(const PatientKey& patient) {
+  const std::vector<const PatientFile*> children = walk(&PatientFile::deleted);
   FileList files;
-  for (const PatientFile& each : filesDeleted()) files.emplace_back(each.file);
+  for (const PatientFile* child : children) files.emplace_back(child->file);
   const OpenFiles open{files};
   const Transacted deleted = transact(
       [&] {
-        for (const auto& [file, link, failure] : filesDeleted()) {
-          RETURN_IF_ERROR(reported(file.removeAll(belongsTo(link, patient)), failure));
+        for (const PatientFile* child : children) {
+          RETURN_IF_ERROR(reported(child->file.removeAll(belongsTo(*child->link, patient)), child->deleted.text));
         }
         return reported(Pacientes.remove(), " Error cuando se intentaba borrar Paciente...");
       },

@@ -31,11 +31,12 @@ Control generalData(const Control& ageUnit) {
   return Columns{
       Rows{
           options("Sexo:", PAC.Sexo, {{"Masculino", 1}, {"Femenino", 2}}),
-          Line{tableList("Tipo Doc.:", PAC.TipoDoc, tables::documentTypes()), entry("Nro Doc:", PAC.NroDoc, "s8")},
+          Line{tableList("Tipo Doc.:", PAC.TipoDoc, tables::documentTypes(), Unlisted::Refused),
+               entry("Nro Doc:", PAC.NroDoc, "s8")},
           Line{entry("Fecha Nacimiento:", PAC.FechaNacimiento, "d6b"), entry("Edad:", PAC.Edad, "n_3b"), ageUnit},
           options("Nacionalidad:", PAC.Nacionalidad,
                   {{"Argentino", 1}, {"Extranjero", 2}, {"Argentino por Opción", 3}}),
-          tableList("Estado Civil:", PAC.EstadoCivil, tables::civilStatuses()),
+          tableList("Estado Civil:", PAC.EstadoCivil, tables::civilStatuses(), Unlisted::Refused),
           entry("Telefono:", PAC.Telefono, "s50"),
           entry("Barrio:", PAC.Barrio, "s20"),
           LookUp{"Departamento (Solo San Juan):", PAC.Departamento, "n3b", tables::departments(), {.nameWidth = 45}},
@@ -278,7 +279,7 @@ Control waitingList() {
            entry("Fecha Insc.:", PAC.FechaInscripcion, "d6b").enabledWhen(listed),
            entry("Nro Insc.:", PAC.NroInscripcion, "s15").enabledWhen(listed)},
       tableList("Motivos por el cual el paciente no se encuentra inscripto en lista de espera: ", PAC.MotivoNoIncucai,
-                tables::waitingListReasons())
+                tables::waitingListReasons(), Unlisted::Refused)
           .width(66)
           .enabledWhen(notListed),
       textBox("Detalle del motivo:", PAC.MotivoNoTrasplante).lines(2).enabledWhen(notListed),

@@ -15,7 +15,6 @@
 namespace cuvela {
 namespace {
 
-constexpr int clinicalFiles = 7;
 constexpr int helpTopic = 13;
 
 void PRIMENEWPATIENT() {
@@ -91,7 +90,7 @@ class PatientForm {
   /// False when it could not be found out: a key is never left open to change on a guess.
   bool LOCKPATIENTKEY() {
     bool failed = false;
-    const bool locked = filesWithoutRecordsOf(keyOf(PAC.patient), failed) != clinicalFiles;
+    const bool locked = filesWithoutRecordsOf(keyOf(PAC.patient), failed) != filesCountedForRecords();
     if (failed) return false;
     Controls{coverage_.code, affiliate_, letter_}.readOnly(locked);
     coverage_.chooser.show(!locked);

@@ -1,26 +1,23 @@
 #include "cuvela/cuvela.h"
-#include "dorvane/billing.h"
-#include "dorvane/clinical.h"
 #include "patients/patient_checks.h"
+#include "shared/patient_files.h"
 #include "shared/warnings.h"
 
 namespace cuvela {
 
 int filesWithoutRecordsOf(const PatientKey& patient, bool& failed) {
-  const std::pair<DataFile&, const PatientLink&> files[] = {
-      {PacLab, PAC1.patient},   {PacRelevamientos, PAC2.patient}, {InfAmb, AMB.patient},    {InfSico, INF.patient},
-      {Ecografia, ECO.patient}, {HClinicas, HCL.patient},         {PacModul, PAC3.patient},
-  };
   failed = false;
   int lacking = 0;
-  for (const auto& [file, link] : files) {
-    const Read found = file.exists(belongsTo(link, patient));
+  for (const PatientFile* counted : walk(&PatientFile::counted)) {
+    const Read found = counted->file.exists(belongsTo(*counted->link, patient));
     if (found.found()) continue;
     ++lacking;
-    if (found.failed() && !std::exchange(failed, true)) SHOWWARNING(Warning::ReadFailed, file.label());
+    if (found.failed() && !std::exchange(failed, true)) SHOWWARNING(Warning::ReadFailed, counted->file.label());
   }
   return lacking;
 }
+
+int filesCountedForRecords() { return static_cast<int>(walk(&PatientFile::counted).size()); }
 
 int VERIFICAALTA(const PatientKey& patient) {
   bool failed = false;

@@ -118,11 +118,8 @@ Control tableList(std::string prompt, Field& field, CodeTable table, Unlisted un
   const Control list = dropList(std::move(prompt), field);
   if (unlisted == Unlisted::Refused) {
     list.onAccept([list, &field] {
-      if (std::ranges::any_of(list.state().choices, [&](const Choice& row) { return row.value == field.value(); })) {
-        return;
-      }
-      beep();
-      list.focus();
+      const auto listed = [&](const Choice& row) { return row.value == field.value(); };
+      if (std::ranges::none_of(list.state().choices, listed)) list.focus();
     });
   }
   return list.onOpen([list, table] {

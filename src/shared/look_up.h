@@ -74,7 +74,7 @@ struct LookUp : Line {
 /// What accepting a drop list whose field holds none of its codes does.
 enum class Unlisted {
   Passes,
-  /// Beeps and keeps the focus, so that the record is not saved without one of them.
+  /// Keeps the focus, without a word, so that the record is not saved without one of them.
   Refused,
 };
 

@@ -4,76 +4,69 @@
 
 #include "dorvane/files.h"
 #include "runtime/values/require.h"
+#include "shared/patient_files.h"
 
 namespace cuvela {
 namespace {
-
-using enum Relation::OnDelete;
 
 FieldList linksOf(const PatientLink& patient) {
   return {patient.coverage, patient.affiliate, patient.letter, patient.centre};
 }
 
-Relation ofPatient(DataFile& child, const PatientLink& link, Relation::OnDelete onDelete = Restrict) {
-  return {Pacientes, linksOf(PAC.patient), child, linksOf(link), onDelete};
+/// The patient's files that are tied to a parent: the patient, or the file whose records they hang off.
+std::vector<Relation> ofPatients() {
+  std::vector<Relation> tied;
+  for (const PatientFile& row : patientFiles()) {
+    if (row.leftOut != nullptr) continue;
+    const PatientLink* parentLink = &PAC.patient;
+    DataFile* parent = &Pacientes;
+    if (row.under != nullptr) {
+      const auto above =
+          std::ranges::find(patientFiles(), row.under, [](const PatientFile& each) { return &each.file; });
+      require(above != patientFiles().end(), "a patient's file hangs off another of them");
+      parentLink = above->link;
+      parent = &above->file;
+    }
+    tied.push_back({*parent, linksOf(*parentLink), row.file, linksOf(*row.link), row.onDelete});
+  }
+  return tied;
 }
 
 Relation ofCentre(DataFile& child, Field& centre) { return {Centros, {CEN.CodigoCentro}, child, {centre}}; }
 
-std::vector<Relation> followable(std::vector<Relation> table) {
+std::vector<Relation> followable(std::vector<Relation> table, const std::vector<Relation>& more) {
+  for (const Relation& relation : more) table.push_back(relation);
   requireOneSetOfLinks(table);
   return table;
 }
 
 }  // namespace
 
-// Files that name a patient or a centre and stay out of the table on purpose, so that neither a new key nor a delete
-// reaches them:
-// - SVITRADITUM: the validation codes stand under the key that the validation service issued them for, and the
-//   month's bill rests on them.
-// - PractIndicadasOP: a patient's service order matches PAMI's own in PAMIOPS by member number and centre, and PAMIOPS
-//   holds what PAMI issued; it is filled and read, never re-keyed.
-// - CtrlWeb: a web validation number keeps the patient who first used it, as that patient was then.
-// - PacientesAgudos: registers of people treated outside the chronic programme, apart from the patients.
+// Files that name a centre and stay out of the table on purpose, so that neither a new code nor a delete reaches them
+// (the patient's files say why they are left out in their own table):
 // - Numerador: a centre's count of provisional CUILs, which begin with the centre code, so a new code starts afresh.
 // - Parametros: a centre's settings, which the main program keeps.
-// - DRI: each patient as first entered.
 const std::vector<Relation>& relations() {
-  static const std::vector<Relation> table = followable({
-      ofPatient(CPDMov, CPD.patient),
-      ofPatient(Ecografia, ECO.patient),
-      ofPatient(Egresos, EGR.patient),
-      ofPatient(FacCue, FAC1.patient, Leave),
-      ofPatient(FacCueAsoc, FAC11.patient),
-      ofPatient(FacCueConf, FCCU.patient),
-      ofPatient(HClinicas, HCL.patient),
-      ofPatient(InfAmb, AMB.patient),
-      ofPatient(InfSico, INF.patient),
-      ofPatient(OPTMov, OPT.patient),
-      ofPatient(PacLab, PAC1.patient),
-      ofPatient(PacModul, PAC3.patient),
-      ofPatient(PacRelevamientos, PAC2.patient),
+  static const std::vector<Relation> table =
+      followable(ofPatients(), {
+                                   {.parent = Modulos,
+                                    .parentLinks = {MOD.Cobertura, MOD.MODULO, MOD.TipoPac},
+                                    .child = PacModul,
+                                    .childLinks = {PAC3.CodigoMutual, PAC3.Modulo, PAC3.TipoPac},
+                                    .frozenLink = &MOD.Cobertura},
 
-      {HClinicas, linksOf(HCL.patient), HClinicasC, linksOf(HCL3.patient)},
-
-      {.parent = Modulos,
-       .parentLinks = {MOD.Cobertura, MOD.MODULO, MOD.TipoPac},
-       .child = PacModul,
-       .childLinks = {PAC3.CodigoMutual, PAC3.Modulo, PAC3.TipoPac},
-       .frozenLink = &MOD.Cobertura},
-
-      ofCentre(Auditoria, AUD.CodigoCentro),
-      ofCentre(CPDMov, CPD.CodigoCentro),
-      ofCentre(CentrosAux, CEN7.CodigoCentro),
-      ofCentre(FacCueConf, FCCU.CodigoCentro),
-      ofCentre(FactAsoc, FAC2.CodigoCentro),
-      ofCentre(FactCab, FAC.CodigoCentro),
-      ofCentre(FactConf, FCC.CodigoCentro),
-      ofCentre(IMPFacCue, FCCU1.CodigoCentro),
-      // The centre that issued a transit order lists it, under its code of the day.
-      ofCentre(OPTMov, OPT.CentroOrigen),
-      ofCentre(Pacientes, PAC.CodigoCentro),
-  });
+                                   ofCentre(Auditoria, AUD.CodigoCentro),
+                                   ofCentre(CPDMov, CPD.CodigoCentro),
+                                   ofCentre(CentrosAux, CEN7.CodigoCentro),
+                                   ofCentre(FacCueConf, FCCU.CodigoCentro),
+                                   ofCentre(FactAsoc, FAC2.CodigoCentro),
+                                   ofCentre(FactCab, FAC.CodigoCentro),
+                                   ofCentre(FactConf, FCC.CodigoCentro),
+                                   ofCentre(IMPFacCue, FCCU1.CodigoCentro),
+                                   // The centre that issued a transit order lists it, under its code of the day.
+                                   ofCentre(OPTMov, OPT.CentroOrigen),
+                                   ofCentre(Pacientes, PAC.CodigoCentro),
+                               });
   return table;
 }
 

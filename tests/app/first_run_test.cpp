@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::UnorderedElementsAre;
+
 using FirstRun = Fixture;
 
 TEST_F(FirstRun, AnEmptyFolderLeadsToACentreThatBecomesTheCurrentOne) {
@@ -24,6 +26,23 @@ TEST_F(FirstRun, AnEmptyFolderLeadsToACentreThatBecomesTheCurrentOne) {
   user.press("Aceptar").expectWindow("");
   EXPECT_EQ(GLO.Cuenta, 9999);
   EXPECT_EQ(IniFile{folder / "cuvela.ini"}.get("Sistema", "Centro"), "9999");
+}
+
+TEST_F(FirstRun, AnEmptyFolderGetsATableForEveryDataFile) {
+  const fs::path empty = folder / "nueva";
+  fs::create_directory(empty);
+  user.open([&] { openDataFolder(empty); });
+  EXPECT_THAT(
+      rowsOf(empty / "cuvela.db", "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"),
+      UnorderedElementsAre("Auditoria", "Ayuda", "Capacitacion", "CateAfi", "Centros", "CentrosAux", "Ciudad",
+                           "CiudadesSintra", "Conductores", "CPDMov", "CtrlWeb", "Departamentos", "Dependencias", "DRI",
+                           "Ecografia", "Egresos", "Empresas", "EstadoCivil", "Etiologias", "FacCue", "FacCueAsoc",
+                           "FacCueConf", "FactAsoc", "FactCab", "FactConf", "HClinicas", "HClinicasC", "IMPFacCue",
+                           "InfAmb", "InfSico", "Modulos", "MotivosAlta", "MotivosEgresos", "MotivosNoIncucai",
+                           "MotivosReIngreso", "MutHistoricos", "Mutuales", "Numerador", "OPTMov", "Pacientes",
+                           "PacientesAgudos", "PacLab", "PacModul", "PacRelevamientos", "PAMIMotOP", "PAMIOPS",
+                           "PAMIPracticas", "Parametros", "PractIndicadasOP", "Profesionales", "Provincias",
+                           "RangosLaboratorio", "SucPami", "SVITRADITUM", "TipoDoc", "UGL"));
 }
 
 /// Opens the data folder as the program does when it starts, and says every message that it gets.

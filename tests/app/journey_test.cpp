@@ -89,6 +89,7 @@ class Journey : public Fixture {
     user.type("Cobertura:", "27").type("Nro Afiliado:", "15000000000200").press("SI");
     user.type("Nombre:", "PEREZ JUAN");
     user.type("Direccion:", "SAN MARTIN 100").press("Masculino").type("Fecha Nacimiento:", "02/03/1950");
+    user.choose("Tipo Doc.:", "DNI").choose("Estado Civil:", "Casado");
     user.press(" 1. Crónico Ambulatorio/Internado").press("  2. Hemodiálisis");
     user.press("Marca Todas la comorbilidades: NO").press("Marca Todos NO").press("Marca Todos NEGATIVO");
     user.type("Fecha del Análisis:", "01/06/2024").type("Fecha Declaración Jurada::", "01/06/2024");

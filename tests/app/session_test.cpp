@@ -17,6 +17,12 @@ struct OneTest : Fixture {
   using Fixture::user;
 };
 
+/// A field of every alias and of the export's buffers, which live beside the files' own.
+std::vector<Field*> aliasFields() {
+  return {&ALI.CodigoCentro, &ALI10.CATEGORIA, &ALI29.MODULO, &AEg.NroAfiliado,
+          &ALI1.CODIGO,      &APA.NOMBRE,      &TPC.NOMBRE,   &TRL.NroAfiliado};
+}
+
 Document onePage() { return {.title = "Prueba", .pages = {Page{}}}; }
 
 TEST(Session, NothingThatATestLeavesBehindReachesTheNext) {
@@ -29,9 +35,7 @@ TEST(Session, NothingThatATestLeavesBehindReachesTheNext) {
     NroAyuda = 7;
     TipoPacienteActual = PatientType::Acute;
     TextoSeleccionadoHC = "SELECCIONADO";
-    APA.NOMBRE = "DEL OTRO";
-    ALI1.CODIGO = 43;
-    TPC.NOMBRE = "EXPORTADO";
+    for (Field* field : aliasFields()) field->assign(7);
     first.user.open([] {
       (void)setLastError(Error::Held, "Pacientes");
       KEEPERROR();
@@ -42,9 +46,7 @@ TEST(Session, NothingThatATestLeavesBehindReachesTheNext) {
   EXPECT_EQ(NroAyuda, 0);
   EXPECT_EQ(TipoPacienteActual.code(), 0);
   EXPECT_EQ(TextoSeleccionadoHC, "");
-  EXPECT_EQ(APA.NOMBRE, "");
-  EXPECT_EQ(ALI1.CODIGO, 0);
-  EXPECT_EQ(TPC.NOMBRE, "");
+  for (const Field* field : aliasFields()) EXPECT_TRUE(field->blank()) << field->name();
   next.user.open([] {
     (void)setLastError(Error::DuplicateKey, "Egresos");
     SHOWWARNING(Warning::ReadFailed, "Egresos");

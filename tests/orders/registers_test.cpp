@@ -97,14 +97,14 @@ TEST_F(Registers, NothingIsSavedWithoutADocumentType) {
   user.open(PACIENTESAGUDOS).press("Cambiar");
   int beeps = user.beeps();
   user.press("Aceptar");
-  EXPECT_TRUE(user.isOn("Tipo Doc.:") && user.beeps() == beeps + 1);
+  EXPECT_TRUE(user.isOn("Tipo Doc.:") && user.beeps() == beeps);
   user.choose("Tipo Doc.:", "DNI").press("Aceptar").expectWindow("AGUDOS - OSECAC(26) //  AVALIAN(7304)  - STA FE");
   user.press("Salir");
 
   user.open(CONSULTASIOSFA).press("Agregar").type("Nombre:", "BETO").type("Nro. de Consultas a facturar:", "1");
   beeps = user.beeps();
   user.press("Aceptar");
-  EXPECT_TRUE(user.isOn("Tipo Doc.:") && user.beeps() == beeps + 1);
+  EXPECT_TRUE(user.isOn("Tipo Doc.:") && user.beeps() == beeps);
   user.choose("Tipo Doc.:", "DNI").press("Aceptar").expectWindow("CONSULTAS IOSFA (5703) - SALTA");
   EXPECT_THAT(sql("SELECT NOMBRE, TipoDoc FROM PacientesAgudos ORDER BY NOMBRE"), ElementsAre("ANA|4", "BETO|4"));
 }

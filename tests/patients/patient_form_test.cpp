@@ -16,12 +16,17 @@ class PatientForm : public Fixture {
       given(Mutuales, {{MUT.CODIGO, code}, {MUT.NOMBRE, concat("COBERTURA ", code)}, {MUT.DigitosAfiliado, 8}});
     }
     given(MotivosAlta, {{MOT1.CODIGO, 4}});
+    given(TipoDoc, {{TIP1.CODIGO, 4}, {TIP1.DOCUMENTO, "DNI"}});
+    given(EstadoCivil, {{EST.CODIGO, 1}, {EST.ESTADO, "Soltero"}});
+    given(MotivosNoIncucai, {{MOT4.CODIGO, 1}, {MOT4.DESCRIPCION, "EN ESTUDIO"}});
   }
 
   /// All that the form demands, but for the key.
   static Values answers() {
     const Date day{10, 1, 2020};
-    Values values{{PAC.CUIL, "20123456786"},
+    Values values{{PAC.TipoDoc, 4},
+                  {PAC.EstadoCivil, 1},
+                  {PAC.CUIL, "20123456786"},
                   {PAC.Direccion, "CALLE 1"},
                   {PAC.RegistroNacionalDialisis, 1},
                   {PAC.InscriptoTrasplante, answer::No},
@@ -170,6 +175,24 @@ TEST_F(PatientForm, StopsAtTheFirstFaultWithTheFocusOnIt) {
     EXPECT_TRUE(!c.focus || user.isOn(*c.focus)) << c.message;
     user.leave();
   }
+}
+
+TEST_F(PatientForm, SavesOnlyTheEntriesOfItsDropLists) {
+  insert(answers() + Values{{PAC.TipoDoc, 0}}).press("Aceptar").expectWindow("Agregando Nuevo Paciente");
+  EXPECT_TRUE(user.isOn("Tipo Doc.:"));
+  EXPECT_EQ(count(Pacientes), 0);
+  user.choose("Tipo Doc.:", "DNI").press("Aceptar").expectWindow("");
+  EXPECT_EQ(stored("SELECT TipoDoc FROM Pacientes"), "4");
+
+  // Codes that have gone from their tables.
+  for (const Field* list : FieldList{PAC.EstadoCivil, PAC.MotivoNoIncucai}) {
+    change({{*list, 9}}).press("Aceptar").expectWindow("Modificando Datos del Paciente");
+    EXPECT_TRUE(user.isOn(*list)) << list->name();
+    user.leave();
+  }
+
+  // A list that cannot be used holds nothing back.
+  change({{PAC.InscriptoTrasplante, 3}, {PAC.MotivoNoIncucai, 0}}).press("Aceptar").expectWindow("");
 }
 
 TEST_F(PatientForm, RemindersDoNotStopTheSave) {

@@ -30,15 +30,28 @@ Status write(const DataFile& file, const Sql& sql) {
   return file.database().connection().run(Operation::Write, file.label(), sql);
 }
 
+// Made on the first file's construction, so it outlasts every file declared at namespace scope.
+std::vector<DataFile*>& made() {
+  static std::vector<DataFile*> files;
+  return files;
+}
+
 }  // namespace
 
+std::span<DataFile* const> everyDataFile() { return made(); }
+
 DataFile::DataFile(std::string label, std::string prefix, Record& buffer, Database& database)
-    : label_{std::move(label)}, prefix_{std::move(prefix)}, record_{buffer}, database_{database} {}
+    : label_{std::move(label)}, prefix_{std::move(prefix)}, record_{buffer}, database_{database} {
+  made().push_back(this);
+}
 
 DataFile::DataFile(const DataFile& original, std::string prefix, Record& buffer)
-    : DataFile{original.label_, std::move(prefix), buffer, original.database_} {}
+    : DataFile{original.label_, std::move(prefix), buffer, original.database_} {
+  original_ = &original;
+}
 
 DataFile::~DataFile() {
+  std::erase(made(), this);
   if (Transaction* transaction = Transaction::current()) {
     std::erase_if(transaction->writes_, [this](const auto& write) { return write.file == this; });
   }

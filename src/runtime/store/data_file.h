@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -81,6 +82,8 @@ class DataFile {
   std::string name() const;
   Record& record() const { return record_; }
   Database& database() const { return database_; }
+  /// The file whose table an alias shares; none for a file of its own.
+  const DataFile* original() const { return original_; }
 
   /// Checks that the table and its indexes are as declared, and adds a declared index that the table lacks.
   Status open();
@@ -145,10 +148,14 @@ class DataFile {
   std::string prefix_;
   Record& record_;
   Database& database_;
+  const DataFile* original_ = nullptr;
   bool open_ = false;
   Position position_;
   std::unique_ptr<FileLock> hold_;
 };
+
+/// Every data file and alias that exists now, in the order they were made: declaring one is all it takes.
+std::span<DataFile* const> everyDataFile();
 
 /// Some data files, written as a brace list: `{Pacientes, Mutuales}`.
 using FileList = std::vector<std::reference_wrapper<DataFile>>;
