@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace cuvela::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct Ended {
+  int status = -1;
+  std::string out, err;
+};
+
+/// The program as a terminal on a machine with no desktop starts it.
+Ended withoutDisplay(const QStringList& arguments) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QCoreApplication::applicationDirPath() + "/cuvela", arguments);
+  process.waitForFinished(30'000);
+  const bool ended = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
+  return {ended ? process.exitCode() : -1, process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+TEST(CommandLine, HelpAndAWrongOptionNeedNoDisplayAndNameTheProgramPlainly) {
+  for (const char* help : {"--help", "-h"}) {
+    const Ended run = withoutDisplay({help});
+    EXPECT_EQ(run.status, 0) << help << ": " << run.err;
+    EXPECT_THAT(run.out, StartsWith("Uso: cuvela [opciones]\n")) << help;
+    EXPECT_THAT(run.out, HasSubstr("--demo")) << help;
+    EXPECT_THAT(run.out, HasSubstr("--settings <archivo>")) << help;
+  }
+
+  const Ended wrong = withoutDisplay({"--demostracion"});
+  EXPECT_EQ(wrong.status, 1) << wrong.err;
+  EXPECT_THAT(wrong.err, HasSubstr("cuvela: Opción desconocida «demostracion».")) << wrong.err;
+  EXPECT_THAT(wrong.err, Not(HasSubstr("display")));
+}
+
+}  // namespace
+}  // namespace cuvela::test
