@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
   }
 
   const QApplication application{argc, argv};
+  // The desktop's menu entry that tools/install puts in place, so that the taskbar shows its name and icon.
+  QGuiApplication::setDesktopFileName("cuvela");
   qt::speakSpanish();
   arguments.process(application);
 
