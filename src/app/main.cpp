@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <optional>
 
 #include "app/demo/demo.h"
@@ -35,8 +36,13 @@ int main(int argc, char** argv) {
     argv[0] = name;
     const QCoreApplication terminal{argc, argv};
     qt::speakSpanish();
-    arguments.process(terminal);
-    arguments.showHelp();
+    // Again, so that the error speaks Spanish.
+    if (!arguments.parse(QCoreApplication::arguments())) {
+      std::fprintf(stderr, "cuvela: %s\n", arguments.errorText().toUtf8().constData());
+      return 1;
+    }
+    std::fputs(arguments.helpText().toUtf8().constData(), stdout);
+    return 0;
   }
 
   const QApplication application{argc, argv};
