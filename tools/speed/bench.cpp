@@ -399,8 +399,8 @@ struct Probe {
   /// Untimed, before each time the floor is; through the floor's own connection, so that neither side finds its
   /// cache made stale by the other's preparation.
   std::function<void()> prepareFloor = [] {};
-  /// What it costs at 100,000 against what it costs at 1,000. A figure that writes is not: the same rows lie on more
-  /// pages of a larger file, so it is held to its floor at each size.
+  /// Held at 100,000 to what it costs at 1,000. One that writes is held to its floor at each size instead: the same
+  /// rows lie on more pages of a larger file, and plain SQLite takes longer for them too.
   bool flat = true;
 };
 
