@@ -17,7 +17,7 @@ struct Ended {
   std::string out, err;
 };
 
-/// The program, or what the path names, as a terminal on a machine with no desktop starts it.
+/// Runs the program as a terminal on a machine with no desktop would: the one built beside the tests, or `program`.
 Ended withoutDisplay(const QStringList& arguments,
                      const QString& program = QCoreApplication::applicationDirPath() + "/cuvela") {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
