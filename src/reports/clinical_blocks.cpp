@@ -258,6 +258,7 @@ void runClinicalReport(const ClinicalReport& report, bool preview) {
                    paper.add(patientBand(affiliate, report.look));
                    report.body(paper);
                  },
+             .subject = [&] { return patientSubject(heading.printed); },
              .header = [&](int page) { return headingBand(heading, page); }},
             previewOr(preview));
 }
