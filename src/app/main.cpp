@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <optional>
 
 #include "app/demo/demo.h"
@@ -20,16 +21,35 @@ std::filesystem::path pathOf(const QString& text) { return cuvela::toPath(text.t
 int main(int argc, char** argv) {
   using namespace cuvela;
 
-  const QApplication application{argc, argv};
-  QApplication::setApplicationName("cuvela");
-  qt::speakSpanish();
+  QCoreApplication::setApplicationName("cuvela");
   const QCommandLineOption help{{"h", "help", "?"}, "Muestra esta ayuda."};
   const QCommandLineOption demo{"demo", "Abre una carpeta temporal con datos ficticios."};
   const QCommandLineOption settingsFile{"settings", "Usa este archivo de configuración.", "archivo"};
   QCommandLineParser arguments;
   arguments.addOptions({help, demo, settingsFile});
+  // The help and a wrong option are printed before any window is made, so that a terminal without a display shows
+  // them; they name the program as it is typed, not by the path it was started from.
+  QStringList words{"cuvela"};
+  for (int i = 1; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
+  if (!arguments.parse(words) || arguments.isSet(help)) {
+    static char name[] = "cuvela";
+    argv[0] = name;
+    const QCoreApplication terminal{argc, argv};
+    qt::speakSpanish();
+    // Again, so that the error speaks Spanish.
+    if (!arguments.parse(QCoreApplication::arguments())) {
+      std::fprintf(stderr, "cuvela: %s\n", arguments.errorText().toUtf8().constData());
+      return 1;
+    }
+    std::fputs(arguments.helpText().toUtf8().constData(), stdout);
+    return 0;
+  }
+
+  const QApplication application{argc, argv};
+  // The desktop's menu entry that tools/install puts in place, so that the taskbar shows its name and icon.
+  QGuiApplication::setDesktopFileName("cuvela");
+  qt::speakSpanish();
   arguments.process(application);
-  if (arguments.isSet(help)) arguments.showHelp();
 
   std::optional<QTemporaryDir> scratch;
   if (arguments.isSet(demo)) {

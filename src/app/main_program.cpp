@@ -103,6 +103,8 @@ MainProgram::MainProgram(qt::Desktop& desktop) : desktop_{desktop} {
   desktop_.setWindowTitle("cuvela");
 }
 
+MainProgram::~MainProgram() { desktop_.setMenus({}); }
+
 void MainProgram::start() {
   GLO.Cuenta.assign(settings().get("Sistema", "Centro"));
   if (Centros.exists({}).missing()) {

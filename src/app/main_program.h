@@ -22,6 +22,10 @@ void runProcedure(const Handler& procedure);
 class MainProgram {
  public:
   explicit MainProgram(qt::Desktop& desktop);
+  /// Takes its menus away: their items act on it.
+  ~MainProgram();
+  MainProgram(const MainProgram&) = delete;
+  MainProgram& operator=(const MainProgram&) = delete;
 
   /// Takes up the centre of the last run, or has the user set up the first one.
   void start();

@@ -205,6 +205,7 @@ void OPTRANSITO(int orderNumber) {
              if (!foundForReport(Centros.get(CEN.KeyCodigo), Centros)) Centros.clear();
            },
        .printRow = [](Paper& paper) { paper.add(orderBand()); },
+       .subject = [printed] { return patientSubject(printed); },
        .header = [printed](int page) { return heading(printed, page); }},
       Destination::Ask);
 }

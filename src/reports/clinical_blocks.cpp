@@ -36,8 +36,8 @@ void closeBlock(Band& band, double top, double bottom, const BlockLook& look) {
 /// The centre's name, with "Centro" over it or before it; returns the y under it.
 double centreName(Band& band, double y, const BlockLook& look) {
   const std::string name = cut(CEN.NOMBREEST.text(), 60);
-  if (look.framed) return y + cells(band, y, {{"Centro:", name}}, look.label);
-  if (look.centreTitleAbove) {
+  if (look.centre == BlockLook::Centre::Label) return y + cells(band, y, {{"Centro:", name}}, look.centreName);
+  if (look.centre == BlockLook::Centre::TitleAbove) {
     band.text(formLeft, y, formWidth, "Centro", look.title, Align::Centre);
     y += press().lineHeight(look.title);
     band.text(formLeft, y, formWidth, name, look.centreName, Align::Centre);
@@ -70,7 +70,7 @@ Band headingBand(const ClinicalHeading& heading, int page) {
   Band band;
   band.text(formLeft, 0, formWidth, heading.conductor, heading.conductorFont, Align::Centre);
   band.rule(formLeft, 7, formRight, 7, 0.4);
-  constexpr Font title{.family = "Arial", .points = 11, .bold = true, .underline = true};
+  constexpr Font title{.family = "Arial", .points = 10, .bold = true, .underline = true};
   band.text(formLeft, 8.5, 95, heading.title, title);
   if (!heading.numberCaption.empty()) band.field(formLeft + 96, 9, 30, heading.numberCaption, heading.number);
   band.field(formLeft + 127, 9, 36, "Impreso:", dateText(heading.printed.number()));
@@ -170,16 +170,16 @@ Band patientBand(const Picture& affiliate, const BlockLook& look) {
   Band band;
   double y = blockTitle(band, 0, "Datos del Paciente", look);
   const double top = look.framed ? y - 1 : 0;
+  y += cells(band, y, {{"Apellido y Nombre:", std::string{PAC.NOMBRE.text()}}}, look.label);
   y += cells(band, y,
-             {{"Apellido y Nombre:", std::string{PAC.NOMBRE.text()}, 118},
-              {"Fecha de Nacimiento:", dateText(PAC.FechaNacimiento.value())}},
+             {{"Fecha de Nacimiento:", dateText(PAC.FechaNacimiento.value()), 60},
+              {"Edad:", ageText(PAC.FechaNacimiento), 40},
+              {"Sexo:", sexText(PAC.Sexo)}},
              look.label);
   y += cells(band, y,
-             {{"Edad:", ageText(PAC.FechaNacimiento), 40},
-              {"Sexo:", sexText(PAC.Sexo), 40},
+             {{"Obra Social:", std::string{MUT.NOMBRE.text()}, 118},
               {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), affiliate)}},
              look.label);
-  y += cells(band, y, {{"Obra Social:", std::string{MUT.NOMBRE.text()}}}, look.label);
   closeBlock(band, top, y, look);
   return band;
 }
@@ -188,7 +188,7 @@ Band professionalBand(const ProfessionalLines& lines, std::string_view title, co
   Band band;
   double y = blockTitle(band, 0, title, look);
   const double top = look.framed ? y - 1 : 0;
-  y += cells(band, y, {{"Apellido y Nombre:", lines.name}}, look.label);
+  y += cells(band, y, {{"Apellido y Nombre:", lines.name}}, look.label.asBold(look.boldProfessionalName));
   y += cells(band, y, {{"", lines.document, 92}, {"", lines.licence}}, look.label);
   closeBlock(band, top, y, look);
   return band;
@@ -258,18 +258,18 @@ void runClinicalReport(const ClinicalReport& report, bool preview) {
                    paper.add(patientBand(affiliate, report.look));
                    report.body(paper);
                  },
+             .subject = [&] { return patientSubject(heading.printed); },
              .header = [&](int page) { return headingBand(heading, page); }},
             previewOr(preview));
 }
 
-Band historyBand(const std::string& title) {
+Band historyBand(const BlockLook& look) {
   Band band;
-  double y = sectionTitle(band, 0, title);
-  y += 1.5;
-  cells(band, y,
-        {{"Historia Clínica nro.:", std::string{HCL.NroHC.text()}, 100},
-         {"Fecha del Informe:", dateText(HCL.FechaInforme.value())}});
-  band.reserve(y + press().lineHeight(formFont) + 3);
+  const double height = cells(band, 0,
+                              {{"Historia Clínica nro.:", std::string{HCL.NroHC.text()}, 100},
+                               {"Fecha del Informe:", dateText(HCL.FechaInforme.value())}},
+                              look.label);
+  band.reserve(height + 2);
   return band;
 }
 

@@ -17,17 +17,31 @@ namespace cuvela {
 
 /// How a report sets its blocks apart.
 struct BlockLook {
+  /// How "Centro" heads the centre's name.
+  enum class Centre {
+    Label,       ///< "Centro:" as the caption of the name's line
+    Title,       ///< "Centro:" as a title at the start of the name's line
+    TitleAbove,  ///< "Centro" as a title on a line of its own, centred over the name
+  };
+
   /// Titles in shaded bars over framed blocks; otherwise titles underlined, and each block closed by a rule.
   bool framed = true;
   Font title = formTitle;
   Font label = formFont;
   /// Of the report's own text.
   Font reportTitle = formTitle;
-  /// Where the blocks are not framed.
   Font centreName = formFont;
-  /// "Centro" on a line of its own, centred over the centre's name; otherwise "Centro:" starts the name's line.
-  bool centreTitleAbove = false;
+  Centre centre = Centre::Label;
+  bool boldProfessionalName = false;
 };
+
+/// Underlined titles no larger than the labels, and a rule closing each block.
+inline constexpr BlockLook ruledLook{.framed = false,
+                                     .title = {.points = 9, .bold = true, .underline = true},
+                                     .label = formFont.sized(8),
+                                     .reportTitle = {.points = 9, .bold = true, .underline = true},
+                                     .centreName = {.points = 9, .bold = true},
+                                     .boldProfessionalName = true};
 
 /// Passes the patient's record in Pacientes.
 Filter patientIs(const PatientKey& patient);
@@ -132,8 +146,8 @@ struct ClinicalReport {
 };
 void runClinicalReport(const ClinicalReport& report, bool preview);
 
-/// The clinical-history number and date, and the text that follows them.
-Band historyBand(const std::string& title);
+/// The clinical-history number and date, which the history's text follows.
+Band historyBand(const BlockLook& look);
 /// A section for a written report: its title, and its date at the right.
 Band writtenReportBand(const Value& date, const BlockLook& look = {});
 

@@ -221,6 +221,7 @@ void DATOSCENTRO(int centre) {
                  .where = is(CEN.CodigoCentro, centre),
                  .joins = {Join{Conductores, CON.KeyCodigo, {CEN.Conductor}}}},
        .printRow = [](Paper& paper) { paper.add(sheetBand()); },
+       .subject = [] { return subjectOf({CEN.NOMBREEST.text()}); },
        .header =
            [printed](int page) { return associationHeading("Registro de Centros", printed, page, Align::Centre); },
        .question = "Desea efectuar una vista previa del Reporte ?",

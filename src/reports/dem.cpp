@@ -305,6 +305,7 @@ void DEM(const PatientKey& patient, int mode, int dischargeReason, DayNumber mov
                                               : "";
              paper.add(formBand(exit, coverage, place->first, place->second));
            },
+       .subject = [printed] { return patientSubject(printed); },
        .header =
            [printed](int page) {
              Band band;

@@ -119,6 +119,7 @@ void DRI(const PatientKey& patient, bool preview) {
                      paper.add(page);
                    }
                  },
+             .subject = [printed] { return patientSubject(printed); },
              .header = [printed](int page) { return entryHeading(printed, page); }},
             previewOr(preview));
 }

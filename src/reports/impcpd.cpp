@@ -190,6 +190,10 @@ void IMPCPD(const PatientKey& patient, DayNumber period) {
              readRelated();
              paper.add(certificateBand(printed));
            },
+       .subject =
+           [&] {
+             return subjectOf({PAC.NOMBRE.text(), Picture{"d14"}.format(month.number())});
+           },
        .header =
            [&](int) {
              Band band{31};

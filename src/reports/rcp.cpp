@@ -188,6 +188,7 @@ void RCP(const PatientKey& patient, bool preview) {
              if (!surveyed) PacRelevamientos.clear();
              paper.add(surveyBand(surveyed));
            },
+       .subject = [printed] { return patientSubject(printed); },
        .header =
            [printed](int page) { return associationHeading("INFORME SITUACIÓN SOCIO-LABORAL (ISSL)", printed, page); }},
       previewOr(preview));

@@ -11,7 +11,7 @@ void REPINFPSICO(const PatientKey& patient, bool preview) {
                            .label = environmentalLook.label,
                            .reportTitle = environmentalLook.reportTitle,
                            .centreName = {.points = 14, .bold = true},
-                           .centreTitleAbove = true};
+                           .centre = BlockLook::Centre::TitleAbove};
   printWrittenReport("Informe Psicológico", InfSico, INF, patient, preview, look);
 }
 

@@ -4,7 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "dorvane/files.h"
 #include "dorvane/globals.h"
+#include "reports/form_bands.h"
 #include "runtime/report/press.h"
 #include "runtime/report/preview.h"
 #include "runtime/store/view.h"
@@ -122,6 +124,7 @@ class Frame {
     for (int row = 0; row < perTick_ && rowWaiting_; ++row) {
       report_.printRow(paper_);
       if (readFailed) return stop();
+      if (!printedRows_ && report_.subject) subject_ = report_.subject();
       printedRows_ = true;
       read();
     }
@@ -191,7 +194,7 @@ class Frame {
     }
     if (preview_) {
       if (response_ != Response::Completed) return Response::Cancelled;
-      const Document document = partial_ ? paper_.pagesSoFar(report_.title) : paper_.finish(report_.title);
+      const Document document = named(partial_ ? paper_.pagesSoFar(report_.title) : paper_.finish(report_.title));
       if (document.pages.empty()) {
         note(texts.NothingToPrvwText, texts.NothingToPrvwTitle);
         return Response::Cancelled;
@@ -201,13 +204,18 @@ class Frame {
     }
     // A direct print that was cancelled still prints the pages made before it.
     const Document document =
-        response_ == Response::Completed ? paper_.finish(report_.title) : paper_.pagesSoFar(report_.title);
+        named(response_ == Response::Completed ? paper_.finish(report_.title) : paper_.pagesSoFar(report_.title));
     if (document.pages.empty()) {
       if (response_ == Response::Completed) note(texts.NothingToPrntText, texts.NothingToPrntTitle);
       return Response::Cancelled;
     }
     const Response printed = print(document);
     return response_ == Response::Completed ? printed : Response::Cancelled;
+  }
+
+  Document named(Document document) const {
+    document.name = subjectOf({report_.title, subject_});
+    return document;
   }
 
   static Response print(const Document& document) {
@@ -233,6 +241,7 @@ class Frame {
   bool rowWaiting_ = false;
   bool printedRows_ = false;
   bool partial_ = false;
+  std::string subject_;
   Response response_ = Response::Cancelled;
 };
 
@@ -249,6 +258,16 @@ bool foundForReport(const Read& read, const DataFile& file) {
   if (read.failed() && !std::exchange(readFailed, true)) SHOWWARNING(Warning::ReadFailed, file.label());
   return read.found();
 }
+
+std::string subjectOf(std::initializer_list<std::string_view> parts) {
+  std::vector<std::string> kept;
+  for (const std::string_view part : parts) {
+    if (!trim(part).empty()) kept.emplace_back(trim(part));
+  }
+  return join(kept, " - ");
+}
+
+std::string patientSubject(Date day) { return subjectOf({PAC.NOMBRE.text(), dateText(day.number())}); }
 
 void runReport(const ReportRun& report, Destination destination) {
   RequestScope request;

@@ -7,12 +7,13 @@
 // The psychological and environmental reports: a professional's text on one patient.
 namespace cuvela {
 
-/// Underlined titles no larger than the labels, and "Centro:" at the start of the centre's name.
-inline constexpr BlockLook environmentalLook{.framed = false,
-                                             .title = {.points = 9, .bold = true, .underline = true},
-                                             .label = formFont.sized(8),
-                                             .reportTitle = {.points = 9, .bold = true, .underline = true},
-                                             .centreName = {.points = 9, .bold = true}};
+/// The ruled blocks with "Centro:" as a title at the start of the centre's name.
+inline constexpr BlockLook environmentalLook = [] {
+  BlockLook look = ruledLook;
+  look.centre = BlockLook::Centre::Title;
+  look.boldProfessionalName = false;
+  return look;
+}();
 
 /// Reads the report record, and through it the patient; a patient without one gets no page.
 void printWrittenReport(const std::string& title, DataFile& file, WrittenReportRecord& record,

@@ -24,10 +24,7 @@ class Journey : public Fixture {
   }
 
   ~Journey() override {
-    onGui([this] {
-      desktop().setMenus({});
-      program_.reset();
-    });
+    onGui([this] { program_.reset(); });
   }
 
   void startFromAnEmptyFolder() {

@@ -17,6 +17,22 @@ class ClinicalReports : public ReportTest {
                           {PRO1.TipoMatricula, 0},
                           {PRO1.Matricula, "4455"}});
   }
+
+  static double height(const PdfWord& word) { return word.bottom - word.y; }
+  /// A rule under the whole word, somewhere between its foot and its baseline.
+  static bool underlined(const PdfPicture& page, const PdfWord& word) {
+    for (double y = word.bottom - 0.4 * (word.bottom - word.y); y < word.bottom; y += 0.05) {
+      if (page.ink(word.x, y, word.right - word.x, 0.05) > 0.95) return true;
+    }
+    return false;
+  }
+  /// A rule across the form between the two words' lines.
+  static bool ruledBetween(const PdfPicture& page, const PdfWord& above, const PdfWord& below) {
+    for (double y = above.bottom; y < below.y; y += 0.05) {
+      if (page.ink(20, y, 170, 0.05) > 0.95) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(ClinicalReports, AHistoryOfFifteenFullPagesPrintsToItsLastWord) {
@@ -87,6 +103,48 @@ TEST_F(ClinicalReports, TheUltrasoundStatesSizeAndEchogenicityInWords) {
   EXPECT_TRUE(text.has(0, "Ecogenicidad: Normal"));
 }
 
+TEST_F(ClinicalReports, TheUltrasoundAndTheHistoryRuleTheirSectionsOffWithoutBarsOrFrames) {
+  given(Ecografia, of(ECO.patient) + Values{{ECO.CodProfesional, 7}, {ECO.TamanioRenal, 1}});
+  given(HClinicas, of(HCL.patient) + Values{{HCL.NroHC, "HC-77"}, {HCL.CodProfesional, 7}, {HCL.Informe[0], "TEXTO"}});
+  HCL.NroHC = "HC-77";
+  HCL.CodProfesional = 7;
+  TextoSeleccionadoHC = "TEXTO";
+  const struct {
+    const char* name;
+    Handler report;
+    const char* title;
+    const char* lastSection;
+    /// The title's and the history number's, and no section title of its own.
+    std::size_t histories;
+  } reports[] = {
+      {"ECORENAL", [] { ECORENAL(aPatient, true); }, "Informe de Ecografía Renal", "Informe.:", 0},
+      {"HC", [] { HC(aPatient, true); }, "Historia Clínica", "Historia Clínica nro.:", 2},
+      {"HC_SELEC", [] { HC_SELEC(aPatient, true); }, "Informe de Historia Clínica", "Historia Clínica nro.:", 2},
+  };
+  for (const auto& [report, run, title, lastSection, histories] : reports) {
+    SCOPED_TRACE(report);
+    const PdfText text = print(run);
+    const PdfPicture page{pdf, 0};
+    EXPECT_FALSE(text.has(0, "Datos del Centro"));
+    EXPECT_EQ(text.findAll(0, "Historia Clínica").size(), histories);
+    const PdfWord& name = text.find(0, "CENTRO DEL SUR");
+    const PdfWord& patient = text.find(0, "Datos del Paciente");
+    const PdfWord& responsible = text.find(0, "Responsable");
+    const PdfWord& last = text.find(0, lastSection);
+    for (const PdfWord* section : {&patient, &responsible}) {
+      EXPECT_TRUE(underlined(page, *section)) << section->text;
+      EXPECT_NEAR(height(*section) / height(name), 1, 0.03) << section->text;
+    }
+    EXPECT_NEAR(height(text.find(0, title)) / height(patient), 10.0 / 9, 0.04);
+    EXPECT_TRUE(ruledBetween(page, text.find(0, "Mail:"), patient));
+    EXPECT_TRUE(ruledBetween(page, text.find(0, "Obra Social:"), responsible));
+    EXPECT_TRUE(ruledBetween(page, text.find(0, "Documento Tipo:"), last));
+    // No frame down the form's left edge, 12 mm in.
+    EXPECT_LT(page.ink(11.7, name.y, 0.6, last.bottom - name.y), 0.05);
+    EXPECT_TRUE(inside(text));
+  }
+}
+
 TEST_F(ClinicalReports, TheLaboratoryPrintsANumberWiderThanItsFormatWhole) {
   given(PacLab,
         of(PAC1.patient) + Values{{PAC1.NroInforme, 31}, {PAC1.ClearenceCalculado, 11.2}, {PAC1.Kalemia, 12345.67}});
@@ -112,15 +170,6 @@ TEST_F(ClinicalReports, WrittenReportsStartFromTheReportOrFromThePatient) {
 TEST_F(ClinicalReports, ThePsychologicalReportHeadsItsBlocksLargerThanTheEnvironmentalOne) {
   given(InfSico, of(INF.patient) + Values{{INF.CodProfesional, 7}});
   given(InfAmb, of(AMB.patient) + Values{{AMB.CodProfesional, 7}});
-  const auto height = [](const PdfWord& word) { return word.bottom - word.y; };
-  // A rule under the whole word, somewhere between its foot and its baseline.
-  const auto underlined = [](const PdfPicture& page, const PdfWord& word) {
-    for (double y = word.bottom - 0.4 * (word.bottom - word.y); y < word.bottom; y += 0.05) {
-      if (page.ink(word.x, y, word.right - word.x, 0.05) > 0.95) return true;
-    }
-    return false;
-  };
-
   const PdfText psychological = print([] { REPINFPSICO(aPatient, true); });
   const PdfPicture psychologicalPage{pdf, 0};
   const PdfWord& centre = psychological.find(0, "Centro");

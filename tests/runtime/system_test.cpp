@@ -7,6 +7,7 @@
 #include <mutex>
 #include <new>
 
+#include "runtime/system/paths.h"
 #include "runtime/system/programs.h"
 #include "support/fixture.h"
 
@@ -49,6 +50,17 @@ TEST(Programs, RunInTheirFolderWithTheirArgumentsAsTheyAreAndNothingAllocatedBef
   EXPECT_EQ(status, 3);
   EXPECT_EQ(runProgram("/bin/sh", {"-c", "exit 0"}, "/no/hay/tal/carpeta"), std::nullopt);
   EXPECT_EQ(runProgram("sh", {}, "/"), std::nullopt) << "only a whole path is run";
+}
+
+TEST(Paths, AFileNameKeepsNothingThatASystemRefusesNorADot) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"A/B\\C:D|E", "A-B-C-D-E"},
+      {"¿Qué? <Sí> \"No\" *", "¿Qué Sí No"},
+      {"  GÓMEZ,\tM.A.  ", "GÓMEZ, M A"},
+      {"Línea\nsiguiente\x7F", "Línea siguiente"},
+  };
+  for (const auto& [text, name] : cases) EXPECT_EQ(fileNameOf(text), name) << text;
+  EXPECT_EQ(fileNameOf("ÑÑÑÑ", 3), "ÑÑÑ");
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ PrintingInto::~PrintingInto() { qt::printInto(std::nullopt); }
 
 namespace {
 
-PdfText printAfter(const std::function<void()>& start, User& user, const std::filesystem::path& pdf) {
+void printAfter(const std::function<void()>& start, User& user, const std::filesystem::path& pdf) {
   const PrintingInto printing{pdf};
   start();
   if (user.message().text.find("vista previa") != std::string::npos) user.expectMessage("vista previa", Answer::Yes);
@@ -190,17 +190,29 @@ PdfText printAfter(const std::function<void()>& start, User& user, const std::fi
   }
   if (!user.window().starts_with("Vista Previa")) throw std::runtime_error("no preview but \"" + user.window() + "\"");
   user.press("Imprimir...");
-  return readPdf(pdf);
 }
 
 }  // namespace
 
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report) {
-  return printAfter([&] { user.open(std::move(report)); }, user, pdf);
+  printAfter([&] { user.open(std::move(report)); }, user, pdf);
+  return readPdf(pdf);
 }
 
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, const Target& button) {
-  return printAfter([&] { user.press(button); }, user, pdf);
+  printAfter([&] { user.press(button); }, user, pdf);
+  return readPdf(pdf);
+}
+
+std::string printUnderSuggestedName(User& user, const std::filesystem::path& folder, Handler report) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  printAfter([&] { user.open(std::move(report)); }, user, folder);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator{folder})
+    names.push_back(toText(entry.path().filename()));
+  if (names.size() != 1) throw std::runtime_error("printed " + join(names, ", "));
+  return names.front();
 }
 
 }  // namespace cuvela::test

@@ -74,5 +74,8 @@ class PrintingInto {
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, Handler report);
 /// The same for a report that a button of the window on top runs.
 PdfText printFromPreview(User& user, const std::filesystem::path& pdf, const Target& button);
+/// Prints a report as `printFromPreview` does into an empty folder, under the name that the print dialog would
+/// suggest for its file; returns that name.
+std::string printUnderSuggestedName(User& user, const std::filesystem::path& folder, Handler report);
 
 }  // namespace cuvela::test

@@ -41,6 +41,7 @@
 #include "patients/patient_list.h"
 #include "runtime/qt/desktop.h"
 #include "runtime/qt/frame.h"
+#include "runtime/store/schema.h"
 #include "runtime/store/transaction.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
@@ -131,12 +132,14 @@ PatientKey keyOfPatient(int index) {
 const Date figuresDay{15, 6, 2024};
 
 /// The patients in transit, as many at every size, so that only the history of orders grows: each one's transit
-/// ended last month, and every third has another order that still covers it.
+/// ended last month, and every third has another order that still covers it. Each had an order the month before too,
+/// so that on `noneDueDay` every one has an ended order and a running one, and the batch reads all and writes none.
 constexpr int inTransit = 12;
+const Date noneDueDay{15, 5, 2024};
 int transitPatient(const Size& size, int nth) { return nth * (size.patients / inTransit) + 3; }
 
 /// Raised with every change to what `fill` writes, so that a data set filled before is filled anew.
-constexpr int fillVersion = 2;
+constexpr int fillVersion = 3;
 fs::path stampOf(const Size& size) { return size.folder / "filled"; }
 
 bool filledByThisVersion(const Size& size) {
@@ -219,6 +222,7 @@ void fill(const Size& size) {
   for (int nth = 0; nth < inTransit; ++nth) {
     const PatientKey key = keyOfPatient(transitPatient(size, nth));
     require(Pacientes.updateAll(belongsTo(PAC.patient, key), {{PAC.Tipo, PatientType::InTransit}}), "in transit");
+    addOrder(key, Date{1, 4, 2024}, Date{30, 4, 2024});
     addOrder(key, Date{1, 5, 2024}, Date{31, 5, 2024});
     if (nth % 3 == 0) addOrder(key, Date{1, 6, 2024}, Date{30, 6, 2024});
   }
@@ -392,6 +396,12 @@ struct Probe {
   std::function<void()> floor;
   /// Untimed, before each time `ours` is.
   std::function<void()> prepare = [] {};
+  /// Untimed, before each time the floor is; through the floor's own connection, so that neither side finds its
+  /// cache made stale by the other's preparation.
+  std::function<void()> prepareFloor = [] {};
+  /// Held at 100,000 to what it costs at 1,000. One that writes is held to its floor at each size instead: the same
+  /// rows lie on more pages of a larger file, and plain SQLite takes longer for them too.
+  bool flat = true;
 };
 
 /// The list's moves and a patient's look-ups at one size. The sizes take turns, so that whatever else the machine is
@@ -418,7 +428,7 @@ class AtSize {
       probe.ours();
       for (int i = 0; i < count; ++i) {
         ours[probe.name].push_back(timeOf(1, probe.ours, probe.prepare));
-        if (probe.floor) floor[probe.name].push_back(timeOf(1, probe.floor));
+        if (probe.floor) floor[probe.name].push_back(timeOf(1, probe.floor, probe.prepareFloor));
       }
     }
   }
@@ -430,10 +440,17 @@ class AtSize {
   void addListProbes() {
     const Value centre = size_.centre();
     for (const int order : {0, 1}) {
-      const std::string from =
-          concat("SELECT p._id, p._version, ", order == 0 ? "" : "p.\"NOMBRE_sort\", ", listColumns,
-                 " FROM Pacientes p LEFT JOIN Mutuales m ON m.\"CODIGO\" = p.\"CodigoMutual\" "
-                 "WHERE p.\"CodigoCentro\" = ?1 AND p.\"Estado\" = 1");
+      // A filter on coverage makes the list read through an index of its choice, and the floor through the same.
+      PatientFilter byCoverage;
+      byCoverage.coverage = coverage::Iosfa;
+      const Key* filterIndex = patientListOptions(byCoverage).orders[order].through();
+      require(filterIndex != nullptr, "the index of a filter on coverage");
+      const auto select = [order](const std::string& indexed) {
+        return concat("SELECT p._id, p._version, ", order == 0 ? "" : "p.\"NOMBRE_sort\", ", listColumns,
+                      " FROM Pacientes p", indexed, " LEFT JOIN Mutuales m ON m.\"CODIGO\" = p.\"CodigoMutual\" ",
+                      "WHERE p.\"CodigoCentro\" = ?1 AND p.\"Estado\" = 1");
+      };
+      const std::string from = select("");
       const std::string by = order == 0 ? "record order" : "name order";
       const std::string ascending = order == 0 ? " ORDER BY p._id" : " ORDER BY p.\"NOMBRE_sort\", p._id";
       const std::string descending =
@@ -469,7 +486,9 @@ class AtSize {
                            list.setCoverage(coverage::Iosfa);
                            list.first();
                          },
-                         run(from + " AND p.\"CodigoMutual\" = ?2" + ascending + limit, {centre, coverage::Iosfa}),
+                         run(select(" INDEXED BY " + schema::indexOf(Pacientes, *filterIndex)) +
+                                 " AND p.\"CodigoMutual\" = ?2" + ascending + limit,
+                             {centre, coverage::Iosfa}),
                          [&list] { list.setCoverage(0); }});
     }
   }
@@ -503,16 +522,60 @@ class AtSize {
       }
       require(transaction.commit(), "back in transit");
     };
-    const auto run = [] {
-      const StoppedClock clock{figuresDay};
-      require(restorePermanentTypes(), "end of transit");
+    const auto putBackByHand = [this] {
+      floor_.run("BEGIN IMMEDIATE");
+      for (int nth = 0; nth < inTransit; ++nth) {
+        const PatientKey key = keyOfPatient(transitPatient(size_, nth));
+        floor_.run(
+            "UPDATE Pacientes SET _version = _version + 1, \"Tipo\" = ?1 WHERE \"CodigoMutual\" = ?2 AND "
+            "\"NroAfiliado\" = ?3 AND \"Letra\" = ?4 AND \"CodigoCentro\" = ?5",
+            {static_cast<int>(PatientType::InTransit), key.coverage, key.affiliate, key.letter, key.centre});
+      }
+      floor_.run("COMMIT");
     };
+    const auto runOn = [](Date day) {
+      return [day] {
+        const StoppedClock clock{day};
+        require(restorePermanentTypes(), "end of transit");
+      };
+    };
+    // The same rule in one statement: an order has ended and none still covers the patient.
+    const std::string ofPatient =
+        "o.\"CodigoMutual\" = p.\"CodigoMutual\" AND o.\"AFILIADO\" = p.\"NroAfiliado\" AND o.\"Letra\" = p.\"Letra\" "
+        "AND o.\"CodCentro\" = p.\"CodigoCentro\"";
+    const std::string restore = concat(
+        "UPDATE Pacientes AS p SET _version = _version + 1, \"Tipo\" = ?1 WHERE \"Tipo\" = ?2 AND EXISTS (SELECT 1 "
+        "FROM OPTMov o WHERE ",
+        ofPatient, " AND o.\"FechaHasta\" < ?3 AND o.\"FECHA\" <= ?3) AND NOT EXISTS (SELECT 1 FROM OPTMov o WHERE ",
+        ofPatient, " AND o.\"FechaHasta\" >= ?3)");
+    const auto byHand = [this, restore] {
+      floor_.run("BEGIN IMMEDIATE");
+      floor_.run(restore, {static_cast<int>(PatientType::Chronic), static_cast<int>(PatientType::InTransit),
+                           figuresDay.number()});
+      floor_.run("COMMIT");
+    };
+    const auto inTransitNow = [] {
+      std::int64_t count = 0;
+      require(Pacientes.count(is(PAC.Tipo, PatientType::InTransit), count), "patients in transit");
+      return count;
+    };
+
     putBack();
-    run();
-    std::int64_t left = 0;
-    require(Pacientes.count(is(PAC.Tipo, PatientType::InTransit), left), "patients in transit");
-    require(left == inTransit / 3, "only the transits still covered left");
-    probes_.push_back({"the end-of-transit batch", run, {}, putBack});
+    runOn(noneDueDay)();
+    require(inTransitNow() == inTransit, "none due in mid-May");
+    runOn(figuresDay)();
+    require(inTransitNow() == inTransit / 3, "only the transits still covered left");
+    putBackByHand();
+    byHand();
+    require(inTransitNow() == inTransit / 3, "the same patients left by hand");
+    probes_.push_back({.name = "the end-of-transit batch",
+                       .ours = runOn(figuresDay),
+                       .floor = byHand,
+                       .prepare = putBack,
+                       .prepareFloor = putBackByHand,
+                       .flat = false});
+    // What it reads, which must not grow with the file: every patient in transit and their orders, with none due.
+    probes_.push_back({.name = "the end-of-transit batch's reads", .ours = runOn(noneDueDay), .prepare = putBack});
   }
 
   Size size_;
@@ -948,13 +1011,21 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
       atLarge.sample(15);
     }
     for (const Probe& probe : atLarge.probes()) {
-      if (!probe.floor) continue;
+      if (!probe.floor || !probe.flat) continue;
       report("patient list: " + probe.name, median(atLarge.ours[probe.name]), median(atLarge.floor[probe.name]), 2,
              "by hand");
     }
     for (const Probe& probe : atLarge.probes()) {
+      if (!probe.flat) continue;
       const std::string name = probe.floor ? "patient list at 100,000: " + probe.name : probe.name + " at 100,000";
       report(name, median(atLarge.ours[probe.name]), median(atSmall.ours[probe.name]), 1.5, "at 1,000");
+    }
+    for (const Probe& probe : atLarge.probes()) {
+      if (probe.flat) continue;
+      for (const AtSize* at : {&atSmall, &atLarge}) {
+        report(concat(probe.name, " at ", at == &atSmall ? "1,000" : "100,000"), median(at->ours.at(probe.name)),
+               median(at->floor.at(probe.name)), 1.5, "by hand");
+      }
     }
   }
 

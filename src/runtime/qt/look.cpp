@@ -179,7 +179,7 @@ void speakSpanish() {
   static bool installed = false;
   if (std::exchange(installed, true)) return;
   QLocale::setDefault({QLocale::Spanish, QLocale::Argentina});
-  auto* spanish = new OwnSpanish{qApp};
+  auto* spanish = new OwnSpanish{QCoreApplication::instance()};
   if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(spanish);
   }

@@ -129,6 +129,11 @@ bool paintDocument(QPagedPaintDevice& device, const Document& document, int copi
   return painter.end();
 }
 
+/// The print job's name, which the print dialog offers for a file with ".pdf" after it.
+std::string jobName(const Document& document) {
+  return fileNameOf(document.name.empty() ? document.title : document.name);
+}
+
 class PagePress : public Press {
  public:
   double widthOf(std::string_view text, const Font& font) const override {
@@ -140,12 +145,18 @@ class PagePress : public Press {
   }
 
   PrintOutcome print(const Document& document, int copies) override {
-    if (printFile) return writePdf(document, *printFile, copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    if (printFile) {
+      std::error_code error;
+      const std::filesystem::path file = std::filesystem::is_directory(*printFile, error)
+                                             ? *printFile / toPath(jobName(document) + ".pdf")
+                                             : *printFile;
+      return writePdf(document, file, copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    }
     QPrinter printer{QPrinter::HighResolution};
     printer.setFullPage(true);
     printer.setPageSize(QPageSize{QPageSize::A4});
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(toQt(document.title));
+    printer.setDocName(toQt(jobName(document)));
     printer.setCopyCount(copies);
     QPrintDialog dialog{&printer, QApplication::activeWindow()};
     dialog.setWindowTitle("Imprimir");

@@ -16,7 +16,8 @@ double scaleOf(const QPaintDevice& device);
 /// Measures with the fonts that print, and prints through the system's print dialog.
 Press& pagePress();
 
-/// Makes prints go to this PDF file, without the print dialog, until it is given nothing. For tests and the gallery.
+/// Makes prints go to this PDF file, without the print dialog, until it is given nothing; given a folder, to the file
+/// there that the dialog would suggest. For tests and the gallery.
 void printInto(std::optional<std::filesystem::path> file);
 
 }  // namespace cuvela::qt

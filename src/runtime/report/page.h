@@ -88,6 +88,8 @@ struct Document {
 
   std::string title;
   std::vector<Page> pages;
+  /// Of the print job and of the file it may be saved to: the title, and what tells this print from its others.
+  std::string name = {};
 };
 
 }  // namespace cuvela

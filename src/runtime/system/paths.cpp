@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "runtime/values/strings.h"
+
 namespace cuvela {
 
 namespace fs = std::filesystem;
@@ -11,6 +13,18 @@ fs::path toPath(std::string_view text) { return std::u8string{text.begin(), text
 std::string toText(const fs::path& path) {
   const std::u8string text = path.u8string();
   return {text.begin(), text.end()};
+}
+
+std::string fileNameOf(std::string_view text, int characters) {
+  std::string name;
+  for (const char c : text) {
+    const char kept = c == '/' || c == '\\' || c == ':' || c == '|' ? '-' : c == '.' || isControl(c) ? ' ' : c;
+    if (std::string_view{"*?\"<>"}.find(kept) != std::string_view::npos) continue;
+    if (kept == ' ' && (name.empty() || name.back() == ' ')) continue;
+    name += kept;
+  }
+  // Windows refuses a name that ends in a blank.
+  return std::string{clip(left(name, characters))};
 }
 
 std::optional<std::string> readFile(const fs::path& file, std::uintmax_t limit) {

@@ -11,6 +11,11 @@ namespace cuvela {
 std::filesystem::path toPath(std::string_view text);
 std::string toText(const std::filesystem::path& path);
 
+/// The text made fit to name a file on any system, extension aside: a separator or a colon becomes a dash, a dot a
+/// blank, since a dialog offering the name would take what follows one for an extension, and what else some system
+/// refuses goes. Cut to `characters`, so that its bytes stay within what any file system takes.
+std::string fileNameOf(std::string_view text, int characters = 120);
+
 /// The bytes of a regular file; nothing when it cannot be read or is longer than `limit`.
 std::optional<std::string> readFile(const std::filesystem::path& file, std::uintmax_t limit = 16 << 20);
 /// Replaces the file only once all the bytes are written.
