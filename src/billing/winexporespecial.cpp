@@ -74,7 +74,7 @@ class Export {
   static fs::path mailsFolder() { return dataFolder() / "Mails"; }
   static fs::path disketteFolder() { return settings().path("Exportación", "UnidadA", "A:\\"); }
   static std::string archiveName() { return concat(exportedCoverage, GLO.Cuenta, ".RAR"); }
-  static fs::path lockFile() { return dataFolder() / "Exportacion.lock"; }
+  static fs::path lockFile() { return dataFolder() / exportLockName; }
   /// What the files that the export makes take their permission bits from.
   static const fs::path& database() { return Pacientes.database().file(); }
 

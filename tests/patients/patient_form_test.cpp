@@ -328,6 +328,24 @@ TEST_F(PatientForm, ABusyDatabaseIsToldAfterOneWaitNotAfterOneForEveryRead) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, Connection::usualWait + std::chrono::seconds{4});
 }
 
+TEST_F(PatientForm, GivingItUpUnderAnotherStationsLockWaitsOnce) {
+  givenPatient(answers());
+  user.open(PACIENTES).press("Cambiar").type("Nombre:", "OTRA ANA");
+  std::optional<DatabaseLock> anotherStation{DatabaseLock::Stage::Writing};
+  user.press("Aceptar").expectMessage("Update transación cancelada.");
+  user.expectMessage("¿Desea intentar guardar el registro?", Answer::Cancel);
+  anotherStation.reset();
+  anotherStation.emplace(DatabaseLock::Stage::Committing);
+
+  user.key("Escape").expectMessage("¿Está seguro que desea cancelar?", Answer::Yes);
+  const auto start = std::chrono::steady_clock::now();
+  // Only the month's record waits, for as long as its transaction allows; every read after it gives up at once.
+  user.expectMessage("Error al loguear Tablas... ");
+  EXPECT_THAT(user.answerEveryMessage(), Contains(HasSubstr("abrir la vista actual")));
+  EXPECT_EQ(user.window(), "ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{3});
+}
+
 TEST_F(PatientForm, TheContinuityRecordFollowsTheLatestMovements) {
   clock.date = {20, 1, 2024};
   given(CPDMov, of(CPD.patient) +

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <utility>
@@ -243,6 +244,24 @@ void Database::use(std::filesystem::path file, std::filesystem::path like) {
 }
 
 const std::filesystem::path& Database::file() const { return connection_->file(); }
+
+bool Database::holdsNothing() const {
+  std::error_code unreadable;
+  if (!std::filesystem::exists(file(), unreadable)) return !unreadable;
+  // Apart from the connection, which would stamp the file as it opens it.
+  sqlite3* handle = nullptr;
+  int things = -1;
+  if (sqlite3_open_v2(toText(file()).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+      SQLITE_OK) {
+    const auto count = [](void* into, int, char** values, char**) {
+      *static_cast<int*>(into) = std::atoi(values[0]);
+      return 0;
+    };
+    sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", count, &things, nullptr);
+  }
+  sqlite3_close(handle);
+  return things == 0;
+}
 
 Database& mainDatabase() {
   static Database database;
