@@ -90,6 +90,21 @@ TEST_F(FirstRun, AFolderThatWasUsedGetsNoNewDatabase) {
   }
 }
 
+// What a station that is setting a new folder up shows another that opens it meanwhile: a database of ours that has
+// its mark and no table yet, and the journal of its first write.
+TEST_F(FirstRun, AFolderThatAnotherStationIsSettingUpIsJoined) {
+  const fs::path database = folder / "cuvela.db";
+  const std::vector<std::string> stamp = rowsOf(database, "PRAGMA application_id");
+  fs::remove(database);
+  sql("PRAGMA application_id = " + stamp.front());
+  ASSERT_TRUE(writeFile(fs::path{database} += "-journal", ""));
+  Station station{folderOpener};
+  EXPECT_EQ(station.hear(), "");
+  EXPECT_EQ(station.finish(), 0);
+  EXPECT_EQ(rowsOf(database, "SELECT count(*) FROM sqlite_master WHERE name = 'Pacientes'"),
+            std::vector<std::string>{"1"});
+}
+
 // What another program leaves, or a file that bears the name of one of our folders, says nothing of our use.
 TEST_F(FirstRun, AFolderWithOnlyOthersThingsGetsANewDatabase) {
   fs::remove(folder / "cuvela.db");

@@ -20,8 +20,9 @@ class Database {
   /// Closes the file in use, and uses this one from now on. Made, it takes the permission bits of `like`.
   void use(std::filesystem::path file, std::filesystem::path like = {});
   const std::filesystem::path& file() const;
-  /// Whether its file is missing, or a database without a single table: one made and never set up, or one that a
-  /// restore of a wrong name left empty. A file that cannot be read is not, so that opening it says what is wrong.
+  /// Whether its file is missing, or a database without a single table nor our mark: one that a restore of a wrong name
+  /// left empty. One of ours without tables is being set up by another station. A file that cannot be read is not,
+  /// so that opening it says what is wrong.
   bool holdsNothing() const;
   Connection& connection() const { return *connection_; }
 
