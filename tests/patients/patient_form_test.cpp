@@ -44,7 +44,7 @@ class PatientForm : public Fixture {
       values.push_back({*field, answer::No});
     }
     for (const Comorbidity& comorbidity : comorbidities()) values.push_back({comorbidity.answer, answer::No});
-    for (const SerologyTest& test : serologyTests()) values.push_back({test.result, 2});
+    for (const SerologyTest& test : serologyTests()) values.push_back({test.of(PAC), 2});
     return values;
   }
 
