@@ -15,33 +15,24 @@
 // block of the centre's person responsible, who signs.
 namespace cuvela {
 
-/// How a report sets its blocks apart.
+/// How a report sets its blocks apart: underlined titles no larger than the labels, and a rule closing each block.
 struct BlockLook {
   /// How "Centro" heads the centre's name.
   enum class Centre {
     Label,       ///< "Centro:" as the caption of the name's line
     Title,       ///< "Centro:" as a title at the start of the name's line
     TitleAbove,  ///< "Centro" as a title on a line of its own, centred over the name
+    None,        ///< the name alone on its line
   };
 
-  /// Titles in shaded bars over framed blocks; otherwise titles underlined, and each block closed by a rule.
-  bool framed = true;
-  Font title = formTitle;
-  Font label = formFont;
+  Font title = {.points = 9, .bold = true, .underline = true};
+  Font label = formFont.sized(8);
   /// Of the report's own text.
-  Font reportTitle = formTitle;
-  Font centreName = formFont;
+  Font reportTitle = {.points = 9, .bold = true, .underline = true};
+  Font centreName = {.points = 9, .bold = true};
   Centre centre = Centre::Label;
-  bool boldProfessionalName = false;
+  bool boldProfessionalName = true;
 };
-
-/// Underlined titles no larger than the labels, and a rule closing each block.
-inline constexpr BlockLook ruledLook{.framed = false,
-                                     .title = {.points = 9, .bold = true, .underline = true},
-                                     .label = formFont.sized(8),
-                                     .reportTitle = {.points = 9, .bold = true, .underline = true},
-                                     .centreName = {.points = 9, .bold = true},
-                                     .boldProfessionalName = true};
 
 /// Passes the patient's record in Pacientes.
 Filter patientIs(const PatientKey& patient);
@@ -147,8 +138,8 @@ struct ClinicalReport {
 void runClinicalReport(const ClinicalReport& report, bool preview);
 
 /// The clinical-history number and date, which the history's text follows.
-Band historyBand(const BlockLook& look);
-/// A section for a written report: its title, and its date at the right.
-Band writtenReportBand(const Value& date, const BlockLook& look = {});
+Band historyBand(const BlockLook& look = {});
+/// The title of the report's own section, and its date at the right.
+Band reportSectionBand(std::string_view title, const Value& date, const BlockLook& look = {});
 
 }  // namespace cuvela

@@ -22,11 +22,10 @@ void HC_SELEC(const PatientKey& patient, bool preview) {
              readCoverageAndCentre(APA.CodigoMutual, centre);
            },
        .undashedAffiliate = "n_17",
-       .look = ruledLook,
        .body =
            [](Paper& paper) {
-             paper.add(professionalBand(professional(HCL.CodProfesional), "Responsable", ruledLook));
-             paper.add(historyBand(ruledLook));
+             paper.add(professionalBand(professional(HCL.CodProfesional)));
+             paper.add(historyBand());
              paper.flow(TextoSeleccionadoHC.text(), formLeft + 2, formWidth - 4, formFont);
              paper.space(3);
              if (const auto person = signatory()) paper.add(signatoryBand(*person));
