@@ -65,14 +65,24 @@ Query patientView(const PatientKey& patient, std::vector<Join> joined, Memos mem
 }
 
 Band headingBand(const ClinicalHeading& heading, int page) {
+  const HeadingLook& look = heading.look;
   Band band;
-  band.text(formLeft, 0, formWidth, heading.conductor, heading.conductorFont, Align::Centre);
-  band.rule(formLeft, 7, formRight, 7, 0.4);
+  const std::string number = padLeft(std::to_string(page), 2, '0');
+  if (look.pageBesideConductor) {
+    // Kept clear of the page number, and still centred on the sheet.
+    constexpr double pageWidth = 26;
+    band.text(formLeft + pageWidth, 0, formWidth - 2 * pageWidth, heading.conductor, look.conductorFont, Align::Centre);
+    band.field(formRight - pageWidth, 1, pageWidth, "Pag.Nro:", number);
+  } else {
+    band.text(formLeft, 0, formWidth, heading.conductor, look.conductorFont, Align::Centre);
+  }
+  if (look.ruleUnderConductor) band.rule(formLeft, 7, formRight, 7, 0.4);
   constexpr Font title{.family = "Arial", .points = 10, .bold = true, .underline = true};
   band.text(formLeft, 8.5, 95, heading.title, title);
   if (!heading.numberCaption.empty()) band.field(formLeft + 96, 9, 30, heading.numberCaption, heading.number);
-  band.field(formLeft + 127, 9, 36, "Impreso:", dateText(heading.printed.number()));
-  band.field(formLeft + 160, 9, 26, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
+  // The date takes the page number's place at the right when that is up beside the conductor.
+  band.field(formLeft + (look.pageBesideConductor ? 150 : 127), 9, 36, "Impreso:", dateText(heading.printed.number()));
+  if (!look.pageBesideConductor) band.field(formLeft + 160, 9, 26, "Pag.Nro:", number);
   band.rule(formLeft, 15, formRight, 15, 0.4);
   band.reserve(band.height() + 2);
   return band;
@@ -222,10 +232,8 @@ Band signatoryBand(const Signatory& signatory) {
 namespace cuvela {
 
 void runClinicalReport(const ClinicalReport& report, bool preview) {
-  ClinicalHeading heading{.conductorFont = report.conductorFont,
-                          .title = report.title,
-                          .numberCaption = report.numberCaption,
-                          .printed = today()};
+  ClinicalHeading heading{
+      .look = report.heading, .title = report.title, .numberCaption = report.numberCaption, .printed = today()};
   std::optional<CentreLines> centre;
   Picture affiliate = dashedAffiliate;
   // The heading and the centre's block read these.

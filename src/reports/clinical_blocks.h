@@ -41,10 +41,19 @@ Join joinToPatient(DataFile& file, const Key& key);
 /// The patient of the key in Pacientes, with its records of `joined` and then its coverage and centre.
 Query patientView(const PatientKey& patient, std::vector<Join> joined = {}, Memos memos = Memos::Read);
 
+/// Where the reports' headings differ.
+struct HeadingLook {
+  Font conductorFont = {.family = "Arial", .points = 12, .bold = true};
+  /// A rule under the conductor line as well as under the title's.
+  bool ruleUnderConductor = true;
+  /// "Pag.Nro:" at the right of the conductor line rather than of the title's.
+  bool pageBesideConductor = false;
+};
+
 /// The top of every page: the billing conductor across it, the report's title, and the date and page number.
 struct ClinicalHeading {
+  HeadingLook look;
   std::string conductor;
-  Font conductorFont = {.family = "Arial", .points = 12, .bold = true};
   std::string title;
   /// After the title, as "Nro:" and the report's number; nothing when it is empty.
   std::string numberCaption;
@@ -128,7 +137,7 @@ struct ClinicalReport {
   /// The report's number beside the title, of the row at the top of the page.
   std::string numberCaption = {};
   std::function<std::string()> number = {};
-  Font conductorFont = ClinicalHeading{}.conductorFont;
+  HeadingLook heading = {};
   /// Unless empty, the affiliate number's picture for coverages that do not bill with types 7 and 9, which always
   /// take the dash.
   std::string undashedAffiliate = {};

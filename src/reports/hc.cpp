@@ -10,6 +10,7 @@ void HC(const PatientKey& patient, bool preview) {
                      .files = {Parametros, Profesionales},
                      .primary = Pacientes,
                      .query = patientView(patient, {joinToPatient(HClinicas, HCL.KeyCodigo)}),
+                     .heading = {.ruleUnderConductor = false},
                      .undashedAffiliate = "p##############p",
                      .body =
                          [](Paper& paper) {

@@ -21,6 +21,7 @@ void HC_SELEC(const PatientKey& patient, bool preview) {
              PAC.copyFrom(APA);
              readCoverageAndCentre(APA.CodigoMutual, centre);
            },
+       .heading = {.pageBesideConductor = true},
        .undashedAffiliate = "n_17",
        .body =
            [](Paper& paper) {

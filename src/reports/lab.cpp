@@ -63,7 +63,7 @@ void LAB(const PatientKey& patient, bool preview) {
                      .query = patientView(patient, {joinToPatient(PacLab, PAC1.KeyAfiliadoMutual)}),
                      .numberCaption = "N°:",
                      .number = [] { return formatted(PAC1.NroInforme.value(), "n_10"); },
-                     .conductorFont = {.family = "Bookman Old Style", .points = 12, .bold = true},
+                     .heading = {.conductorFont = {.family = "Bookman Old Style", .points = 12, .bold = true}},
                      // The centre's name heads its block without a caption.
                      .look = {.centre = BlockLook::Centre::None},
                      .body =

@@ -159,6 +159,53 @@ TEST_F(ClinicalReports, TheUltrasoundTheHistoryAndTheLaboratoryRuleTheirSections
   }
 }
 
+TEST_F(ClinicalReports, EachHeadingAndPatientBlockSetsOutItsOwnLines) {
+  given(Ecografia, of(ECO.patient));
+  given(HClinicas, of(HCL.patient));
+  given(PacLab, of(PAC1.patient));
+  given(InfSico, of(INF.patient));
+  given(InfAmb, of(AMB.patient));
+  const struct {
+    const char* name;
+    Handler report;
+    const char* title;
+    bool ruleUnderConductor;
+    bool pageBesideConductor;
+  } reports[] = {
+      {"HC", [] { HC(aPatient, true); }, "Historia Clínica", false, false},
+      {"HC_SELEC", [] { HC_SELEC(aPatient, true); }, "Informe de Historia Clínica", true, true},
+      {"LAB", [] { LAB(aPatient, true); }, "Protocolo de Laboratorio", true, false},
+      {"ECORENAL", [] { ECORENAL(aPatient, true); }, "Informe de Ecografía Renal", true, false},
+      {"REPINFPSICO", [] { REPINFPSICO(aPatient, true); }, "Informe Psicológico", true, false},
+      {"REPINFAMBIENTAL", [] { REPINFAMBIENTAL(aPatient, true); }, "Informe Ambiental", true, false},
+      {"REPINFAMBIENTALOLD", [] { REPINFAMBIENTALOLD(aPatient, true); }, "Informe Ambiental", true, false},
+  };
+  for (const auto& [report, run, title, ruleUnderConductor, pageBesideConductor] : reports) {
+    SCOPED_TRACE(report);
+    const PdfText text = print(run);
+    const PdfPicture page{pdf, 0};
+    const PdfWord& conductor = text.find(0, "ASOCIACIÓN DE CENTROS");
+    const PdfWord& heading = text.find(0, title);
+    const PdfWord& printed = text.find(0, "Impreso:");
+    const PdfWord& number = text.find(0, "Pag.Nro: 01");
+    EXPECT_NEAR(height(heading) / height(printed), 10.0 / 9, 0.04);
+    EXPECT_NEAR(printed.y, heading.y, 1.2);
+    EXPECT_EQ(ruledBetween(page, conductor, heading), ruleUnderConductor);
+    EXPECT_TRUE(ruledBetween(page, heading, text.find(0, "CENTRO DEL SUR")));
+    if (pageBesideConductor) {
+      EXPECT_LT(number.bottom, heading.y);
+      EXPECT_GT(number.x, conductor.right);
+    } else {
+      EXPECT_NEAR(number.y, heading.y, 1.2);
+    }
+    EXPECT_EQ(text.line(0, "Apellido y Nombre: PEREZ"), "Apellido y Nombre: PEREZ JUAN");
+    EXPECT_THAT(text.line(0, "Fecha de Nacimiento:"), HasSubstr("Edad:"));
+    EXPECT_THAT(text.line(0, "Fecha de Nacimiento:"), HasSubstr("Sexo: Masculino"));
+    EXPECT_THAT(text.line(0, "Obra Social:"), HasSubstr("Nro. Afiliado:"));
+    EXPECT_TRUE(inside(text));
+  }
+}
+
 TEST_F(ClinicalReports, TheLaboratoryPrintsANumberWiderThanItsFormatWhole) {
   given(PacLab,
         of(PAC1.patient) + Values{{PAC1.NroInforme, 31}, {PAC1.ClearenceCalculado, 11.2}, {PAC1.Kalemia, 12345.67}});
