@@ -84,15 +84,15 @@ Status setLastError(Status status, std::string file);
 
 /// Puts the error state back as it was when its scope ends, so that an error about to be reported outlives the reads
 /// made meanwhile.
-class KeptError {
+class RestoresLastError {
  public:
-  KeptError() : kept_{lastError()} {}
-  ~KeptError() { (void)setLastError(kept_); }
-  KeptError(const KeptError&) = delete;
-  KeptError& operator=(const KeptError&) = delete;
+  RestoresLastError() : saved_{lastError()} {}
+  ~RestoresLastError() { (void)setLastError(saved_); }
+  RestoresLastError(const RestoresLastError&) = delete;
+  RestoresLastError& operator=(const RestoresLastError&) = delete;
 
  private:
-  ErrorState kept_;
+  ErrorState saved_;
 };
 
 }  // namespace cuvela
