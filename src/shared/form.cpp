@@ -108,7 +108,7 @@ bool Form::prepareInsert() {
     setKey(*options_.patient, patient);
     // Some files keep only part of the key, and find no patient by it.
     const Read found = Pacientes.exists(belongsTo(PAC.patient, patient));
-    if (reportIfFailed(found, Pacientes)) {
+    if (failedAndTold(found, Pacientes)) {
       removePlaceholder();
       return false;
     }
