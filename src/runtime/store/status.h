@@ -70,10 +70,8 @@ struct ErrorState {
   int driverCode = 0;
   std::string driverText;
 
-  /// Whether the operation succeeded.
+  /// Whether the operation succeeded; a read that found no record did not.
   bool ok() const { return status.error() == Error::None; }
-  /// Whether it did not, be it only that there was no record to read.
-  bool failed() const { return !ok(); }
   const std::string& description() const { return status == Error::Driver ? driverText : text; }
 };
 
