@@ -24,7 +24,7 @@ enum class Needs : std::uint8_t {
 };
 
 /// A procedure with a window or a report.
-struct Procedure {
+struct Procedure {  // NOLINT(clang-analyzer-optin.performance.Padding): some seventy rows, fields in column order
   std::string_view name;
   Kind kind;
   /// Opens it over what `needs` names; none for a form.

@@ -48,22 +48,22 @@ Handler itemOf(const Procedure& procedure) {
 /// Puts an item at its path, opening the submenus on the way, with a line before the first thing that it adds.
 void place(std::vector<MenuItem>& menus, std::string_view path, bool lineBefore, Handler action) {
   std::vector<MenuItem>* items = &menus;
-  for (;;) {
-    const std::size_t slash = path.find('/');
+  const auto add = [&](MenuItem item) {
+    if (lineBefore) items->push_back(line);
+    lineBefore = false;
+    items->push_back(std::move(item));
+    return std::prev(items->end());
+  };
+  for (std::size_t slash = 0; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1)) {
     const std::string caption{path.substr(0, slash)};
-    const bool last = slash == std::string_view::npos;
-    auto found = std::ranges::find(*items, caption, &MenuItem::caption);
-    if (found != items->end() && last) throw std::logic_error{concat("Two menu items at ", caption, ".")};
-    if (found == items->end()) {
-      if (lineBefore) items->push_back(line);
-      lineBefore = false;
-      items->push_back(last ? MenuItem{caption, std::move(action)} : menu(caption, {}));
-      found = std::prev(items->end());
-    }
-    if (last) return;
-    items = &found->items;
-    path.remove_prefix(slash + 1);
+    auto submenu = std::ranges::find(*items, caption, &MenuItem::caption);
+    if (submenu == items->end()) submenu = add(menu(caption, {}));
+    items = &submenu->items;
   }
+  if (std::ranges::find(*items, path, &MenuItem::caption) != items->end()) {
+    throw std::logic_error{concat("Two menu items at ", path, ".")};
+  }
+  add({std::string{path}, std::move(action)});
 }
 
 }  // namespace

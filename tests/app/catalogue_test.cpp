@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace cuvela::test {
 namespace {
@@ -29,7 +31,12 @@ TEST(Catalogue, HoldsEveryProcedureOfTheLibraryOnce) {
     EXPECT_TRUE(catalogued.emplace(listed.name).second) << listed.name << " is listed twice";
     EXPECT_EQ(listed.open == nullptr, listed.kind == Kind::Form) << listed.name;
   }
-  EXPECT_EQ(catalogued, declared);
+  std::vector<std::string> missing;
+  std::vector<std::string> unknown;
+  std::ranges::set_difference(declared, catalogued, std::back_inserter(missing));
+  std::ranges::set_difference(catalogued, declared, std::back_inserter(unknown));
+  EXPECT_THAT(missing, testing::IsEmpty()) << "declared without a row in the catalogue";
+  EXPECT_THAT(unknown, testing::IsEmpty()) << "in the catalogue, but declared nowhere";
 }
 
 }  // namespace
