@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "app/starter_data.h"
 #include "cuvela/cuvela.h"
+#include "dorvane/export.h"
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
 #include "runtime/qt/desktop.h"
@@ -24,29 +25,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Whether the folder has what only use leaves: the export folders, hold locks, a journal.
+/// Whether the folder has what only our own use leaves: the export folders, our lock files, the database's journal.
+/// Another program's files, or a file that bears the name of one of our folders, say nothing.
 bool showsUse(const fs::path& folder, const fs::path& database) {
   const auto isExportFolder = [](const std::string& name) {
     return name.size() > 3 && name.starts_with("Exp") &&
            std::ranges::all_of(name.substr(3), [](char c) { return c >= '0' && c <= '9'; });
   };
+  std::vector<fs::path> ownFiles{fs::path{database} += "-journal", folder / exportLockName};
+  for (const DataFile* file : allDataFiles()) ownFiles.push_back(file->holdsFile());
+
   std::error_code unreadable;
   for (fs::directory_iterator entry{folder, unreadable}; !unreadable && entry != fs::directory_iterator{};
        entry.increment(unreadable)) {
     const std::string name = toText(entry->path().filename());
-    if (name == "Mails" || isExportFolder(name) || name.ends_with(".lock") ||
-        name == toText(database.filename()) + "-journal") {
+    std::error_code unknown;
+    if (entry->is_directory(unknown) ? name == "Mails" || isExportFolder(name)
+                                     : entry->is_regular_file(unknown) && std::ranges::count(ownFiles, entry->path())) {
       return true;
     }
   }
   return false;
 }
 
-/// A folder that has been used and lost its database must not quietly start again from nothing.
+/// A folder that has been used and lost its database, or holds an empty one, must not quietly start again from nothing.
 void refuseAMissingDatabase(const fs::path& folder) {
   const fs::path& database = mainDatabase().file();
-  std::error_code unreadable;
-  if (fs::exists(database, unreadable) || unreadable || !showsUse(folder, database)) return;
+  if (!mainDatabase().holdsNothing() || !showsUse(folder, database)) return;
   alert(concat("Falta la base de datos ", toText(database.filename()), " en la carpeta de datos ", toText(folder),
                ", que ya fue usada. Restaure allí la copia de seguridad, o elija una carpeta vacía en [Sistema] "
                "CarpetaDatos para empezar de nuevo. Pulse Aceptar para finalizar esta aplicación."),

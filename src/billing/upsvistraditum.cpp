@@ -39,7 +39,6 @@ class ValidationCodesForm {
       const Control code =
           entry(concat("Nro Validación - SVI - Diálisis - ", number, ":"), r.ValidacionDialisis[row], "n_8b")
               .tip("Validación Diálisis");
-      if (row == 0) code.focusedFirst();
       dialysis.add(code);
       transfers.add(entry(concat("Nro Validación - SVI - Traslados - ", number, ":"), r.ValidacionTraslado[row], "n_8b")
                         .tip("Validación Diálisis"));
@@ -47,10 +46,12 @@ class ValidationCodesForm {
       dates.add(dateEntries_[row]);
     }
     notes_.hide();
-    form_.run(
-        Rows{Line{entry("Periodo:", r.Periodo, "d14b"), display("PACIENTE:", PAC.NOMBRE, "s50").style(Style::Heading)},
-             Columns{dialysis, transfers, dates, notes_}},
-        {button("IMPORTANTE", Icon::Help, [this] { notes_.show(!notes_.shown()); })});
+    const Control important = button("IMPORTANTE", Icon::Help, [this] { notes_.show(!notes_.shown()); });
+    // The codes are keyed first; the month, primed by the list, only after the buttons.
+    form_.run(Rows{Line{entry("Periodo:", r.Periodo, "d14b").after(important),
+                        display("PACIENTE:", PAC.NOMBRE, "s50").style(Style::Heading)},
+                   Columns{dialysis, transfers, dates, notes_}},
+              {important});
   }
 
  private:

@@ -51,6 +51,12 @@ class Export {
   }
 
   void run() {
+    // The export is keyed first; the mail client's path and its button after "Salir".
+    const Control exit = closeButton("   Salir");
+    const Control mailClient =
+        Line{entry("Path Outlook: ", mailClient_, "s100").width(50),
+             button("", Icon::Folder, [this] { chooseMailClient(); }).tip("Seleccionar el programa de correo")}
+            .after(exit);
     window_.run(
         Rows{
             options("Medio de Exportación:", destination_, {{" Diskete", Diskette}, {" Archivo", MailsFolder}})
@@ -61,10 +67,9 @@ class Export {
             label([] { return toText(mailsFolder() / archiveName()); }).keepsRoom().shownWhen([this] {
               return toMails();
             }),
-            Line{entry("Path Outlook: ", mailClient_, "s100").width(50),
-                 button("", Icon::Folder, [this] { chooseMailClient(); }).tip("Seleccionar el programa de correo")},
+            mailClient,
         },
-        Buttons{generate_, button("Iniciar Outlook", [this] { startMailClient(); }), closeButton("   Salir")});
+        Buttons{generate_, button("Iniciar Outlook", [this] { startMailClient(); }).after(mailClient), exit});
   }
 
  private:
@@ -74,7 +79,7 @@ class Export {
   static fs::path mailsFolder() { return dataFolder() / "Mails"; }
   static fs::path disketteFolder() { return settings().path("Exportación", "UnidadA", "A:\\"); }
   static std::string archiveName() { return concat(exportedCoverage, GLO.Cuenta, ".RAR"); }
-  static fs::path lockFile() { return dataFolder() / "Exportacion.lock"; }
+  static fs::path lockFile() { return dataFolder() / exportLockName; }
   /// What the files that the export makes take their permission bits from.
   static const fs::path& database() { return Pacientes.database().file(); }
 

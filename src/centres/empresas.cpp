@@ -10,7 +10,8 @@ class CompanyList {
   void run() {
     browse_.runLayout(Rows{
         browse_.listWithButtons(),
-        entry("Empresa:", wanted_, "s50").onEdit([this] { find(); }),
+        // Below the list and its buttons, but keyed right after the list.
+        entry("Empresa:", wanted_, "s50").onEdit([this] { find(); }).after(browse_.list),
     });
   }
 

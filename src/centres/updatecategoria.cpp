@@ -22,10 +22,15 @@ class CategoryForm {
  public:
   void run() {
     coverage_.code.tip("Codigo de Mutuales");
+    const LocalityLookUp locality{"Localidad:", CAT.LOCALIDAD, CAT.OrdenCodPostal, "n_4b",
+                                  LocalityLookUp::Named::OnceAccepted};
+    // Clerks key the codes; the look-up buttons come last.
+    coverage_.chooser.after(form_.cancelButton);
+    locality.chooser.after(coverage_.chooser);
     form_.run(Rows{
         coverage_,
         Row{entry("Código Categoría:", CAT.CATEGORIA, "n4b"), entry("Descripcion:", CAT.DESCRIPCION, "s60")},
-        LocalityLookUp{"Localidad:", CAT.LOCALIDAD, CAT.OrdenCodPostal, "n_4b", LocalityLookUp::Named::OnceAccepted},
+        locality,
         entry("Monto:", CAT.MONTO, "n-13.2b"),
     });
   }

@@ -68,6 +68,9 @@ class ModuleForm {
         entry("Valor Módulo Base:", MOD.IMPORTE, "n-15.2b").tip("Importe de la Sesión"),
         entry("Valor Distancia:", MOD.VALORDISTANCIA, "n-15.2b"),
     };
+    const Control historic = historicAmounts();
+    // Keyed in the order of the fields, the amounts' button last before "Aceptar" and the look-up after "Cancelar".
+    coverage_.chooser.after(form_.cancelButton);
     form_.run(
         Rows{
             coverage_,
@@ -81,11 +84,13 @@ class ModuleForm {
             Line{entry(">=", MOD.DESDEKM, "n6.2b"), label("kms."), entry("<=", MOD.HASTAKM, "n6.2b"), label("kms.")},
             Row{entry("Cod.Nomenclador Mutual (Base):", MOD.CODIGO, "p#.##.##.##pb").tip("Código Base"), amounts[0]},
             Row{entry("Codigo Módulo Distancia:", MOD.CODIGODISTANCIA, "p#.##.##.##pb"), amounts[1]},
-            historicAmounts(),
+            historic,
         },
-        {button("Importes Históricos / Provisorios", [this] { historicShown_ = !historicShown_; }).shownWhen([] {
-          return MOD.Cobertura == coverage::Osecac;
-        })});
+        {button("Importes Históricos / Provisorios", [this] {
+           historicShown_ = !historicShown_;
+         }).shownWhen([] {
+             return MOD.Cobertura == coverage::Osecac;
+           }).after(historic)});
   }
 
  private:

@@ -22,6 +22,20 @@ void UPMUTUALESHIST() {
   };
   // Decided on the record as it comes, not as its code is typed.
   const char* const haemodiafiltration = paysVascularAccess() ? "Acceso Vascular Transitorio" : "Hemodiafiltración:";
+  const Control kilometre = entry("Valor del Km.:", MTV.KMVALOR, "n-14.2b").tip("Valor del Km");
+  // The two columns are keyed in their own order: the COVID-19 sessions and the dates come after the last amount.
+  const Control inpatientCovid =
+      amount("Importe Sesión Pac. Crónico Internado Covid 19:", MTV.ValorSesionInternadoCovid,
+             "Hemofiltración Venovenosa Continua")
+          .after(kilometre);
+  const Control acuteCovid =
+      amount("Importe Sesión Pac. Agudo Covid 19:", MTV.ValorSesionAgudoCovid, "Ultrafiltración Continua Venovenosa")
+          .after(inpatientCovid);
+  const Control from = entry("Importes Vigentes Desde Fecha :", MTV.FECHAVIGDESDE, "d17")
+                           .tip("Fecha desde la cual se encuentra vigentes los valores detallados")
+                           .after(acuteCovid);
+  const Control to =
+      entry("Hasta Fecha:", MTV.FECHAVIGHASTA, "d17").tip("Fecha Hasta la cual se aplican estos valores").after(from);
   form.run(Rows{
       Row{entry("Codigo Mutual:", MTV.CODIGO, "n_5b").tip("Codigo de Mutuales"),
           entry("Nombre:", MTV.NOMBRE, "s100").width(50)},
@@ -29,11 +43,8 @@ void UPMUTUALESHIST() {
           amount("Sesión Crónico Internado:", MTV.ValorSesionCronicoInternado,
                  "Hemodiálisis Venovenosa Continua Extendida")},
       Row{amount("Valor Sesion Hemodiálisis:", MTV.VALORSESIONH, "Valor de la la sesión para hemodialisi"),
-          amount("Importe Sesión Pac. Crónico Internado Covid 19:", MTV.ValorSesionInternadoCovid,
-                 "Hemofiltración Venovenosa Continua")},
-      Row{amount("Importe DPCA:", MTV.VALORSESIOND, "Valor de la Sesión en casos de DPCA"),
-          amount("Importe Sesión Pac. Agudo Covid 19:", MTV.ValorSesionAgudoCovid,
-                 "Ultrafiltración Continua Venovenosa")},
+          inpatientCovid},
+      Row{amount("Importe DPCA:", MTV.VALORSESIOND, "Valor de la Sesión en casos de DPCA"), acuteCovid},
       Row{amount("Importe DPA:", MTV.IMPORTEDPA),
           amount("Valor Km. Paciente Urbano (por sesión):", MTV.ValorKmUrbano,
                  "Adicional Coberturas PROFE - Pacientes con distancias inferiores a los 30 kms.")},
@@ -41,12 +52,10 @@ void UPMUTUALESHIST() {
                  "Importe que abona la Cobertura por la colocación de Cateteres")},
       Row{amount("Extracción de Cateter:", MTV.EXTRECATETER,
                  "Importe que abona la cobertura por la extracción de cateteres"),
-          entry("Importes Vigentes Desde Fecha :", MTV.FECHAVIGDESDE, "d17")
-              .tip("Fecha desde la cual se encuentra vigentes los valores detallados")},
-      Row{amount("Hemodiálisis Aguda:", MTV.ValorHDAguda, "Hemodialisis Aguda por sesión"),
-          entry("Hasta Fecha:", MTV.FECHAVIGHASTA, "d17").tip("Fecha Hasta la cual se aplican estos valores")},
+          from},
+      Row{amount("Hemodiálisis Aguda:", MTV.ValorHDAguda, "Hemodialisis Aguda por sesión"), to},
       Row{amount(haemodiafiltration, MTV.ValorHDF, "Hemodiafiltracion Continua")},
-      Row{entry("Valor del Km.:", MTV.KMVALOR, "n-14.2b").tip("Valor del Km")},
+      Row{kilometre},
       separator(),
   });
 }

@@ -12,8 +12,10 @@ class ContinuityList {
 
   void run() {
     browse_.runLayout(Rows{
+        // Above the list on the screen, after it for Tab.
         Line{entry("Periodo:", typed_, "d14"), button("Filtrar", [this] { filterByMonth(); }),
-             button("Ver Todos", Icon::Search, [this] { showAll(); }), stretch(), browse_.insertButton},
+             button("Ver Todos", Icon::Search, [this] { showAll(); }), stretch(), browse_.insertButton}
+            .after(browse_.list),
         Columns{browse_.list,
                 Sidebar{browse_.changeButton, browse_.deleteButton,
                         button("Imprimir", Icon::Print, [this] { print(); }), stretch(), browse_.exitButton}},

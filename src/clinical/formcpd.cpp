@@ -11,6 +11,7 @@ void FORMCPD() {
             {.caption = GlobalRequest == Request::Change ? "" : "Update Records...",
              .canInsert = false,
              .reopens = Reopens::WhereFirstOpened}};
+  const Control admission = entry("Fecha Ing Centro:", CPD.FechaIngresoCentro, "d6b");
   form.run(Rows{
       entry("Periodo:", CPD.Periodo, "d14b"),
       entry("Region Sanitaria:", CPD.RegionSanitaria, "s50")
@@ -21,9 +22,11 @@ void FORMCPD() {
                 Row{options("", CPD.TipoMovimiento, {{" Ingreso", 1}, {" Egreso-CambioCentro", 2}})
                         .vertical()
                         .tip("Movimientos del Mes"),
-                    Rows{entry("Fecha Ing Centro:", CPD.FechaIngresoCentro, "d6b"),
-                         entry("Fecha Egreso:", CPD.FechaEgreso, "d6b"),
-                         entry("Fecha de Re-Ingreso:", CPD.FechaReingreso, "d6").tip("Fecha de Re-Ingreso")}},
+                    Rows{admission, entry("Fecha Egreso:", CPD.FechaEgreso, "d6b"),
+                         // Keyed right after the admission, though it stands below the discharge.
+                         entry("Fecha de Re-Ingreso:", CPD.FechaReingreso, "d6")
+                             .tip("Fecha de Re-Ingreso")
+                             .after(admission)}},
                 Group{"Situación del Paciente",
                       options("", CPD.Situacion, {{" Continua en Centro", 1}, {" No Continúa", 2}})
                           .tip("Situacion del paciente")},

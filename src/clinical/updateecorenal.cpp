@@ -9,11 +9,12 @@ namespace cuvela {
 void UPDATEECORENAL() {
   // A second report of the patient is refused as any other failed add.
   Form form{Ecografia, {.files = {Pacientes, Profesionales}, .keys = std::vector<KeyLabel>{}, .patient = &ECO.patient}};
+  const Control number = entry("Informe Nro:", ECO.NroInforme, "n_4b");
   form.run(Rows{
       heading("ECOGRAFIA RENAL").style(Style::Title).colour(Colour::Red),
-      Line{professional("Profesional Efector:", ECO.CodProfesional), stretch(),
-           entry("Fecha Informe:", ECO.FechaInforme, "d6b").focusedFirst(),
-           entry("Informe Nro:", ECO.NroInforme, "n_4b")},
+      // Keyed from the date, though the professional stands first.
+      Line{professional("Profesional Efector:", ECO.CodProfesional).after(number), stretch(),
+           entry("Fecha Informe:", ECO.FechaInforme, "d6b"), number},
       Line{Group{"Tamaño Renal",
                  options("", ECO.TamanioRenal, {{"Normal", 1}, {"Reducido", 2}, {"Aumentado", 3}}).tip("Tamaño renal")},
            Group{"Ecogenicidad", options("", ECO.Ecogenicidad, {{"Normal", 1}, {"Aumentada", 2}})}},

@@ -108,14 +108,19 @@ class LaboratoryForm {
   void run() {
     const LookUp biochemist = professional("Bioquímico:", PAC1.CodBioquimico, true);
     biochemist.code.tip("Bioquimico que realiza los análisis");
+    // Clerks key the report from the biochemist to "Aceptar"; the buttons beside it come last.
+    const Control references = button("Referencias", [] { ABMRANGOSLAB(); })
+                                   .style(Style::Heading)
+                                   .colour(Colour::Red)
+                                   .after(form_.cancelButton);
+    biochemist.chooser.after(references);
     form_.run(Rows{
         heading("LABORATORIO").style(Style::Title).colour(Colour::Red),
         Line{label("PACIENTE:"), patientName()},
         Row{biochemist},
         Row{Line{entry("Fecha del Informe:", PAC1.FechaInforme, "d6b").tip("Fecha del Informe"),
                  entry("Informe Nro:", PAC1.NroInforme, "n_10b")}},
-        Line{heading("A  n  á  l  i  s  i  s (Resultados)"), stretch(),
-             button("Referencias", [] { ABMRANGOSLAB(); }).style(Style::Heading).colour(Colour::Red)},
+        Line{heading("A  n  á  l  i  s  i  s (Resultados)"), stretch(), references},
         results(),
         Line{entry("Nro. de transfusiones en el mes:", PAC1.TransfusionesMes, "n3b")
                  .tip("Nro de trnsfuciones en el mes"),

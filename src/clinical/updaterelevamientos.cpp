@@ -117,7 +117,8 @@ class SurveyForm {
   void run() {
     form_.run(Rows{
         Line{entry("Fecha del Informe:", PAC2.FechaRelevamiento, "d6b").tip("Fecha del Relevamiento"),
-             calendarButton(PAC2.FechaRelevamiento)},
+             // Beside the date, but keyed last.
+             calendarButton(PAC2.FechaRelevamiento).after(form_.cancelButton)},
         // Only a training of the list is saved, even when the stored one has gone from it.
         tableList("Capacitación Laboral:", PAC2.CapacitacionLaboral, {Capacitacion, CAP.CODIGO, CAP.DESCRIPCION, {}},
                   Unlisted::Refused),

@@ -16,11 +16,14 @@ void runWrittenReportForm(const WrittenReport& report) {
              .patient = &record.patient}};
 
   const LookUp signer = professional("Profesional Efector:", record.CodProfesional);
-  const Control dateEntry = entry("Fecha Informe:", record.FechaInforme, "d6b");
-  const Control date = Line{dateEntry, calendarButton(record.FechaInforme)};
+  const Control calendar = calendarButton(record.FechaInforme);
+  const Control date = Line{entry("Fecha Informe:", record.FechaInforme, "d6b"), calendar};
   const Control title = heading(report.title).style(Style::Title).colour(Colour::Red);
   const Control text = textBox("", record.Informe).lines(16).width(110);
+  // Whatever the rows, the report is keyed from its first field to its buttons; what stands beside comes last.
   if (report.signedFirst) {
+    calendar.after(form.cancelButton);
+    signer.chooser.after(calendar);
     form.run(Rows{
         title,
         Row{signer},
@@ -29,7 +32,7 @@ void runWrittenReportForm(const WrittenReport& report) {
         text,
     });
   } else {
-    dateEntry.focusedFirst();
+    signer.after(form.cancelButton);
     form.run(Rows{
         title,
         Line{signer, stretch(), date},

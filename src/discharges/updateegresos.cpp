@@ -53,27 +53,40 @@ class MovementWindow {
 
   Control body() {
     const Control title = label([this] { return discharge() ? "EGRESO" : "RE-INGRESO"; }).style(Style::Title);
+    // Keyed in the order of the window's structure rather than of its rows: after the reason's button come the kind
+    // of change and its details, then the number and billing, the buttons, and last the reasons' codes and the new
+    // coverage.
+    reason_.code.after(form_.cancelButton);
+    const Control reasons = reasonControls();
+    const Control kinds = kindOfChange().after(reasons);
+    const Control transplant = Line{entry("Fecha:", EGR.FechaTrasplante, "d6b"),
+                                    options("Tipo Donante:", EGR.TipoDonante, {{"Vivo", 1}, {"Cadavérico", 2}})}
+                                   .shownWhen([this] { return shows(Transplant); })
+                                   .after(kinds);
+    const Control centre = centreControls().after(transplant);
+    const Control modalityDate = entry("Fecha:", EGR.FechaCambioModalidad, "d6b")
+                                     .tip("Fecha cambio de modalidad")
+                                     .shownWhen([this] { return !inserting() && shows(ModalityChange); })
+                                     .after(centre);
+    const Control modality =
+        options("Nueva Modalidad:", EGR.NuevaModalidad,
+                {{" DPCA", 1}, {" HD", 2}, {" Hemo,Acetato", 3}, {" DPI", 4}, {"DPA", 5}, {"HemodiaFiltración", 6}})
+            .shownWhen([this] { return shows(ModalityChange); })
+            .after(modalityDate);
+    const Control coverage = coverageControls().after(modality);
     return Rows{
         Line{entry("Fecha:", EGR.FECHAMOVIMIENTO, "d6b").focusedFirst(), stretch(), title, stretch(),
              button("Ayuda", Icon::Help, [this] { help(); })},
         display("Paciente:", PAC.NOMBRE, "s50"),
         separator(),
-        reasonControls(),
-        numberAndBilling(),
-        kindOfChange(),
-        centreControls(),
-        coverageControls(),
+        reasons,
+        numberAndBilling().after(coverage),
+        kinds,
+        centre,
+        coverage,
         // In rows of its own, so that its prompt does not push the date at the top aside when it appears.
-        Rows{Line{
-            options("Nueva Modalidad:", EGR.NuevaModalidad,
-                    {{" DPCA", 1}, {" HD", 2}, {" Hemo,Acetato", 3}, {" DPI", 4}, {"DPA", 5}, {"HemodiaFiltración", 6}})
-                .shownWhen([this] { return shows(ModalityChange); }),
-            entry("Fecha:", EGR.FechaCambioModalidad, "d6b").tip("Fecha cambio de modalidad").shownWhen([this] {
-              return !inserting() && shows(ModalityChange);
-            })}},
-        Line{entry("Fecha:", EGR.FechaTrasplante, "d6b"),
-             options("Tipo Donante:", EGR.TipoDonante, {{"Vivo", 1}, {"Cadavérico", 2}})}
-            .shownWhen([this] { return shows(Transplant); }),
+        Rows{Line{modality, modalityDate}},
+        transplant,
     };
   }
 
@@ -106,15 +119,18 @@ class MovementWindow {
     const Control number =
         entry("Nuevo Nro. Afiliado:", EGR.NuevoNroAfiliado, "s16").onEdit([this] { confirmNumber(); });
     number.enabledWhen([this] { return inserting(); });
-    return Group{"",
-                 Rows{
-                     Line{number, button("Ayuda", Icon::Search, WINAYUDA).tip("Ayuda Nro. de Afiliado")}.shownWhen(
-                         [this] { return showsNewNumber(); }),
-                     check(" El Paciente factura durante el periodo de baja", EGR.DIALISISPERIODO)
-                         .tip("Dialisis realizadas durante el periodo que se da la baja")
-                         .shownWhen([this] { return !shows(NumberCorrection) || asksLastDialysis(EGR.CodigoMutual); }),
-                     entry("Cantidad de sesiones a facturar:", EGR.SesionesFacturar, "n2b"),
-                 }};
+    const Control billed =
+        check(" El Paciente factura durante el periodo de baja", EGR.DIALISISPERIODO)
+            .tip("Dialisis realizadas durante el periodo que se da la baja")
+            .shownWhen([this] { return !shows(NumberCorrection) || asksLastDialysis(EGR.CodigoMutual); });
+    return Group{
+        "",
+        Rows{
+            Line{number, button("Ayuda", Icon::Search, WINAYUDA).tip("Ayuda Nro. de Afiliado").after(billed)}.shownWhen(
+                [this] { return showsNewNumber(); }),
+            billed,
+            entry("Cantidad de sesiones a facturar:", EGR.SesionesFacturar, "n2b"),
+        }};
   }
 
   /// Only the radio button of the kind that the reason has set.
@@ -156,18 +172,25 @@ class MovementWindow {
     };
   }
 
+  /// The new coverage is keyed after the discharge reason's code, and the readmission reason after it.
   Control coverageControls() {
+    const Control name = entry("Nombre Nueva Cobertura:", EGR.NombreNuevaCobertura, "s100")
+                             .width(60)
+                             .shownWhen([this] { return shows(CoverageChange) && (!marked() || !inserting()); })
+                             .enabledWhen([this] { return inserting(); })
+                             .after(reason_.code);
+    const Control chosen =
+        Line{coverage_, button("Ayuda", Icon::Search, WINAYUDACOBER).tip("Ayuda Cambio de Cobertura")}
+            .shownWhen([this] { return inserting() && shows(CoverageChange) && marked(); })
+            .after(name);
+    readmission_.after(chosen);
     return Rows{
         entry("Cobertura Anterior:", EGR.CoberturaAnterior, "s50")
             .tip("Cobertura anterior")
             .shownWhen([this] { return shows(CoverageChange); })
             .enabledWhen([this] { return inserting(); }),
-        Line{coverage_, button("Ayuda", Icon::Search, WINAYUDACOBER).tip("Ayuda Cambio de Cobertura")}.shownWhen(
-            [this] { return inserting() && shows(CoverageChange) && marked(); }),
-        entry("Nombre Nueva Cobertura:", EGR.NombreNuevaCobertura, "s100")
-            .width(60)
-            .shownWhen([this] { return shows(CoverageChange) && (!marked() || !inserting()); })
-            .enabledWhen([this] { return inserting(); }),
+        chosen,
+        name,
     };
   }
 

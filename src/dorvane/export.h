@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "dorvane/clinical.h"
 #include "dorvane/patients.h"
 
@@ -11,6 +13,8 @@ Database& exportedPatientsDatabase();
 Database& exportedSurveysDatabase();
 /// Points both at their files in the data folder.
 void useExportFiles(const std::filesystem::path& dataFolder);
+/// The lock file in the data folder that lets one station at a time make an export.
+inline constexpr std::string_view exportLockName = "Exportacion.lock";
 
 extern PacientesRecord TPC;
 extern DataFile TEMPacientes;  ///< "TEMPAC.TPS"

@@ -14,22 +14,22 @@ DataFile AliasPacientes{Pacientes, "APA", APA};
 
 const std::vector<SerologyTest>& serologyTests() {
   static const std::vector<SerologyTest> table{
-      {PAC.SerologiaHBsAg, "HBsAg"},
-      {PAC.SerologiaAnticore, "Anticore"},
-      {PAC.SerologiaAntiHBsAg, "Anti HbsAg"},
-      {PAC.SerologiaHVC, "HVC"},
-      {PAC.SerologiaHIV, "HIV"},
-      {PAC.SerologiaChagas, "Chagas"},
-      {PAC.SerologiaCMV, "CMV"},
-      {PAC.SerologiaToxoplasmosis, "Toxoplasmosis"},
-      {PAC.SerologiaVDRL, "VDRL"},
+      {&PatientFields::SerologiaHBsAg, "HBsAg", "Hbs Ag:"},
+      {&PatientFields::SerologiaAnticore, "Anticore", "Anticore:"},
+      {&PatientFields::SerologiaAntiHBsAg, "Anti HbsAg", "Anti Hbs:"},
+      {&PatientFields::SerologiaHVC, "HVC", "HVC:"},
+      {&PatientFields::SerologiaHIV, "HIV", "HIV:"},
+      {&PatientFields::SerologiaChagas, "Chagas", "Chagas:"},
+      {&PatientFields::SerologiaCMV, "CMV", "CMV:"},
+      {&PatientFields::SerologiaToxoplasmosis, "Toxoplasmosis", "Toxo:"},
+      {&PatientFields::SerologiaVDRL, "VDRL", "VDRL:"},
   };
   return table;
 }
 
-bool serologyComplete() {
-  return std::ranges::all_of(serologyTests(), [](const SerologyTest& test) {
-    return oneOf(test.result, answer::Yes, answer::No, answer::Unknown);
+bool serologyComplete(const PatientFields& patient) {
+  return std::ranges::all_of(serologyTests(), [&](const SerologyTest& test) {
+    return oneOf(test.of(patient), answer::Yes, answer::No, answer::Unknown);
   });
 }
 

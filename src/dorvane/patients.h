@@ -216,13 +216,18 @@ extern DataFile Pacientes;
 extern PacientesRecord APA;
 extern DataFile AliasPacientes;
 
-/// The nine serology results of the patient in `PAC`, in the order in which they are shown, with their captions.
+/// One of the nine serology results. The table keeps them in the order in which the patient form shows them, the DRI
+/// prints them and the registry's export numbers them.
 struct SerologyTest {
-  Byte& result;
-  const char* caption;
+  Byte PatientFields::*result;
+  const char* formCaption;
+  const char* driCaption;
+
+  Byte& of(PatientFields& patient) const { return patient.*result; }
+  const Byte& of(const PatientFields& patient) const { return patient.*result; }
 };
 const std::vector<SerologyTest>& serologyTests();
 /// Whether every result is given, as positive, negative or unknown.
-bool serologyComplete();
+bool serologyComplete(const PatientFields& patient);
 
 }  // namespace cuvela

@@ -62,6 +62,7 @@ class RegisterForm {
                            .nameWidth = 40,
                            .name = [this] { return localityName(); },
                            .onChange = [] { PAG.Localidad = PAG.CodPostal == 0 ? "" : left(CIU.LOCALIDAD, 30); }}};
+    const Control address = entry("Dirección:", PAG.Direccion, "s30");
     const Rows body{
         label(kept_.formTitle).style(Style::Title),
         Line{coverage(), stretch(),
@@ -72,13 +73,15 @@ class RegisterForm {
             Line{tableList("Tipo Doc.:", PAG.TipoDoc, tables::documentTypes(), Unlisted::Refused).width(8),
                  entry("Nro Doc:", PAG.NroDoc, "s20").tip("Nro de Documento")}},
         Row{entry("Fecha Nac:", PAG.FechaNacimiento, "d6b"),
-            kept_.dialysed ? entry("Fecha 1ra. Diálisis:", PAG.FechaPrimeraDialisis, "d17b") : Control{}},
-        entry("Dirección:", PAG.Direccion, "s30"),
+            // Beside the birth date, keyed after the address.
+            kept_.dialysed ? entry("Fecha 1ra. Diálisis:", PAG.FechaPrimeraDialisis, "d17b").after(address)
+                           : Control{}},
+        address,
         locality,
     };
     // In the same rows, so that every prompt stands in one column.
     if (kept_.dialysed) {
-      for (const Control& each : treatment()) body.add(each);
+      for (const Control& each : treatment(form_.cancelButton)) body.add(each);
     } else {
       body.add(entry("Nro. de Consultas a facturar:", PAG.SESIONES, "n2b"));
     }
@@ -94,7 +97,11 @@ class RegisterForm {
     return chosen;
   }
 
-  static Controls treatment() {
+  /// The billing marks stand among the treatment, but are keyed after `lastButton`.
+  static Controls treatment(const Control& lastButton) {
+    const Control billing = Line{check("Facturar con IVA", PAG.FacturaIVA).tip("1: FACTURA CON IVA"),
+                                 check("Paciente Pediátrico", PAG.Pediatrico)}
+                                .after(lastButton);
     return {
         options("Tipo Dialisis:", PAG.TipoDialisis,
                 {{"Hemodiálisis Aguda ", 1},
@@ -108,11 +115,11 @@ class RegisterForm {
         Line{entry("Sesiones Prescriptas:", PAG.SESIONES, "n2b"),
              check(" Factura Traslados", PAG.FacturaTraslados).tip("1: FACTURA TRASLADOS")},
         entry("Kms.declarados (SOLO IDA):", PAG.KmsDeclarados, "n10.2B").tip("KMS. DECLARADOS"),
-        Line{check("Facturar con IVA", PAG.FacturaIVA).tip("1: FACTURA CON IVA"),
-             check("Paciente Pediátrico", PAG.Pediatrico)},
+        billing,
         check("Factura Flebotomía Transcutanea con colocación de cateter para HD", PAG.FacturaFlebotomia)
             .tip("Flebotomía Transcutanea con colocación de cateter para HD")
-            .enabledWhen([] { return PAG.TipoDialisis != acuteDpca; }),
+            .enabledWhen([] { return PAG.TipoDialisis != acuteDpca; })
+            .after(billing),
     };
   }
 

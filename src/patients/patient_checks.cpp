@@ -104,7 +104,7 @@ bool checkCapacity(const Control& capacityButton) {
 
 bool remindOfSerology() {
   if (!PAC.FechaSerologia) notice("NO OLVIDE CARGAR FECHA DEL ESTUDIO: SEROLOGIA");
-  if (!serologyComplete()) notice("NO OLVIDE COMPLETAR LOS RESULTADOS DEL ESTUDIO: SEROLOGIA");
+  if (!serologyComplete(PAC)) notice("NO OLVIDE COMPLETAR LOS RESULTADOS DEL ESTUDIO: SEROLOGIA");
   return true;
 }
 

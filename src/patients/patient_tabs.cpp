@@ -238,11 +238,11 @@ Control medication() {
 
 Control serology() {
   const Rows rows;
-  for (const auto& [result, caption] : serologyTests()) {
-    rows.add(options(caption, result, {{"Pos.", 1}, {"Neg.", negative}, {"Desc.", 3}}));
+  for (const SerologyTest& test : serologyTests()) {
+    rows.add(options(test.formCaption, test.of(PAC), {{"Pos.", 1}, {"Neg.", negative}, {"Desc.", 3}}));
   }
   rows.add(button("Marca Todos NEGATIVO", [] {
-    for (const SerologyTest& test : serologyTests()) test.result = negative;
+    for (const SerologyTest& test : serologyTests()) test.of(PAC) = negative;
   }));
   rows.add(Line{entry("Fecha del Análisis:", PAC.FechaSerologia, "d6b"),
                 calendarButton(PAC.FechaSerologia, PICKMONTHDATE2)});

@@ -58,7 +58,7 @@ bool hasSerology() {
     complain("Por favor, ingrese FECHA DEL ESTUDIO: SEROLOGIA, GRACIAS");
     return false;
   }
-  if (serologyComplete()) return true;
+  if (serologyComplete(PAC)) return true;
   complain("Por favor,complete LOS RESULTADOS DEL ESTUDIO: SEROLOGIA, GRACIAS");
   return false;
 }

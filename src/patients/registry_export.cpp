@@ -267,9 +267,8 @@ Cells results(PacLabRecord& laboratory) {
 }
 
 Cells serology(PatientFields& patient, const Rule& rule) {
-  const FieldList inOrder{patient.SerologiaHBsAg, patient.SerologiaAnticore,      patient.SerologiaAntiHBsAg,
-                          patient.SerologiaHVC,   patient.SerologiaHIV,           patient.SerologiaChagas,
-                          patient.SerologiaCMV,   patient.SerologiaToxoplasmosis, patient.SerologiaVDRL};
+  FieldList inOrder;
+  for (const SerologyTest& test : serologyTests()) inOrder.push_back(&test.of(patient));
   return consecutive(9, inOrder, rule);
 }
 

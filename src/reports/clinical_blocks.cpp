@@ -18,30 +18,28 @@ std::string cut(std::string_view text, int size) { return std::string{left(clip(
 
 /// A block's title; returns the y under it.
 double blockTitle(Band& band, double y, std::string_view title, const BlockLook& look) {
-  if (look.framed) return sectionTitle(band, y, title) + 1;
   band.text(formLeft + 2, y, formWidth - 4, title, look.title);
   return y + press().lineHeight(look.title) + 0.5;
 }
 
-/// Frames the block from `top`, or rules it off, under what ends at `bottom`; leaves room after it.
-void closeBlock(Band& band, double top, double bottom, const BlockLook& look) {
-  if (look.framed) {
-    frame(band, top, bottom + 0.5);
-  } else {
-    band.rule(formLeft, bottom + 0.5, formRight, bottom + 0.5, 0.3);
-  }
+/// Rules the block off under what ends at `bottom`, and leaves room after it.
+void closeBlock(Band& band, double bottom) {
+  band.rule(formLeft, bottom + 0.5, formRight, bottom + 0.5, 0.3);
   band.reserve(bottom + 3);
 }
 
-/// The centre's name, with "Centro" over it or before it; returns the y under it.
+/// The centre's name, with "Centro" over it, before it or not at all; returns the y under it.
 double centreName(Band& band, double y, const BlockLook& look) {
   const std::string name = cut(CEN.NOMBREEST.text(), 60);
-  if (look.centre == BlockLook::Centre::Label) return y + cells(band, y, {{"Centro:", name}}, look.centreName);
-  if (look.centre == BlockLook::Centre::TitleAbove) {
-    band.text(formLeft, y, formWidth, "Centro", look.title, Align::Centre);
-    y += press().lineHeight(look.title);
-    band.text(formLeft, y, formWidth, name, look.centreName, Align::Centre);
-    return y + press().lineHeight(look.centreName) + 1;
+  switch (look.centre) {
+    case BlockLook::Centre::Label: return y + cells(band, y, {{"Centro:", name}}, look.centreName);
+    case BlockLook::Centre::None: return y + cells(band, y, {{"", name}}, look.centreName);
+    case BlockLook::Centre::TitleAbove:
+      band.text(formLeft, y, formWidth, "Centro", look.title, Align::Centre);
+      y += press().lineHeight(look.title);
+      band.text(formLeft, y, formWidth, name, look.centreName, Align::Centre);
+      return y + press().lineHeight(look.centreName) + 1;
+    case BlockLook::Centre::Title: break;
   }
   const double x = formLeft + 2, captionWidth = press().widthOf("Centro:", look.title) + 1.5;
   band.text(x, y, captionWidth, "Centro:", look.title);
@@ -67,14 +65,24 @@ Query patientView(const PatientKey& patient, std::vector<Join> joined, Memos mem
 }
 
 Band headingBand(const ClinicalHeading& heading, int page) {
+  const HeadingLook& look = heading.look;
   Band band;
-  band.text(formLeft, 0, formWidth, heading.conductor, heading.conductorFont, Align::Centre);
-  band.rule(formLeft, 7, formRight, 7, 0.4);
+  const std::string number = padLeft(std::to_string(page), 2, '0');
+  if (look.pageBesideConductor) {
+    // Kept clear of the page number, and still centred on the sheet.
+    constexpr double pageWidth = 26;
+    band.text(formLeft + pageWidth, 0, formWidth - 2 * pageWidth, heading.conductor, look.conductorFont, Align::Centre);
+    band.field(formRight - pageWidth, 1, pageWidth, "Pag.Nro:", number);
+  } else {
+    band.text(formLeft, 0, formWidth, heading.conductor, look.conductorFont, Align::Centre);
+  }
+  if (look.ruleUnderConductor) band.rule(formLeft, 7, formRight, 7, 0.4);
   constexpr Font title{.family = "Arial", .points = 10, .bold = true, .underline = true};
   band.text(formLeft, 8.5, 95, heading.title, title);
   if (!heading.numberCaption.empty()) band.field(formLeft + 96, 9, 30, heading.numberCaption, heading.number);
-  band.field(formLeft + 127, 9, 36, "Impreso:", dateText(heading.printed.number()));
-  band.field(formLeft + 160, 9, 26, "Pag.Nro:", padLeft(std::to_string(page), 2, '0'));
+  // The date takes the page number's place at the right when that is up beside the conductor.
+  band.field(formLeft + (look.pageBesideConductor ? 150 : 127), 9, 36, "Impreso:", dateText(heading.printed.number()));
+  if (!look.pageBesideConductor) band.field(formLeft + 160, 9, 26, "Pag.Nro:", number);
   band.rule(formLeft, 15, formRight, 15, 0.4);
   band.reserve(band.height() + 2);
   return band;
@@ -123,10 +131,7 @@ CentreLines centreLines() {
 
 Band centreBand(const CentreLines& lines, const BlockLook& look) {
   Band band;
-  // Framed, the block has a title of its own over the centre's name.
-  double y = look.framed ? blockTitle(band, 0, "Datos del Centro", look) : 0;
-  const double top = look.framed ? y - 1 : 0;
-  y = centreName(band, y, look);
+  double y = centreName(band, 0, look);
   y += cells(band, y,
              {{"Nro. de Cuenta:", formatted(CEN.CodigoCentro.value(), "n_5b"), 44},
               {"Nro. INCUCAI:", formatted(CEN.NroINCUCAI.value(), "n_10"), 48},
@@ -137,7 +142,7 @@ Band centreBand(const CentreLines& lines, const BlockLook& look) {
   y += cells(band, y, {{"Localidad:", lines.locality}}, look.label);
   y += cells(band, y, {{"Teléfono:", lines.telephone}}, look.label);
   y += cells(band, y, {{"Mail:", std::string{CEN.Email.text()}}}, look.label);
-  closeBlock(band, top, y, look);
+  closeBlock(band, y);
   return band;
 }
 
@@ -169,7 +174,6 @@ std::string affiliateText(const Value& number, const Picture& picture) { return 
 Band patientBand(const Picture& affiliate, const BlockLook& look) {
   Band band;
   double y = blockTitle(band, 0, "Datos del Paciente", look);
-  const double top = look.framed ? y - 1 : 0;
   y += cells(band, y, {{"Apellido y Nombre:", std::string{PAC.NOMBRE.text()}}}, look.label);
   y += cells(band, y,
              {{"Fecha de Nacimiento:", dateText(PAC.FechaNacimiento.value()), 60},
@@ -180,17 +184,16 @@ Band patientBand(const Picture& affiliate, const BlockLook& look) {
              {{"Obra Social:", std::string{MUT.NOMBRE.text()}, 118},
               {"Nro. Afiliado:", affiliateText(PAC.NroAfiliado.value(), affiliate)}},
              look.label);
-  closeBlock(band, top, y, look);
+  closeBlock(band, y);
   return band;
 }
 
 Band professionalBand(const ProfessionalLines& lines, std::string_view title, const BlockLook& look) {
   Band band;
   double y = blockTitle(band, 0, title, look);
-  const double top = look.framed ? y - 1 : 0;
   y += cells(band, y, {{"Apellido y Nombre:", lines.name}}, look.label.asBold(look.boldProfessionalName));
   y += cells(band, y, {{"", lines.document, 92}, {"", lines.licence}}, look.label);
-  closeBlock(band, top, y, look);
+  closeBlock(band, y);
   return band;
 }
 
@@ -229,10 +232,8 @@ Band signatoryBand(const Signatory& signatory) {
 namespace cuvela {
 
 void runClinicalReport(const ClinicalReport& report, bool preview) {
-  ClinicalHeading heading{.conductorFont = report.conductorFont,
-                          .title = report.title,
-                          .numberCaption = report.numberCaption,
-                          .printed = today()};
+  ClinicalHeading heading{
+      .look = report.heading, .title = report.title, .numberCaption = report.numberCaption, .printed = today()};
   std::optional<CentreLines> centre;
   Picture affiliate = dashedAffiliate;
   // The heading and the centre's block read these.
@@ -273,17 +274,11 @@ Band historyBand(const BlockLook& look) {
   return band;
 }
 
-Band writtenReportBand(const Value& date, const BlockLook& look) {
+Band reportSectionBand(std::string_view title, const Value& date, const BlockLook& look) {
   Band band;
-  double y = 0;
-  if (look.framed) {
-    y = sectionTitle(band, 0, "Informe.:");
-  } else {
-    band.text(formLeft + 2, 0.8, 60, "Informe.:", look.reportTitle);
-    y = 0.8 + press().lineHeight(look.reportTitle);
-  }
+  band.text(formLeft + 2, 0.8, 60, title, look.reportTitle);
   band.field(formRight - 62, 0.8, 60, "Fecha del Informe:", dateText(date), look.label);
-  band.reserve(y + 3);
+  band.reserve(0.8 + press().lineHeight(look.reportTitle) + 3);
   return band;
 }
 

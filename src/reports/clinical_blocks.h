@@ -15,33 +15,24 @@
 // block of the centre's person responsible, who signs.
 namespace cuvela {
 
-/// How a report sets its blocks apart.
+/// How a report sets its blocks apart: underlined titles no larger than the labels, and a rule closing each block.
 struct BlockLook {
   /// How "Centro" heads the centre's name.
   enum class Centre {
     Label,       ///< "Centro:" as the caption of the name's line
     Title,       ///< "Centro:" as a title at the start of the name's line
     TitleAbove,  ///< "Centro" as a title on a line of its own, centred over the name
+    None,        ///< the name alone on its line
   };
 
-  /// Titles in shaded bars over framed blocks; otherwise titles underlined, and each block closed by a rule.
-  bool framed = true;
-  Font title = formTitle;
-  Font label = formFont;
+  Font title = {.points = 9, .bold = true, .underline = true};
+  Font label = formFont.sized(8);
   /// Of the report's own text.
-  Font reportTitle = formTitle;
-  Font centreName = formFont;
+  Font reportTitle = {.points = 9, .bold = true, .underline = true};
+  Font centreName = {.points = 9, .bold = true};
   Centre centre = Centre::Label;
-  bool boldProfessionalName = false;
+  bool boldProfessionalName = true;
 };
-
-/// Underlined titles no larger than the labels, and a rule closing each block.
-inline constexpr BlockLook ruledLook{.framed = false,
-                                     .title = {.points = 9, .bold = true, .underline = true},
-                                     .label = formFont.sized(8),
-                                     .reportTitle = {.points = 9, .bold = true, .underline = true},
-                                     .centreName = {.points = 9, .bold = true},
-                                     .boldProfessionalName = true};
 
 /// Passes the patient's record in Pacientes.
 Filter patientIs(const PatientKey& patient);
@@ -50,10 +41,19 @@ Join joinToPatient(DataFile& file, const Key& key);
 /// The patient of the key in Pacientes, with its records of `joined` and then its coverage and centre.
 Query patientView(const PatientKey& patient, std::vector<Join> joined = {}, Memos memos = Memos::Read);
 
+/// Where the reports' headings differ.
+struct HeadingLook {
+  Font conductorFont = {.family = "Arial", .points = 12, .bold = true};
+  /// A rule under the conductor line as well as under the title's.
+  bool ruleUnderConductor = true;
+  /// "Pag.Nro:" at the right of the conductor line rather than of the title's.
+  bool pageBesideConductor = false;
+};
+
 /// The top of every page: the billing conductor across it, the report's title, and the date and page number.
 struct ClinicalHeading {
+  HeadingLook look;
   std::string conductor;
-  Font conductorFont = {.family = "Arial", .points = 12, .bold = true};
   std::string title;
   /// After the title, as "Nro:" and the report's number; nothing when it is empty.
   std::string numberCaption;
@@ -137,7 +137,7 @@ struct ClinicalReport {
   /// The report's number beside the title, of the row at the top of the page.
   std::string numberCaption = {};
   std::function<std::string()> number = {};
-  Font conductorFont = ClinicalHeading{}.conductorFont;
+  HeadingLook heading = {};
   /// Unless empty, the affiliate number's picture for coverages that do not bill with types 7 and 9, which always
   /// take the dash.
   std::string undashedAffiliate = {};
@@ -147,8 +147,8 @@ struct ClinicalReport {
 void runClinicalReport(const ClinicalReport& report, bool preview);
 
 /// The clinical-history number and date, which the history's text follows.
-Band historyBand(const BlockLook& look);
-/// A section for a written report: its title, and its date at the right.
-Band writtenReportBand(const Value& date, const BlockLook& look = {});
+Band historyBand(const BlockLook& look = {});
+/// The title of the report's own section, and its date at the right.
+Band reportSectionBand(std::string_view title, const Value& date, const BlockLook& look = {});
 
 }  // namespace cuvela

@@ -43,7 +43,7 @@ void remindersFor(const PatientKey& patient) {
   setKey(PAC1.patient, patient);
   const bool noLaboratory = missing(PacLab, PAC1.KeyAfiliadoMutual);
   const bool noSerologyDate = PAC.FechaSerologia.number() == 0;
-  const bool incomplete = !serologyComplete();
+  const bool incomplete = !serologyComplete(PAC);
   if (noLaboratory) remind("NO OLVIDE CARGAR DATOS DEL LABORATORIO");
   if (noSerologyDate) remind("NO OLVIDE CARGAR FECHA DEL ESTUDIO: SEROLOGIA");
   if (incomplete) remind("NO OLVIDE COMPLETAR LOS RESULTADOS DEL ESTUDIO: SEROLOGIA");

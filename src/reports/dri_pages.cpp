@@ -369,19 +369,10 @@ Band entryPage3(const EntryForm& form) {
   band.field(x, y, 60, "Fecha del Estudio:", dateText(PAC.FechaSerologia.value()), label);
   band.text(x + 64, y, 120, "Completar con las siguientes opciones: 1: Si    2: No   3: Desconocido", small);
   y += line + 0.5;
-  const std::pair<const char*, const Field*> serology[] = {{"Hbs Ag:", &PAC.SerologiaHBsAg},
-                                                           {"Anticore:", &PAC.SerologiaAnticore},
-                                                           {"Anti Hbs:", &PAC.SerologiaAntiHBsAg},
-                                                           {"HVC:", &PAC.SerologiaHVC},
-                                                           {"HIV:", &PAC.SerologiaHIV},
-                                                           {"Chagas:", &PAC.SerologiaChagas},
-                                                           {"CMV:", &PAC.SerologiaCMV},
-                                                           {"Toxo:", &PAC.SerologiaToxoplasmosis},
-                                                           {"VDRL:", &PAC.SerologiaVDRL}};
   double across = x;
-  for (const auto& [caption, result] : serology) {
-    band.text(across, y, 13.5, caption, small.asBold());
-    numberBox(band, across + 13.5, y, result->value().toText(), 5);
+  for (const SerologyTest& test : serologyTests()) {
+    band.text(across, y, 13.5, test.driCaption, small.asBold());
+    numberBox(band, across + 13.5, y, test.of(PAC).value().toText(), 5);
     across += 20.5;
   }
   y += line + 2;

@@ -30,16 +30,15 @@ void ECORENAL(const PatientKey& patient, bool preview) {
                      .query = patientView(patient, {joinToPatient(Ecografia, ECO.KeyCod)}),
                      .numberCaption = "Nro:",
                      .number = [] { return formatted(ECO.NroInforme.value(), "n_4b"); },
-                     .look = ruledLook,
                      .body =
                          [](Paper& paper) {
                            const ProfessionalLines physician = professional(ECO.CodProfesional);
-                           paper.add(professionalBand(physician, "Responsable ", ruledLook));
-                           Band report = writtenReportBand(ECO.FechaInforme.value(), ruledLook);
+                           paper.add(professionalBand(physician, "Responsable "));
+                           Band report = reportSectionBand("Informe.:", ECO.FechaInforme.value());
                            const double y = report.height() - 2;
                            // Leading blanks are part of the line when the size is not known.
                            report.text(formLeft + 2, y, formWidth - 4, ultrasoundLine(), formFont);
-                           report.text(formLeft + 2, y + 6, 40, "Informe", ruledLook.label.asBold());
+                           report.text(formLeft + 2, y + 6, 40, "Informe", formFont.sized(8).asBold());
                            report.reserve(y + 11);
                            paper.add(report);
                            paper.flow(ECO.Informe.text(), formLeft + 2, formWidth - 4, formFont.sized(10));

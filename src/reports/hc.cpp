@@ -10,12 +10,12 @@ void HC(const PatientKey& patient, bool preview) {
                      .files = {Parametros, Profesionales},
                      .primary = Pacientes,
                      .query = patientView(patient, {joinToPatient(HClinicas, HCL.KeyCodigo)}),
+                     .heading = {.ruleUnderConductor = false},
                      .undashedAffiliate = "p##############p",
-                     .look = ruledLook,
                      .body =
                          [](Paper& paper) {
-                           paper.add(professionalBand(professional(HCL.CodProfesional), "Responsable", ruledLook));
-                           paper.add(historyBand(ruledLook));
+                           paper.add(professionalBand(professional(HCL.CodProfesional)));
+                           paper.add(historyBand());
                            for (const Memo& page : HCL.Informe) {
                              if (clip(page.text()).empty()) continue;
                              paper.flow(page.text(), formLeft + 2, formWidth - 4, formFont);

@@ -21,12 +21,12 @@ void HC_SELEC(const PatientKey& patient, bool preview) {
              PAC.copyFrom(APA);
              readCoverageAndCentre(APA.CodigoMutual, centre);
            },
+       .heading = {.pageBesideConductor = true},
        .undashedAffiliate = "n_17",
-       .look = ruledLook,
        .body =
            [](Paper& paper) {
-             paper.add(professionalBand(professional(HCL.CodProfesional), "Responsable", ruledLook));
-             paper.add(historyBand(ruledLook));
+             paper.add(professionalBand(professional(HCL.CodProfesional)));
+             paper.add(historyBand());
              paper.flow(TextoSeleccionadoHC.text(), formLeft + 2, formWidth - 4, formFont);
              paper.space(3);
              if (const auto person = signatory()) paper.add(signatoryBand(*person));

@@ -30,11 +30,8 @@ Band resultsBand() {
       {"EPO:", PAC1.EPO, "n_12", "unid./mes"},
       {"Albumina:", PAC1.Albumina, "n_5.2", "gr/%"},
   };
-  Band band;
-  double y = sectionTitle(band, 0, "Resultados:");
-  band.field(formRight - 62, 0.8, 60, "Fecha del Informe:", dateText(PAC1.FechaInforme.value()));
-  const double top = y;
-  y += 1.5;
+  Band band = reportSectionBand("Resultados:", PAC1.FechaInforme.value());
+  double y = band.height() - 1.5;
   const double line = press().lineHeight(formFont) + 1.4;
   // Captions, values aligned on their right edge, and units, as columns of a table.
   const double captions = formLeft + 8, values = formLeft + 86, units = formLeft + 90;
@@ -45,8 +42,7 @@ Band resultsBand() {
     band.rule(captions, y + line - 0.7, units + 30, y + line - 0.7, 0.1);
     y += line;
   }
-  frame(band, top, y + 1);
-  y += 4;
+  y += 3;
   const auto measure = [&](double x, const char* caption, const std::string& value, const char* unit) {
     band.box({x, y, 56, line + 2}, 0.3);
     band.field(x + 2, y + 1, 34, caption, value);
@@ -67,7 +63,9 @@ void LAB(const PatientKey& patient, bool preview) {
                      .query = patientView(patient, {joinToPatient(PacLab, PAC1.KeyAfiliadoMutual)}),
                      .numberCaption = "N°:",
                      .number = [] { return formatted(PAC1.NroInforme.value(), "n_10"); },
-                     .conductorFont = {.family = "Bookman Old Style", .points = 12, .bold = true},
+                     .heading = {.conductorFont = {.family = "Bookman Old Style", .points = 12, .bold = true}},
+                     // The centre's name heads its block without a caption.
+                     .look = {.centre = BlockLook::Centre::None},
                      .body =
                          [](Paper& paper) {
                            const ProfessionalLines biochemist = professional(PAC1.CodBioquimico);

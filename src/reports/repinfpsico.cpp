@@ -6,12 +6,10 @@ namespace cuvela {
 
 void REPINFPSICO(const PatientKey& patient, bool preview) {
   // The environmental report's page with larger titles, and "Centro" over the centre's name.
-  constexpr BlockLook look{.framed = false,
-                           .title = {.points = 14, .bold = true, .underline = true},
-                           .label = environmentalLook.label,
-                           .reportTitle = environmentalLook.reportTitle,
+  constexpr BlockLook look{.title = {.points = 14, .bold = true, .underline = true},
                            .centreName = {.points = 14, .bold = true},
-                           .centre = BlockLook::Centre::TitleAbove};
+                           .centre = BlockLook::Centre::TitleAbove,
+                           .boldProfessionalName = false};
   printWrittenReport("Informe Psicológico", InfSico, INF, patient, preview, look);
 }
 

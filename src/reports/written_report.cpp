@@ -12,7 +12,7 @@ std::function<void(Paper&)> bodyOf(WrittenReportRecord& record, const BlockLook&
   return [&record, look](Paper& paper) {
     const ProfessionalLines author = professional(record.CodProfesional);
     paper.add(professionalBand(author, "Responsable", look));
-    paper.add(writtenReportBand(record.FechaInforme.value(), look));
+    paper.add(reportSectionBand("Informe.:", record.FechaInforme.value(), look));
     paper.flow(record.Informe.text(), formLeft + 2, formWidth - 4, formFont.sized(10));
     paper.add(professionalSignatureBand(author));
   };

@@ -7,13 +7,8 @@
 // The psychological and environmental reports: a professional's text on one patient.
 namespace cuvela {
 
-/// The ruled blocks with "Centro:" as a title at the start of the centre's name.
-inline constexpr BlockLook environmentalLook = [] {
-  BlockLook look = ruledLook;
-  look.centre = BlockLook::Centre::Title;
-  look.boldProfessionalName = false;
-  return look;
-}();
+/// "Centro:" as a title at the start of the centre's name.
+inline constexpr BlockLook environmentalLook{.centre = BlockLook::Centre::Title, .boldProfessionalName = false};
 
 /// Reads the report record, and through it the patient; a patient without one gets no page.
 void printWrittenReport(const std::string& title, DataFile& file, WrittenReportRecord& record,

@@ -79,6 +79,16 @@ TEST_F(MovementForm, ADeathDischargesThePatientUnderTheSameKeyAndKeepsTheCuil) {
   EXPECT_EQ(stored("SELECT CodigoCentro, Nombre, Valor FROM Numerador"), "1|CUITS|2000");
 }
 
+TEST_F(MovementForm, IsKeyedInTheOrderOfItsStructureWithTheReasonsCodeAfterTheButtons) {
+  movements().type("Motivo de la baja:", "15").focus(EGR.FECHAMOVIMIENTO);
+  EXPECT_THAT(user.tabStops(), ElementsAre("Fecha:", "Ayuda", "Buscar",
+                                           "La cobertura a la cual se traslada el Paciente FACTURA A TRAVÉS DE Quimbo",
+                                           "Cobertura Anterior:", "El Paciente factura durante el periodo de baja",
+                                           "Cantidad de sesiones a facturar:", "Aceptar", "Cancelar",
+                                           "Motivo de la baja:", "Código de la Nueva Cobertura:", "Buscar", "Ayuda"));
+  user.leave();
+}
+
 TEST_F(MovementForm, EachDischargeOfTheCentreTakesTheNextProvisionalCuil) {
   givenPatient({{PAC.CUIL, "20222222223"}}, {52, 1002, "", 1});
   movements().type("Motivo de la baja:", "13");

@@ -44,7 +44,7 @@ class PatientForm : public Fixture {
       values.push_back({*field, answer::No});
     }
     for (const Comorbidity& comorbidity : comorbidities()) values.push_back({comorbidity.answer, answer::No});
-    for (const SerologyTest& test : serologyTests()) values.push_back({test.result, 2});
+    for (const SerologyTest& test : serologyTests()) values.push_back({test.of(PAC), 2});
     return values;
   }
 
@@ -326,6 +326,24 @@ TEST_F(PatientForm, ABusyDatabaseIsToldAfterOneWaitNotAfterOneForEveryRead) {
   // The month's record that the form writes as it closes waits no longer than its own transaction allows.
   user.expectMessage("Error al loguear Tablas... ").expectWindow("");
   EXPECT_LT(std::chrono::steady_clock::now() - start, Connection::usualWait + std::chrono::seconds{4});
+}
+
+TEST_F(PatientForm, GivingItUpUnderAnotherStationsLockWaitsOnce) {
+  givenPatient(answers());
+  user.open(PACIENTES).press("Cambiar").type("Nombre:", "OTRA ANA");
+  std::optional<DatabaseLock> anotherStation{DatabaseLock::Stage::Writing};
+  user.press("Aceptar").expectMessage("Update transación cancelada.");
+  user.expectMessage("¿Desea intentar guardar el registro?", Answer::Cancel);
+  anotherStation.reset();
+  anotherStation.emplace(DatabaseLock::Stage::Committing);
+
+  user.key("Escape").expectMessage("¿Está seguro que desea cancelar?", Answer::Yes);
+  const auto start = std::chrono::steady_clock::now();
+  // Only the month's record waits, for as long as its transaction allows; every read after it gives up at once.
+  user.expectMessage("Error al loguear Tablas... ");
+  EXPECT_THAT(user.answerEveryMessage(), Contains(HasSubstr("abrir la vista actual")));
+  EXPECT_EQ(user.window(), "ALTAS / BAJAS Y MODIFICACIONES DE PACIENTES");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{3});
 }
 
 TEST_F(PatientForm, TheContinuityRecordFollowsTheLatestMovements) {

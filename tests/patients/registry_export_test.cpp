@@ -68,6 +68,9 @@ TEST(RegistryExportTest, ReadsOddFieldsAndLeavesOutWhatCannotBeStored) {
       {"05*7;D", "Etiologia=7"},
       {"08;1#9;;;2#1;2 12#2.7|99#1|3", "SerologiaHVC=2 Creatinina=12"},
       {"09;;;12#+-|13#(+)", "SerologiaHIV=1"},
+      {"09;;;9#+|10#-|11#+|12#-|13#+|14#-|15#+|16#-|17#+",
+       "SerologiaHBsAg=1 SerologiaAnticore=2 SerologiaAntiHBsAg=1 SerologiaHVC=2 SerologiaHIV=1 SerologiaChagas=2 "
+       "SerologiaCMV=1 SerologiaToxoplasmosis=2 SerologiaVDRL=1"},
       {"12;9;4", "NivelEstudios=1"},
       {"00******01012000\n00*", ""},
       {"00******31022000*0101200012:30", "DIALISISCUNO=01/01/2000"},

@@ -101,6 +101,22 @@ TEST_F(RegistryEntryForm, IsThreePagesOfThreeWithTheCauseAsTheAetiologyLessOne) 
   EXPECT_TRUE(print([] { DRI(aPatient, true); }).has(0, "Causa Confirmado con Biopsia ?"));
 }
 
+TEST_F(RegistryEntryForm, PrintsTheNineSerologyResultsInOneLineUnansweredAsZero) {
+  givenPatient({{PAC.Tipo, PatientType::Acute},
+                {PAC.SerologiaHBsAg, 1},
+                {PAC.SerologiaAnticore, 2},
+                {PAC.SerologiaAntiHBsAg, 3},
+                {PAC.SerologiaHVC, 1},
+                {PAC.SerologiaHIV, 2},
+                {PAC.SerologiaChagas, 3},
+                {PAC.SerologiaCMV, 0},
+                {PAC.SerologiaToxoplasmosis, 2},
+                {PAC.SerologiaVDRL, 1}});
+  const PdfText text = print([] { DRI(aPatient, true); });
+  EXPECT_EQ(text.line(2, "Hbs Ag:"),
+            "Hbs Ag: 1 Anticore: 2 Anti Hbs: 3 HVC: 1 HIV: 2 Chagas: 3 CMV: 0 Toxo: 2 VDRL: 1");
+}
+
 TEST_F(RegistryEntryForm, KeepsItsRulesClearOfTheMarks) {
   Pacientes.clear();
   for (const Band& page : {entryPage1({}), entryPage2({}), entryPage3({})}) EXPECT_GT(nearestToAMark(page), 0.4);

@@ -103,9 +103,10 @@ TEST_F(ClinicalReports, TheUltrasoundStatesSizeAndEchogenicityInWords) {
   EXPECT_TRUE(text.has(0, "Ecogenicidad: Normal"));
 }
 
-TEST_F(ClinicalReports, TheUltrasoundAndTheHistoryRuleTheirSectionsOffWithoutBarsOrFrames) {
+TEST_F(ClinicalReports, TheUltrasoundTheHistoryAndTheLaboratoryRuleTheirSectionsOffWithoutBarsOrFrames) {
   given(Ecografia, of(ECO.patient) + Values{{ECO.CodProfesional, 7}, {ECO.TamanioRenal, 1}});
   given(HClinicas, of(HCL.patient) + Values{{HCL.NroHC, "HC-77"}, {HCL.CodProfesional, 7}, {HCL.Informe[0], "TEXTO"}});
+  given(PacLab, of(PAC1.patient) + Values{{PAC1.CodBioquimico, 7}, {PAC1.Albumina, 3.9}});
   HCL.NroHC = "HC-77";
   HCL.CodProfesional = 7;
   TextoSeleccionadoHC = "TEXTO";
@@ -113,34 +114,94 @@ TEST_F(ClinicalReports, TheUltrasoundAndTheHistoryRuleTheirSectionsOffWithoutBar
     const char* name;
     Handler report;
     const char* title;
-    const char* lastSection;
+    /// The line of the centre's name.
+    const char* centre;
+    /// The first words under the professional's block, and whether they are a section's title.
+    const char* after;
+    bool afterIsTitle;
     /// The title's and the history number's, and no section title of its own.
     std::size_t histories;
   } reports[] = {
-      {"ECORENAL", [] { ECORENAL(aPatient, true); }, "Informe de Ecografía Renal", "Informe.:", 0},
-      {"HC", [] { HC(aPatient, true); }, "Historia Clínica", "Historia Clínica nro.:", 2},
-      {"HC_SELEC", [] { HC_SELEC(aPatient, true); }, "Informe de Historia Clínica", "Historia Clínica nro.:", 2},
+      {"ECORENAL", [] { ECORENAL(aPatient, true); }, "Informe de Ecografía Renal", "Centro: CENTRO DEL SUR",
+       "Informe.:", true, 0},
+      {"HC", [] { HC(aPatient, true); }, "Historia Clínica", "Centro: CENTRO DEL SUR", "Historia Clínica nro.:", false,
+       2},
+      {"HC_SELEC", [] { HC_SELEC(aPatient, true); }, "Informe de Historia Clínica", "Centro: CENTRO DEL SUR",
+       "Historia Clínica nro.:", false, 2},
+      {"LAB", [] { LAB(aPatient, true); }, "Protocolo de Laboratorio", "CENTRO DEL SUR", "Resultados:", true, 0},
   };
-  for (const auto& [report, run, title, lastSection, histories] : reports) {
+  for (const auto& [report, run, title, centre, after, afterIsTitle, histories] : reports) {
     SCOPED_TRACE(report);
     const PdfText text = print(run);
     const PdfPicture page{pdf, 0};
     EXPECT_FALSE(text.has(0, "Datos del Centro"));
     EXPECT_EQ(text.findAll(0, "Historia Clínica").size(), histories);
+    EXPECT_EQ(text.line(0, "CENTRO DEL SUR"), centre);
     const PdfWord& name = text.find(0, "CENTRO DEL SUR");
     const PdfWord& patient = text.find(0, "Datos del Paciente");
     const PdfWord& responsible = text.find(0, "Responsable");
-    const PdfWord& last = text.find(0, lastSection);
-    for (const PdfWord* section : {&patient, &responsible}) {
+    const PdfWord& next = text.find(0, after);
+    std::vector<const PdfWord*> sections{&patient, &responsible};
+    if (afterIsTitle) sections.push_back(&next);
+    for (const PdfWord* section : sections) {
       EXPECT_TRUE(underlined(page, *section)) << section->text;
       EXPECT_NEAR(height(*section) / height(name), 1, 0.03) << section->text;
     }
     EXPECT_NEAR(height(text.find(0, title)) / height(patient), 10.0 / 9, 0.04);
     EXPECT_TRUE(ruledBetween(page, text.find(0, "Mail:"), patient));
     EXPECT_TRUE(ruledBetween(page, text.find(0, "Obra Social:"), responsible));
-    EXPECT_TRUE(ruledBetween(page, text.find(0, "Documento Tipo:"), last));
-    // No frame down the form's left edge, 12 mm in.
-    EXPECT_LT(page.ink(11.7, name.y, 0.6, last.bottom - name.y), 0.05);
+    EXPECT_TRUE(ruledBetween(page, text.find(0, "Documento Tipo:"), next));
+    // No frame down the form's left edge, 12 mm in, to the foot of the page's text.
+    double bottom = 0;
+    for (const PdfWord& word : text.pages[0]) bottom = std::max(bottom, word.bottom);
+    EXPECT_LT(page.ink(11.7, name.y, 0.6, bottom - name.y), 0.05);
+    EXPECT_TRUE(inside(text));
+  }
+}
+
+TEST_F(ClinicalReports, EachHeadingAndPatientBlockSetsOutItsOwnLines) {
+  given(Ecografia, of(ECO.patient));
+  given(HClinicas, of(HCL.patient));
+  given(PacLab, of(PAC1.patient));
+  given(InfSico, of(INF.patient));
+  given(InfAmb, of(AMB.patient));
+  const struct {
+    const char* name;
+    Handler report;
+    const char* title;
+    bool ruleUnderConductor;
+    bool pageBesideConductor;
+  } reports[] = {
+      {"HC", [] { HC(aPatient, true); }, "Historia Clínica", false, false},
+      {"HC_SELEC", [] { HC_SELEC(aPatient, true); }, "Informe de Historia Clínica", true, true},
+      {"LAB", [] { LAB(aPatient, true); }, "Protocolo de Laboratorio", true, false},
+      {"ECORENAL", [] { ECORENAL(aPatient, true); }, "Informe de Ecografía Renal", true, false},
+      {"REPINFPSICO", [] { REPINFPSICO(aPatient, true); }, "Informe Psicológico", true, false},
+      {"REPINFAMBIENTAL", [] { REPINFAMBIENTAL(aPatient, true); }, "Informe Ambiental", true, false},
+      {"REPINFAMBIENTALOLD", [] { REPINFAMBIENTALOLD(aPatient, true); }, "Informe Ambiental", true, false},
+  };
+  for (const auto& [report, run, title, ruleUnderConductor, pageBesideConductor] : reports) {
+    SCOPED_TRACE(report);
+    const PdfText text = print(run);
+    const PdfPicture page{pdf, 0};
+    const PdfWord& conductor = text.find(0, "ASOCIACIÓN DE CENTROS");
+    const PdfWord& heading = text.find(0, title);
+    const PdfWord& printed = text.find(0, "Impreso:");
+    const PdfWord& number = text.find(0, "Pag.Nro: 01");
+    EXPECT_NEAR(height(heading) / height(printed), 10.0 / 9, 0.04);
+    EXPECT_NEAR(printed.y, heading.y, 1.2);
+    EXPECT_EQ(ruledBetween(page, conductor, heading), ruleUnderConductor);
+    EXPECT_TRUE(ruledBetween(page, heading, text.find(0, "CENTRO DEL SUR")));
+    if (pageBesideConductor) {
+      EXPECT_LT(number.bottom, heading.y);
+      EXPECT_GT(number.x, conductor.right);
+    } else {
+      EXPECT_NEAR(number.y, heading.y, 1.2);
+    }
+    EXPECT_EQ(text.line(0, "Apellido y Nombre: PEREZ"), "Apellido y Nombre: PEREZ JUAN");
+    EXPECT_THAT(text.line(0, "Fecha de Nacimiento:"), HasSubstr("Edad:"));
+    EXPECT_THAT(text.line(0, "Fecha de Nacimiento:"), HasSubstr("Sexo: Masculino"));
+    EXPECT_THAT(text.line(0, "Obra Social:"), HasSubstr("Nro. Afiliado:"));
     EXPECT_TRUE(inside(text));
   }
 }

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "runtime/store/transaction.h"
 #include "runtime/store/view.h"
 #include "runtime/system/paths.h"
@@ -140,6 +142,23 @@ TEST_F(Store, GivesUpOnALockAfterItsWait) {
   Transaction transaction{50ms};
   EXPECT_EQ(transaction.status(), Error::Locked);
   EXPECT_EQ(add(1), Error::Locked);
+}
+
+// The notice of one gesture's wait in vain does not wait again, but the next procedure that the person starts does.
+TEST_F(Store, WaitsOnceMoreForTheNextProcedure) {
+  auto anotherStation = std::make_unique<DatabaseLock>(DatabaseLock::Stage::Committing);
+  user.open([] {
+    if (Transaction{50ms}.status() == Error::Locked) notice("en uso");
+  });
+  user.expectMessage("en uso");
+  std::thread ending{[&] {
+    std::this_thread::sleep_for(300ms);
+    anotherStation.reset();
+  }};
+  Read read;
+  user.open([&] { read = items.exists({}); }).expectWindow("");
+  ending.join();
+  EXPECT_TRUE(read.missing());
 }
 
 TEST_F(Store, AHoldWhoseLockFileCannotBeUsedNamesItAndWhy) {

@@ -187,6 +187,22 @@ TEST_F(WindowTest, TheArrowsChooseAsWellInAGroupWithNothingChosen) {
   }
 }
 
+TEST_F(WindowTest, AControlDeclaredAfterAnotherFollowsItWithAllInsideIt) {
+  show([&](Window& window) {
+    const Control ok = button("Ok", [&] { log.emplace_back(window.acceptAll() ? "completed" : "stopped"); });
+    const Control last = entry("Ultimo", number, "n3").onAccept(logs("last"));
+    const Control moved = Line{entry("T", text, "s10").onAccept(logs("moved")), button("Buscar", {})};
+    return Rows{
+        Line{last.after(ok), moved.after(ok)},
+        entry("Code", code, "n3").onAccept(logs("code")),
+        ok,
+    };
+  });
+  EXPECT_THAT(user.tabStops(), ElementsAre("Code", "Ok", "Ultimo", "T", "Buscar"));
+  user.press("Ok");
+  EXPECT_THAT(log, ElementsAre("code", "last", "moved", "completed"));
+}
+
 TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
   show([&](Window&) { return Rows{entry("T", text, "s10"), entry("N", number, "n_5"), button("Ok", {})}; });
   const std::pair<std::string, std::string> pasted[] = {

@@ -1,5 +1,7 @@
 #include "shared/open_files.h"
 
+#include "app/main_program.h"
+
 #include "runtime/store/transaction.h"
 #include "runtime/system/paths.h"
 #include "shared/warnings.h"
@@ -39,15 +41,32 @@ TEST_F(CheckedOpen, CreatesWhatIsMissingAndCountsItsUsers) {
   EXPECT_EQ(count(SucPami), 0);
 }
 
-TEST_F(CheckedOpen, RebuildsAMissingKeyOnlyWhenAllowed) {
+// A database made before an index was declared gets it without a word, as the program starts.
+TEST_F(CheckedOpen, AddsTheIndexesThatAnEarlierVersionDidNotHave) {
   given(SucPami, {{SUC.CODIGO, 1}});
-  sql("DROP INDEX \"SucPami.KeyCodigo\"");
+  sql(R"(DROP INDEX "SucPami.KeyCodigo"; DROP INDEX "Pacientes.ByType")");
+  user.open([] { openDataFolder(GLO.PathArchivos); });
+  EXPECT_EQ(stored(R"(SELECT count(*) FROM sqlite_master WHERE name IN ('SucPami.KeyCodigo', 'Pacientes.ByType'))"),
+            "2");
+  SUC.CODIGO = 1;
+  EXPECT_EQ(SucPami.add(), Error::DuplicateKey);
+}
+
+TEST_F(CheckedOpen, RebuildsADamagedKeyOnlyWhenAllowed) {
+  given(SucPami, {{SUC.CODIGO, 1}});
+  // Not the index that its name declares.
+  sql(R"(DROP INDEX "SucPami.KeyCodigo"; CREATE INDEX "SucPami.KeyCodigo" ON SucPami (DESCRIPCION))");
   expectEndWith("clave inválida. ¿Desea reconstruir la clave?");
 
   user.open(useOffices).expectMessage("clave inválida", Answer::Yes);
   SUC.CODIGO = 1;
   SUC.DESCRIPCION = "OTRA";
   EXPECT_EQ(SucPami.add(), Error::DuplicateKey);
+
+  // A unique key that its rows no longer keep is damaged too, and they stay as they are.
+  sql(R"(DROP INDEX "SucPami.KeyCodigo"; INSERT INTO SucPami (CODIGO, DESCRIPCION) VALUES (1, 'OTRA'))");
+  expectEndWith("clave inválida. ¿Desea reconstruir la clave?");
+  EXPECT_EQ(count(SucPami), 2);
 }
 
 TEST_F(CheckedOpen, EndsTheApplicationOnDataThatItCannotUse) {

@@ -176,6 +176,11 @@ QAction* actionOf(const QWidget& menu, std::string_view caption) {
   return nullptr;
 }
 
+void addLaidOut(const Control& control, Controls& controls) {
+  controls.push_back(control);
+  for (const Control& child : control.state().children) addLaidOut(child, controls);
+}
+
 }  // namespace
 
 User& User::open(Handler procedure, Where where) {
@@ -222,7 +227,10 @@ User& User::press(const Target& target) {
 User& User::pressBeside(const Target& target) {
   onGui([&] {
     const ControlState* control = search(target);
-    const Controls& all = top(target.where).model().controls();
+    // Beside it on the screen, whatever the window order.
+    Controls all;
+    addLaidOut(top(target.where).model().body(), all);
+    if (const Control& footer = top(target.where).model().footer()) addLaidOut(footer, all);
     const auto from = std::ranges::find(all, control, [](const Control& each) { return &each.state(); });
     const auto next =
         std::find_if(from, all.end(), [](const Control& each) { return each.state().kind == Kind::Button; });
@@ -430,6 +438,28 @@ std::vector<Usable> User::controls() const {
     }
     return usable;
   });
+}
+
+std::vector<std::string> User::tabStops(Where where) {
+  const auto focused = [&] {
+    return fromGui([&] {
+      const ControlState* control = top(where).focused();
+      if (!control) fail(where, "nothing has the focus");
+      return control;
+    });
+  };
+  std::vector<std::string> stops;
+  const ControlState* first = focused();
+  for (const ControlState* control = first; stops.empty() || control != first; control = focused()) {
+    if (stops.size() > 200) fail(where, "Tab does not come back to \"" + stops.front() + "\"");
+    const std::string caption = plain(toQt(control->currentCaption())).toStdString();
+    stops.push_back(!caption.empty()        ? caption
+                    : !control->tip.empty() ? control->tip
+                    : control->field        ? control->field->name()
+                                            : "");
+    key("Tab", where);
+  }
+  return stops;
 }
 
 std::string User::dialog() const {

@@ -101,6 +101,9 @@ class User {
   /// The controls of the window on top that a person could work now, on any of its tabs, in window order: shown and
   /// enabled, and neither a layout nor a mere text.
   std::vector<Usable> controls() const;
+  /// Presses Tab from the control that has the focus until the focus is back on it; the controls that it stopped at,
+  /// that one first, each by its caption, else its tip, else its field's name.
+  std::vector<std::string> tabStops(Where where = Where::current());
   /// The title of a dialog of the toolkit's own, such as the file dialog; empty when there is none.
   std::string dialog() const;
   /// The message box on the screen; its text is empty when there is none.

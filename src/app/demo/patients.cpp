@@ -117,16 +117,15 @@ void answerEveryQuestion() {
   // clang-format off
   const FieldList denied{
       PAC.InscriptoTrasplante, PAC.MutualSolicitoHC, PAC.EcografiaRenal, PAC.ConfirmadoBiopsia, PAC.AtencionRenalPrevia,
-      PAC.RecibeAntiHipertensivos, PAC.SerologiaHBsAg, PAC.SerologiaAnticore, PAC.SerologiaAntiHBsAg, PAC.SerologiaHVC,
-      PAC.SerologiaHIV, PAC.SerologiaChagas, PAC.SerologiaCMV, PAC.SerologiaToxoplasmosis, PAC.SerologiaVDRL,
-      PAC.Angina, PAC.Hipertension, PAC.Arritmia, PAC.InsuficienciaCardiaca, PAC.Pericarditis, PAC.HipertrofiaVI,
-      PAC.Asma, PAC.EPOC, PAC.Hipoglucemiantes, PAC.Insulina, PAC.Retinopatia, PAC.HipotensionOrtostatica,
-      PAC.Gastroparesis, PAC.Cistopatia, PAC.DiarreaConstipacion, PAC.NeuropatiaPeriferica,
+      PAC.RecibeAntiHipertensivos, PAC.Angina, PAC.Hipertension, PAC.Arritmia, PAC.InsuficienciaCardiaca,
+      PAC.Pericarditis, PAC.HipertrofiaVI, PAC.Asma, PAC.EPOC, PAC.Hipoglucemiantes, PAC.Insulina, PAC.Retinopatia,
+      PAC.HipotensionOrtostatica, PAC.Gastroparesis, PAC.Cistopatia, PAC.DiarreaConstipacion, PAC.NeuropatiaPeriferica,
       PAC.EnfermedadCerebrovascular, PAC.EnfermedadDegenerativaCentral, PAC.Coma, PAC.DeterioroEncefalico,
       PAC.DeficitPulsoSinAmputacion, PAC.DeficitPulsoConAmputacion, PAC.Tuberculosis, PAC.HIV, PAC.Chagas,
       PAC.Paraproteinemia, PAC.Neoplasia, PAC.Tabaquismo, PAC.Transfusiones, PAC.Cirugias, PAC.VacunacionHepatitisB};
   // clang-format on
   for (const Field* question : denied) answers.push_back({*question, answer::No});
+  for (const SerologyTest& test : serologyTests()) answers.push_back({test.of(PAC), answer::No});
   change(Pacientes, {}, answers);
 }
 

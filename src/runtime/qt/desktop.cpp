@@ -16,6 +16,7 @@
 #include "runtime/qt/look.h"
 #include "runtime/qt/printing.h"
 #include "runtime/qt/text.h"
+#include "runtime/store/database.h"
 #include "runtime/system/paths.h"
 #include "runtime/ui/window.h"
 
@@ -172,6 +173,8 @@ void Desktop::run() {
     procedures_.pop_front();
     // Procedures share their record buffers, so only one runs at a time.
     enableMenus(false);
+    // A procedure that the person starts is a new gesture, which may wait for the other stations once more.
+    waitForOtherStationsAgain();
     procedure();
     enableMenus(true);
   }

@@ -63,7 +63,7 @@ Frame::Frame(Window& window, Desktop& desktop)
   if (window.footer()) layout->addWidget(makePane(window.footer(), {10, 0, 10, 8}));
   if (roots_.front()->growth() & Qt::Vertical) (new QSizeGrip{this})->setFixedSize(10, 10);
 
-  // Tab follows the order of the description.
+  // Tab follows the window order.
   QWidget* previous = nullptr;
   for (const Control& control : window.controls()) {
     QWidget* widget = peerOf(control.state()).widget();
@@ -202,17 +202,43 @@ void Frame::reveal(const ControlState& control) {
 
 void Frame::focus(const ControlState& control) {
   reveal(control);
-  const bool taken = peerOf(control).takeFocus() || (!control.parent && roots_.back()->takeFocus());
+  const bool taken = takeFocus(control) || (!control.parent && takeFocus(roots_.back()->control()));
   if (taken && focusWidget() && scrollArea_->isAncestorOf(focusWidget()))
     scrollArea_->ensureWidgetVisible(focusWidget());
 }
 
+/// A layout gives it to the first control inside it, in window order, that takes it.
+bool Frame::takeFocus(const ControlState& control) {
+  if (control.children.empty() || control.kind == ControlKind::Options) return peerOf(control).takeFocus();
+  const auto inside = [&control](const ControlState& inner) {
+    const ControlState* outer = &inner;
+    while (outer && outer != &control) outer = outer->parent;
+    return outer != nullptr;
+  };
+  for (const Control& each : window_.controls()) {
+    const ControlState& inner = each.state();
+    const bool single = inner.children.empty() ? inner.kind != ControlKind::Radio : inner.kind == ControlKind::Options;
+    if (!single || !inner.shown() || !inner.enabled() || !inside(inner)) continue;
+    reveal(inner);
+    if (peerOf(inner).takeFocus()) return true;
+  }
+  return false;
+}
+
 ControlState* Frame::focused() const {
   const QWidget* focus = focusWidget();
+  const auto depth = [](const ControlState* control) {
+    int depth = 0;
+    for (; control; control = control->parent) ++depth;
+    return depth;
+  };
   ControlState* innermost = nullptr;
   for (const Control& control : window_.controls()) {
     const QWidget* widget = peerOf(control.state()).widget();
-    if (focus && widget && (widget == focus || widget->isAncestorOf(focus))) innermost = &control.state();
+    if (focus && widget && (widget == focus || widget->isAncestorOf(focus)) &&
+        depth(&control.state()) >= depth(innermost)) {
+      innermost = &control.state();
+    }
   }
   return innermost && innermost->kind == ControlKind::Radio ? innermost->parent : innermost;
 }

@@ -45,6 +45,7 @@ class Frame : public QFrame, public Surface {
   QWidget* makeTitleBar();
   QWidget* makePane(const Control& contents, QMargins margins);
   void index(Peer& peer);
+  bool takeFocus(const ControlState& control);
   void settleLayout();
   void placeAnew();
   QTabWidget* tabsToTurn() const;

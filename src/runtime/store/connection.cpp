@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <utility>
@@ -109,10 +110,9 @@ Status Connection::open(std::string_view label, bool create) {
   }
 
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-  const bool made = create && !std::filesystem::exists(file_, unreadable) && !unreadable;
-  int result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
-  // Stations of other users write it too; its journal takes its bits from it.
-  if (result == SQLITE_OK && made) permitLike(file_, like_);
+  int result = SQLITE_OK;
+  if (create && !std::filesystem::exists(file_, unreadable) && !unreadable) result = makeMarked();
+  if (result == SQLITE_OK) result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags, nullptr);
   if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) {
     sqlite3_busy_handler(handle_, keepWaiting, this);
@@ -127,6 +127,34 @@ Status Connection::open(std::string_view label, bool create) {
   }
   if (!opened) close();
   return opened;
+}
+
+/// Puts a new database in place whole, already marked as ours, so that a station opening the folder meanwhile finds
+/// none or ours: never an empty file, which would pass for a database that a wrong restore emptied. Another station's
+/// that came first stays.
+int Connection::makeMarked() {
+  std::filesystem::path fresh = file_;
+  fresh += concat(".nueva-", std::random_device{}());
+  sqlite3* handle = nullptr;
+  int result = sqlite3_open_v2(toText(fresh).c_str(), &handle,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (result == SQLITE_OK) {
+    const std::string mark =
+        concat("PRAGMA application_id = ", applicationId, "; PRAGMA user_version = ", schemaVersion);
+    result = sqlite3_exec(handle, mark.c_str(), {}, {}, {});
+  }
+  sqlite3_close(handle);
+  std::error_code failed;
+  if (result == SQLITE_OK) {
+    // Stations of other users write it too; its journal takes its bits from it.
+    permitLike(fresh, like_);
+    std::filesystem::create_hard_link(fresh, file_, failed);
+    // A file system without links; should another station's come meanwhile, this one replaces it before any use.
+    if (failed && !std::filesystem::exists(file_, failed)) std::filesystem::rename(fresh, file_, failed);
+    if (failed && !std::filesystem::exists(file_)) result = SQLITE_CANTOPEN;
+  }
+  std::filesystem::remove(fresh, failed);
+  return result;
 }
 
 /// Takes the database for ours when its header says so, or when it has no mark and nothing but the store's tables, as
@@ -243,6 +271,28 @@ void Database::use(std::filesystem::path file, std::filesystem::path like) {
 }
 
 const std::filesystem::path& Database::file() const { return connection_->file(); }
+
+bool Database::holdsNothing() const {
+  std::error_code unreadable;
+  if (!std::filesystem::exists(file(), unreadable)) return !unreadable;
+  // Apart from the connection, which would stamp the file as it opens it.
+  sqlite3* handle = nullptr;
+  int things = -1;
+  if (sqlite3_open_v2(toText(file()).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+      SQLITE_OK) {
+    const auto count = [](void* into, int, char** values, char**) {
+      *static_cast<int*>(into) = std::atoi(values[0]);
+      return 0;
+    };
+    // A database that bears our mark is being set up by another station, or was cut off in its set-up.
+    const std::string query =
+        concat("SELECT count(*) + ((SELECT application_id FROM pragma_application_id) = ", applicationId,
+               ") FROM sqlite_master");
+    sqlite3_exec(handle, query.c_str(), count, &things, nullptr);
+  }
+  sqlite3_close(handle);
+  return things == 0;
+}
 
 Database& mainDatabase() {
   static Database database;

@@ -79,6 +79,7 @@ class Connection {
   std::unordered_map<std::string, std::int64_t> verifiedTables;
 
  private:
+  int makeMarked();
   Status recognise(std::string_view label);
   void close();
   Status failWithResult(int result, std::string_view label);

@@ -176,7 +176,7 @@ void DataFile::clear() {
 Status DataFile::hold(std::chrono::milliseconds wait) {
   release();
   if (position_.row == 0) return setLastError(Error::NoRecord, label_);
-  const std::filesystem::path locks = database_.file().parent_path() / (label_ + ".lock");
+  const std::filesystem::path locks = holdsFile();
   auto lock = std::make_unique<FileLock>(locks, position_.row, database_.file(), wait);
   switch (lock->state()) {
     case FileLock::State::Locked: hold_ = std::move(lock); return setLastError({});
@@ -188,6 +188,8 @@ Status DataFile::hold(std::chrono::milliseconds wait) {
                        .driverText = concat("No se pudo bloquear el registro: no se puede usar el archivo ",
                                             toText(locks), ": ", lock->failure())});
 }
+
+std::filesystem::path DataFile::holdsFile() const { return database_.file().parent_path() / (label_ + ".lock"); }
 
 void DataFile::release() { hold_.reset(); }
 

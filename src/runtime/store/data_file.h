@@ -85,7 +85,7 @@ class DataFile {
   /// The file whose table an alias shares; none for a file of its own.
   const DataFile* original() const { return original_; }
 
-  /// Checks that the table and its indexes are as declared.
+  /// Checks that the table and its indexes are as declared, and adds a declared index that the table lacks.
   Status open();
   void close();
   /// Makes whatever is missing of the table and its indexes; it never drops a table.
@@ -133,6 +133,8 @@ class DataFile {
 
   /// Keeps other stations from holding the current record until `release`, or until this process ends.
   Status hold(std::chrono::milliseconds wait);
+  /// The file in whose locks the holds live.
+  std::filesystem::path holdsFile() const;
   void release();
 
  private:

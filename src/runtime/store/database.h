@@ -20,6 +20,10 @@ class Database {
   /// Closes the file in use, and uses this one from now on. Made, it takes the permission bits of `like`.
   void use(std::filesystem::path file, std::filesystem::path like = {});
   const std::filesystem::path& file() const;
+  /// Whether its file is missing, or a database without a single table nor our mark: one that a restore of a wrong name
+  /// left empty. One of ours without tables is being set up by another station. A file that cannot be read is not,
+  /// so that opening it says what is wrong.
+  bool holdsNothing() const;
   Connection& connection() const { return *connection_; }
 
  private:
@@ -32,8 +36,9 @@ Database& mainDatabase();
 void useDataFolder(const std::filesystem::path& folder);
 
 /// Once a statement has waited for the other stations in vain, those after it give up at once, until one gets through,
-/// a transaction begins with a wait of its own, or this is called. The windows call it whenever they wait for the
-/// person, so that one gesture does not wait again for every read it makes.
+/// a transaction begins with a wait of its own, or this is called. The windows call it when they wait for the person's
+/// next gesture or take an answer to a question, so that one gesture does not wait again for every read it makes, nor
+/// for every notice that it shows.
 void waitForOtherStationsAgain();
 
 enum class Operation { Read, Write, Begin, Commit };

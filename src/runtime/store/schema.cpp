@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "runtime/store/transaction.h"
 
@@ -78,6 +79,25 @@ Status readDefinitions(const DataFile& file, const char* query, Definitions& def
 
 Status readIndexes(const DataFile& file, Definitions& indexes) {
   return readDefinitions(file, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?", indexes);
+}
+
+Status write(const DataFile& file, std::string sql) {
+  return file.database().connection().run(Operation::Write, file.label(), {std::move(sql)});
+}
+
+/// Writes every declared index that is not there as declared, in a transaction of its own unless one is open. What is
+/// there is read within it, as another station may have just written the same.
+Status writeIndexes(const DataFile& file) {
+  std::optional<Transaction> own;
+  if (!Transaction::current()) own.emplace(Connection::usualWait, file.database());
+  Definitions present;
+  RETURN_IF_ERROR(readIndexes(file, present));
+  for (const auto& [name, definition] : declaredIndexes(file)) {
+    if (present[name] == definition) continue;
+    RETURN_IF_ERROR(write(file, "DROP INDEX IF EXISTS " + name));
+    RETURN_IF_ERROR(write(file, definition));
+  }
+  return own ? own->commit() : Status{};
 }
 
 const char* operatorOf(Test test) {
@@ -195,7 +215,20 @@ Status verify(const DataFile& file) {
 
   Definitions indexes;
   RETURN_IF_ERROR(readIndexes(file, indexes));
-  if (!std::ranges::includes(indexes, declaredIndexes(file))) return setLastError(Error::InvalidKey, file.label());
+  const Definitions declared = declaredIndexes(file);
+  if (!std::ranges::includes(indexes, declared)) {
+    // One that is there but not as declared is damaged; one that is not there was declared after the file was made.
+    const bool damaged = std::ranges::any_of(declared, [&](const auto& index) {
+      const auto present = indexes.find(index.first);
+      return present != indexes.end() && present->second != index.second;
+    });
+    if (damaged) return setLastError(Error::InvalidKey, file.label());
+    const Status added = writeIndexes(file);
+    // Rows that a unique key no longer tells apart are a damaged key too.
+    if (added == Error::DuplicateKey) return setLastError(Error::InvalidKey, file.label());
+    RETURN_IF_ERROR(added);
+    return verify(file);
+  }
   connection.verifiedTables[file.label()] = version;
   return {};
 }
@@ -203,17 +236,10 @@ Status verify(const DataFile& file) {
 Status create(const DataFile& file) {
   Connection& connection = file.database().connection();
   RETURN_IF_ERROR(connection.open(file.label(), true));
-  const auto write = [&](std::string sql) { return connection.run(Operation::Write, file.label(), {std::move(sql)}); };
 
   Transaction transaction{Connection::usualWait, file.database()};
-  RETURN_IF_ERROR(write(createTable(file)));
-  Definitions indexes;
-  RETURN_IF_ERROR(readIndexes(file, indexes));
-  for (const auto& [name, definition] : declaredIndexes(file)) {
-    if (indexes[name] == definition) continue;
-    RETURN_IF_ERROR(write("DROP INDEX IF EXISTS " + name));
-    RETURN_IF_ERROR(write(definition));
-  }
+  RETURN_IF_ERROR(write(file, createTable(file)));
+  RETURN_IF_ERROR(writeIndexes(file));
   return transaction.commit();
 }
 

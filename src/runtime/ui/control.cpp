@@ -82,6 +82,7 @@ Control Control::asDefault() const { return set(*this, &ControlState::isDefault,
 Control Control::focusedFirst() const { return set(*this, &ControlState::focusedFirst, true); }
 Control Control::mouseOnly() const { return set(*this, &ControlState::mouseOnly, true); }
 
+Control Control::after(const Control& other) const { return set(*this, &ControlState::after, &other.state()); }
 Control Control::keepsRoom() const { return set(*this, &ControlState::keepsRoom, true); }
 Control Control::ditto(bool served) const { return set(*this, &ControlState::dittoServes, served); }
 

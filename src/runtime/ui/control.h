@@ -73,6 +73,9 @@ class Control {
   Control mouseOnly() const;
   /// Keeps its room while it is hidden, so that nothing below it moves when it shows.
   Control keepsRoom() const;
+  /// Comes right after `other` in window order, wherever the layout puts it, with all that is inside it: for a window
+  /// whose order of entry is not the order of its rows. Tab, the first focus and the accept-all pass follow that order.
+  Control after(const Control& other) const;
   /// Whether the ditto key serves it; by default it serves all but drop lists and memos.
   Control ditto(bool served) const;
 

@@ -53,6 +53,8 @@ struct ControlState {
   bool keepsRoom = false;
   bool closes = false;
   bool dittoServes = false;
+  /// The control that it follows in window order, in place of its own place in the layout.
+  const ControlState* after = nullptr;
   Condition shownWhen;
   Condition enabledWhen;
 

@@ -45,8 +45,9 @@ Answer ask(const Message& message) {
   if (Window* window = Window::top()) window->refresh();
   if (message.beeps) beep();
   const Answer answer = screen().ask(message);
-  // The answer may be to try again, which deserves another wait for the other stations.
-  waitForOtherStationsAgain();
+  // A choice may be to try again, which deserves another wait for the other stations. A notice taken is no choice: the
+  // work that it interrupted goes on, and what of it still meets the other station gives up at once.
+  if (message.buttons.size() > 1) waitForOtherStationsAgain();
   return answer;
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/ui/window.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "runtime/store/transaction.h"
@@ -29,6 +30,15 @@ bool storeTyped(const ControlState& control) {
   if (!value || !control.field->holds(*value)) return false;
   control.field->assign(*value);
   return true;
+}
+
+/// Puts the control and what is inside it in window order, each followed by the controls declared to come after it.
+void placeInOrder(const Control& control, std::map<const ControlState*, Controls>& followers, Controls& ordered) {
+  ordered.push_back(control);
+  for (const Control& child : control.state().children) {
+    if (!child.state().after) placeInOrder(child, followers, ordered);
+  }
+  for (const Control& follower : followers[&control.state()]) placeInOrder(follower, followers, ordered);
 }
 
 template <class Item>
@@ -60,6 +70,17 @@ void Window::setContents(const Control& body, const Control& footer) {
   require(!body_, "a window runs once");
   adopt(body_ = body);
   if (footer) adopt(footer_ = footer);
+
+  std::map<const ControlState*, Controls> followers;
+  for (const Control& control : controls_) {
+    if (control.state().after) followers[control.state().after].push_back(control);
+  }
+  if (followers.empty()) return;
+  Controls ordered;
+  placeInOrder(body_, followers, ordered);
+  if (footer_) placeInOrder(footer_, followers, ordered);
+  require(ordered.size() == controls_.size(), "a control comes after another of its window, outside itself");
+  controls_ = std::move(ordered);
 }
 
 void Window::adopt(const Control& control) {

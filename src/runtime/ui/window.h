@@ -61,7 +61,8 @@ class Window {
   Control operator[](const Field& field) const;
   Controls controlsOf(const Field& field) const;
   Controls controlsOf(const FieldList& fields) const;
-  /// Every control and layout, in window order.
+  /// Every control and layout, in window order: the order of the layout, but for controls declared to come after
+  /// another.
   const Controls& controls() const { return controls_; }
 
   void focus(const Control& control);
