@@ -1,11 +1,14 @@
 #include "app/menus.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/catalogue.h"
 #include "cuvela/cuvela.h"
 #include "dorvane/patients.h"
-#include "peltrix/peltrix.h"
 #include "peltrix/tables.h"
+#include "runtime/values/strings.h"
 #include "shared/dialog.h"
-#include "shared/patient_key.h"
 #include "shared/warnings.h"
 
 namespace cuvela {
@@ -27,87 +30,53 @@ Handler inCurrentCentre(Handler procedure) {
   };
 }
 
-void printOldEnvironmentalReport() {
-  Pacientes.clear();
-  if (call(Request::Select, PACIENTES)) REPINFAMBIENTALOLD(keyOf(PAC.patient), true);
+/// A procedure's menu item does first what the procedure needs: one that works on a patient asks for the patient.
+Handler itemOf(const Procedure& procedure) {
+  switch (procedure.needs) {
+    case Needs::Nothing: return procedure.open;
+    case Needs::CurrentCentre: return inCurrentCentre(procedure.open);
+    case Needs::Patient:
+      return inCurrentCentre([open = procedure.open] {
+        Pacientes.clear();
+        if (call(Request::Select, PACIENTES)) open();
+      });
+    case Needs::Centre:
+    case Needs::TransitOrder: break;
+  }
+  throw std::logic_error{concat("No menu item can open ", procedure.name, ": only its list can.")};
 }
 
-MenuItem tablesMenu() {
-  return menu("&Tablas", {
-                             {"&Coberturas", ABMMUTUALES},
-                             {"P&rofesionales", [] { PROFESIONALES(); }},
-                             {"Rangos de La&boratorio", ABMRANGOSLAB},
-                             line,
-                             menu("&Pacientes",
-                                  {
-                                      {"Tipos de &Documento", ABMTIPODOC},
-                                      {"Estados &Civiles", ABMESTADOCIVIL},
-                                      {"&Etiologías", ETIOLOGIAS},
-                                      {"Capacitación &Laboral", ABMCAPACITACION},
-                                  }),
-                             menu("M&otivos",
-                                  {
-                                      {"De &Alta", MOTIVOSALTA},
-                                      {"De &Egreso", MOTIVOSEGRESOS},
-                                      {"De &Reingreso", MOTIVOSREINGRESO},
-                                      {"De &No Inscripción en Lista de Espera", ABMMOTIVOSNOINCUCAI},
-                                  }),
-                             menu("&Lugares",
-                                  {
-                                      {"&Provincias", PROVINCIA},
-                                      {"&Localidades", CIUDAD},
-                                      {"&Departamentos de San Juan", SELECTDEPARTAMENTOS},
-                                      {"&Ciudades del Registro Nacional", ABMCIUDADESSINTRA},
-                                  }),
-                             menu("C&entros",
-                                  {
-                                      {"&Responsables", inCurrentCentre(ABMPARAMETROS)},
-                                      {"&Empresas", ABMEMPRESAS},
-                                      {"&Conductores", ABMCONDUCTORES},
-                                      {"&Dependencias", ABMDEPENDENCIAS},
-                                  }),
-                             menu("PA&MI",
-                                  {
-                                      {"&Sucursales", PAMISUCURSALES},
-                                      {"&Motivos de Emisión", PAMIMOTEMISION},
-                                      {"&Prácticas a Transmitir", PAMIPRACTICAS},
-                                      {"&Unidades de Gestión Local", UGLS},
-                                  }),
-                             line,
-                             {"Temas de &Ayuda", ABMAYUDA},
-                         });
+/// Puts an item at its path, opening the submenus on the way, with a line before the first thing that it adds.
+void place(std::vector<MenuItem>& menus, std::string_view path, bool lineBefore, Handler action) {
+  std::vector<MenuItem>* items = &menus;
+  const auto add = [&](MenuItem item) {
+    if (lineBefore) items->push_back(line);
+    lineBefore = false;
+    items->push_back(std::move(item));
+    return std::prev(items->end());
+  };
+  for (std::size_t slash = 0; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1)) {
+    const std::string caption{path.substr(0, slash)};
+    auto submenu = std::ranges::find(*items, caption, &MenuItem::caption);
+    if (submenu == items->end()) submenu = add(menu(caption, {}));
+    items = &submenu->items;
+  }
+  if (std::ranges::find(*items, path, &MenuItem::caption) != items->end()) {
+    throw std::logic_error{concat("Two menu items at ", path, ".")};
+  }
+  add({std::string{path}, std::move(action)});
 }
 
 }  // namespace
 
 std::vector<MenuItem> mainMenus(Handler quit) {
-  return {
-      menu("&Archivos",
-           {
-               {"&Pacientes", inCurrentCentre(PACIENTES)},
-               {"Pacientes &Agudos", inCurrentCentre(PACIENTESAGUDOS)},
-               {"Consultas &IOSFA", inCurrentCentre(CONSULTASIOSFA)},
-               {"Órdenes de Prestación Pa&mi", inCurrentCentre(ABMPAMIOPS)},
-               {"Órdenes de &Tránsito", inCurrentCentre(BROWSEOPT)},
-               line,
-               {"&Centros de Diálisis", CENTROS},
-               {"&Elegir Centro Actual", chooseCurrentCentre},
-               line,
-               {"&Salir", std::move(quit)},
-           }),
-      menu("&Facturación",
-           {
-               {"&Módulos", [] { ABMMODULOS(); }},
-               {"&Valores por Cobertura", MUTHISTORICOS},
-               {"&Categorías de Afiliados", [] { CATEGORIAS(); }},
-               line,
-               {"&Periodo de la Primera Diálisis", WINPER1RADIAL},
-               {"&Exportación para la Asociación", inCurrentCentre(WINEXPORESPECIAL)},
-           }),
-      tablesMenu(),
-      menu("&Informes", {{"Informe &Ambiental (formato anterior)", inCurrentCentre(printOldEnvironmentalReport)}}),
-      menu("A&yuda", {{"&Sesiones a Facturar", WINAYUDASESION}}),
-  };
+  std::vector<MenuItem> menus;
+  for (const Procedure& procedure : catalogue()) {
+    if (!procedure.menu.empty()) place(menus, procedure.menu, procedure.lineBefore, itemOf(procedure));
+  }
+  place(menus, "&Archivos/&Elegir Centro Actual", false, chooseCurrentCentre);
+  place(menus, "&Archivos/&Salir", true, std::move(quit));
+  return menus;
 }
 
 }  // namespace cuvela

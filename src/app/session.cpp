@@ -3,6 +3,7 @@
 #include "dorvane/files.h"
 #include "dorvane/globals.h"
 #include "runtime/qt/printing.h"
+#include "runtime/store/database.h"
 #include "shared/form.h"
 #include "shared/warnings.h"
 
@@ -15,6 +16,7 @@ void resetSession() {
   forgetKeptError();
   (void)setLastError({});
   qt::printInto(std::nullopt);
+  waitForOtherStationsAgain();
 }
 
 }  // namespace cuvela

@@ -1,3 +1,4 @@
+#include "support/catalogue.h"
 #include "support/fixture.h"
 
 namespace cuvela::test {
@@ -28,30 +29,11 @@ class FailedReads : public Fixture {
 // none is taken for a record that is not there, which led to a death that never was, ranges of 0 and lists of
 // choices opened over forms.
 TEST_F(FailedReads, AreToldByEveryListAndItsForm) {
-  const PatientKey patient = aPatient;
-  const std::pair<const char*, Handler> lists[] = {
-      {"CENTROS", CENTROS},
-      {"CATEGORIAS", [] { CATEGORIAS(); }},
-      {"MUTHISTORICOS", MUTHISTORICOS},
-      {"ABMMODULOS", [] { ABMMODULOS(); }},
-      {"LABORATORIO", [patient] { LABORATORIO(patient); }},
-      {"RELEVAMIENTO", [patient] { RELEVAMIENTO(patient); }},
-      {"WINHC", [patient] { WINHC(patient); }},
-      {"INFORMEPSICOLOGICO", [patient] { INFORMEPSICOLOGICO(patient); }},
-      {"INFORMEAMBIENTAL", [patient] { INFORMEAMBIENTAL(patient); }},
-      {"BROWSEECORENAL", [patient] { BROWSEECORENAL(patient); }},
-      {"BROWSECPD", [patient] { BROWSECPD(patient); }},
-      {"BROWSEOPT", BROWSEOPT},
-      {"EGRESOS", [patient] { EGRESOS(patient, int(PatientState::Active)); }},
-      {"PAMIOPPACIENTES", [patient] { PAMIOPPACIENTES(patient, 2, 1); }},
-      {"PACIENTESAGUDOS", PACIENTESAGUDOS},
-      {"CONSULTASIOSFA", CONSULTASIOSFA},
-      {"PACIENTES", PACIENTES},
-  };
-  for (const auto& [name, list] : lists) {
-    SCOPED_TRACE(name);
+  for (const Procedure& list : proceduresOf(Kind::List)) {
+    SCOPED_TRACE(list.name);
+    ASSERT_TRUE(leaveFor(list, aPatient));
     expectEveryFailedReadTold([&] {
-      user.open(list);
+      user.open(list.open);
       std::vector<std::string> said = user.answerEveryMessage();
       const auto then = [&](auto gesture) {
         if (user.window().empty()) return;

@@ -5,13 +5,16 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/catalogue.h"
 #include "app/demo/demo.h"
+#include "app/demo/records.h"
 #include "app/main_program.h"
 #include "app/menus.h"
 #include "runtime/qt/printing.h"
 #include "runtime/store/transaction.h"
 #include "runtime/ui/window.h"
 #include "shared/dialog.h"
+#include "support/catalogue.h"
 #include "support/fixture.h"
 
 // Someone who clicks, types and pastes at random in every window, answering whatever is asked, as long as a budget of
@@ -73,7 +76,8 @@ void addItems(const std::vector<MenuItem>& items, const std::string& path, std::
   }
 }
 
-/// Every item of the main menus, and every button of the patient list, for the windows that only it reaches.
+/// Every item of the main menus, every button of the patient list, and every other list, window and report of the
+/// catalogue, opened over the demo's complete patient as the window that opens it would leave them.
 std::vector<Start> allStarts() {
   std::vector<Start> starts;
   addItems(mainMenus([] {}), "", starts);
@@ -84,6 +88,13 @@ std::vector<Start> allStarts() {
         "Importar DRI Sintra", "Historia Clínica", "Modificar Dirección", "Módulo Especial de Facturación",
         "ORDEN DE PRESTACIÓN DEL PACIENTE", "SVI - CÓDIGOS VALIDACIÓN"}) {
     starts.push_back({concat(list.name, nameOf(button)), list.menu, button, list.procedure});
+  }
+  for (const Procedure& procedure : catalogue()) {
+    if (procedure.kind == Kind::Form || !procedure.menu.empty()) continue;
+    starts.push_back({nameOf(procedure.name), std::string{procedure.name}, {}, [procedure] {
+                        EXPECT_TRUE(leaveFor(procedure, demo::completePatient));
+                        procedure.open();
+                      }});
   }
   return starts;
 }

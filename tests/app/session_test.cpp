@@ -1,14 +1,18 @@
 #include <QApplication>
 #include <QDialog>
+#include <thread>
 
 #include "dorvane/export.h"
 #include "runtime/qt/printing.h"
+#include "runtime/store/transaction.h"
 #include "shared/warnings.h"
 #include "support/fixture.h"
 #include "support/gui.h"
 
 namespace cuvela::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// One test with its fixture, as the runner makes them one after another.
 struct OneTest : Fixture {
@@ -40,6 +44,9 @@ TEST(Session, NothingThatATestLeavesBehindReachesTheNext) {
       (void)setLastError(Error::Held, "Pacientes");
       KEEPERROR();
     });
+    // Waited in vain for another station, which makes the gesture's later statements give up at once.
+    const DatabaseLock anotherStation;
+    ASSERT_EQ(Transaction{50ms}.status(), Error::Locked);
   }
 
   OneTest next;
@@ -47,6 +54,15 @@ TEST(Session, NothingThatATestLeavesBehindReachesTheNext) {
   EXPECT_EQ(TipoPacienteActual.code(), 0);
   EXPECT_EQ(TextoSeleccionadoHC, "");
   for (const Field* field : aliasFields()) EXPECT_TRUE(field->blank()) << field->name();
+  {
+    // A read waits for another station's commit again.
+    auto committing = std::make_unique<DatabaseLock>(DatabaseLock::Stage::Committing);
+    const std::jthread commits{[&] {
+      std::this_thread::sleep_for(100ms);
+      committing.reset();
+    }};
+    EXPECT_FALSE(Mutuales.first({}).failed()) << lastError().description();
+  }
   next.user.open([] {
     (void)setLastError(Error::DuplicateKey, "Egresos");
     SHOWWARNING(Warning::ReadFailed, "Egresos");

@@ -7,6 +7,7 @@
 #include "report_fixture.h"
 #include "runtime/qt/text.h"
 #include "runtime/system/paths.h"
+#include "support/catalogue.h"
 #include "support/gui.h"
 
 namespace cuvela::test {
@@ -39,28 +40,14 @@ class SuggestedFileNames : public ReportTest {
 };
 
 TEST_F(SuggestedFileNames, TellThePatientAndThePeriodApartInEveryReport) {
-  using Report = std::function<void(const PatientKey&)>;
-  const std::pair<const char*, Report> reports[] = {
-      {"DRI", [](const PatientKey& patient) { DRI(patient, true); }},
-      {"DEM", [](const PatientKey& patient) { DEM(patient, 1, 0, 0); }},
-      {"RCP", [](const PatientKey& patient) { RCP(patient, true); }},
-      {"HC", [](const PatientKey& patient) { HC(patient, true); }},
-      {"HC_SELEC", [](const PatientKey& patient) { HC_SELEC(patient, true); }},
-      {"LAB", [](const PatientKey& patient) { LAB(patient, true); }},
-      {"ECORENAL", [](const PatientKey& patient) { ECORENAL(patient, true); }},
-      {"REPINFPSICO", [](const PatientKey& patient) { REPINFPSICO(patient, true); }},
-      {"REPINFAMBIENTAL", [](const PatientKey& patient) { REPINFAMBIENTAL(patient, true); }},
-      {"REPINFAMBIENTALOLD", [](const PatientKey& patient) { REPINFAMBIENTALOLD(patient, true); }},
-      {"IMPCPD",
-       [](const PatientKey& patient) {
-         IMPCPD(patient, Date{1, 6, 2024}.number());
-       }},
-      {"OPTRANSITO", [](const PatientKey& patient) { OPTRANSITO(patient.affiliate == 1001 ? 5 : 6); }},
-  };
-  for (const auto& [name, report] : reports) {
-    SCOPED_TRACE(name);
-    const std::string first = nameOf([&] { report(aPatient); });
-    const std::string second = nameOf([&] { report(other); });
+  for (const Procedure& report : proceduresOf(Kind::Report)) {
+    // A centre's report names the centre.
+    if (report.needs == Needs::Centre) continue;
+    SCOPED_TRACE(report.name);
+    ASSERT_TRUE(leaveFor(report, aPatient));
+    const std::string first = nameOf(report.open);
+    ASSERT_TRUE(leaveFor(report, other));
+    const std::string second = nameOf(report.open);
     EXPECT_THAT(first, HasSubstr(" - PEREZ JUAN"));
     // Nothing that a file system refuses, and no dot but the extension's: the print dialog takes a dot for one.
     EXPECT_THAT(second, HasSubstr(" - D'ALESSIO-ROJAS, M A"));

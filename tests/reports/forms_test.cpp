@@ -1,5 +1,9 @@
 #include "report_fixture.h"
 
+#include <map>
+
+#include "support/catalogue.h"
+
 namespace cuvela::test {
 namespace {
 
@@ -52,15 +56,24 @@ TEST_F(Forms, TheAssociationsNamePrintsInABookmanFaceWhereOneIsInstalled) {
 }
 
 TEST_F(Forms, AnAgeOfNoneYetPrintsBlank) {
-  const std::pair<const char*, Handler> reports[] = {
-      {"RCP", [] { RCP(aPatient, true); }}, {"DRI", [] { DRI(aPatient, true); }}, {"HC", [] { HC(aPatient, true); }}};
   // Acute, so that the registry entry form reminds of nothing.
   givenPatient({{PAC.FechaNacimiento, Date{15, 6, 2024}}, {PAC.Tipo, PatientType::Acute}});
-  for (const auto& [name, report] : reports)
-    EXPECT_THAT(print(report).line(0, "Edad:"), Not(HasSubstr("Días"))) << name;
+  givenWhatEveryReportPrints(aPatient, [](const Record&, const FieldList&) { return Values{}; });
+  // The line of the age on the first page of every report that has one.
+  const auto ages = [&] {
+    std::map<std::string, std::string> ages;
+    for (const Procedure& report : proceduresOf(Kind::Report)) {
+      EXPECT_TRUE(leaveFor(report, aPatient));
+      const PdfText text = print(report.open);
+      if (text.has(0, "Edad:")) ages[std::string{report.name}] = text.line(0, "Edad:");
+    }
+    return ages;
+  };
+  for (const auto& [name, line] : ages()) EXPECT_THAT(line, Not(HasSubstr("Días"))) << name;
   sql(concat("UPDATE Pacientes SET FechaNacimiento = ", Date{14, 6, 2024}.number()));
-  for (const auto& [name, report] : reports)
-    EXPECT_THAT(print(report).line(0, "Edad:"), HasSubstr("Edad: 1 Días")) << name;
+  const std::map<std::string, std::string> dayOld = ages();
+  for (const auto& [name, line] : dayOld) EXPECT_THAT(line, HasSubstr("Edad: 1 Días")) << name;
+  for (const char* name : {"RCP", "DRI", "HC"}) EXPECT_TRUE(dayOld.contains(name)) << name << " prints no age";
 }
 
 TEST_F(Forms, TheCertificateIsOfTheMonthAndOfThePatientsOwnLocality) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 
 #include "support/fixture.h"
 #include "support/pdf.h"
@@ -13,6 +14,12 @@ class ReportTest : public Fixture {
   ReportTest();
 
   PdfText print(Handler report) { return printFromPreview(user, pdf, std::move(report)); }
+  /// What a record gets besides its key fields, given the record and those fields.
+  using More = std::function<Values(const Record&, const FieldList& keys)>;
+  /// A record of the patient in every file that a report prints, with `more` of each, so that every report has
+  /// something to print: the clinical records by professional 7, a continuity certificate for June 2024, a discharge, a
+  /// transit order. The patient is given apart.
+  static void givenWhatEveryReportPrints(const PatientKey& patient, const More& more);
   /// Whether an "X" is printed on the box just before the caption, wherever it appears.
   static bool marked(const PdfText& text, int page, const std::string& caption);
   /// Whether every word of every page lies inside the sheet.
@@ -35,6 +42,22 @@ inline ReportTest::ReportTest() {
                   {CEN.CodPostal, 5000},
                   {CEN.Telefonos, "0351 555-0100"}});
   given(Mutuales, {{MUT.CODIGO, coverage::Pami}, {MUT.NOMBRE, "PAMI"}});
+}
+
+inline void ReportTest::givenWhatEveryReportPrints(const PatientKey& patient, const More& more) {
+  given(Profesionales, Values{{PRO1.CodigoInterno, 7}, {PRO1.TipoMatricula, 1}} + more(PRO1, {}));
+  given(HClinicas, of(HCL.patient, patient) + Values{{HCL.CodProfesional, 7}} + more(HCL, {HCL.Letra}));
+  given(InfSico, of(INF.patient, patient) + Values{{INF.CodProfesional, 7}} + more(INF, {INF.Letra}));
+  given(InfAmb, of(AMB.patient, patient) + Values{{AMB.CodProfesional, 7}} + more(AMB, {AMB.Letra}));
+  given(Ecografia, of(ECO.patient, patient) + Values{{ECO.CodProfesional, 7}} + more(ECO, {ECO.Letra}));
+  given(PacLab, of(PAC1.patient, patient) + more(PAC1, {PAC1.Letra}));
+  given(PacRelevamientos, of(PAC2.patient, patient));
+  given(CPDMov, of(CPD.patient, patient) + Values{{CPD.Periodo, Date{1, 6, 2024}}} + more(CPD, {CPD.Letra}));
+  given(Egresos, of(EGR.patient, patient) +
+                     Values{{EGR.FECHAMOVIMIENTO, Date{1, 6, 2024}}, {EGR.TipoMovimiento, 1}, {EGR.MotivoEgreso, 15}} +
+                     more(EGR, {EGR.Letra}));
+  given(OPTMov, of(OPT.patient, patient) + Values{{OPT.NroMov, 5}, {OPT.CentroOrigen, patient.centre}} +
+                    more(OPT, {OPT.Letra}));
 }
 
 inline bool ReportTest::marked(const PdfText& text, int page, const std::string& caption) {

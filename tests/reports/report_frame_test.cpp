@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include "runtime/qt/printing.h"
 #include "runtime/qt/text.h"
 #include "runtime/system/paths.h"
+#include "runtime/ui/window.h"
 #include "support/fixture.h"
 #include "support/gui.h"
 #include "support/pdf.h"
@@ -99,6 +101,19 @@ TEST_F(ReportFrame, PrintingIntoAFileFromThePrintDialogSaysWhere) {
   });
   user.expectMessage(concat("|", toText(file)));
   EXPECT_EQ(readPdf(file).pageCount(), patients / 2);
+}
+
+TEST_F(ReportFrame, TheWindowItWasPrintedFromHasTheKeysAgainAfterThePrintDialog) {
+  Text<10> note;
+  user.open([&] {
+    Window window{"Prueba"};
+    window.run(Rows{entry("Nota:", note, "s10"), button("Listar", run(Destination::Printer))});
+  });
+  user.press("Listar").wait(20ms).wait(20ms);
+  ASSERT_EQ(user.dialog(), "Imprimir");
+  onGui([] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+  user.focus("Nota:").keys("ABC");
+  EXPECT_EQ(user.text("Nota:"), "ABC");
 }
 
 TEST_F(ReportFrame, ThePreviewFillsItsViewAtEveryZoomAndShowsTheWholePage) {

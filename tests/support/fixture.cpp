@@ -3,15 +3,18 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/session.h"
+#include "runtime/qt/desktop.h"
 #include "runtime/store/transaction.h"
 #include "runtime/system/file_lock.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
+#include "support/gui.h"
 #include "support/ties.h"
 
 namespace cuvela::test {
@@ -82,6 +85,8 @@ Fixture::Fixture() : folder{scratch() / toPath("datos de 'diálisis'")} {
   settings() = IniFile{folder / "cuvela.ini"};
   resetSession();
   GLO = {.Cuenta = 1, .PathArchivos = folder};
+  // An earlier test that failed to give it back is told at its own end.
+  onGui([] { desktop().activateWindow(); });
 }
 
 Fixture::~Fixture() {
@@ -137,6 +142,8 @@ void Fixture::TearDown() {
     EXPECT_EQ(user.message().text, "") << "a message was left unanswered";
   }
   user.leave();
+  // Or the next test's keys would go nowhere.
+  EXPECT_TRUE(fromGui([] { return QApplication::activeWindow() == &desktop(); })) << "the main window lost the keys";
   for (const DataFile* file : allDataFiles()) EXPECT_EQ(file->Used, 0) << file->label() << " is still in use";
   EXPECT_EQ(Transaction::current(), nullptr);
 }

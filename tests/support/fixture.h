@@ -36,7 +36,7 @@ Values operator+(Values first, const Values& second);
 
 /// A data folder of its own with every file empty, a session that nothing of an earlier test reaches, a clock stopped
 /// on 15 June 2024, centre 1 as the current one, and a user. At the end no message may be waiting, and once the windows
-/// are closed nothing may be left in use.
+/// are closed nothing may be left in use and the main window must have the keys.
 class Fixture : public testing::Test {
  protected:
   Fixture();

@@ -56,16 +56,6 @@ void Gallery::picture(const std::string& name) {
   onGui([&] { shown.tabs->setCurrentIndex(current); });
 }
 
-void Gallery::picturesOfListsAndForms(const std::vector<std::pair<const char*, Handler>>& lists) {
-  for (const auto& [name, list] : lists) {
-    user.open(list);
-    picture(name);
-    user.press("Cambiar");
-    picture(concat(name, "-form"));
-    user.leave();
-  }
-}
-
 void Gallery::pictureOfDesktop(const std::string& name) {
   save(*fromGui([] { return static_cast<QWidget*>(&desktop()); }), outputFile(name + ".png"));
 }

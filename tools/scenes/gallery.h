@@ -1,8 +1,5 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "support/fixture.h"
 
 namespace cuvela::test {
@@ -15,8 +12,6 @@ class Gallery : public Fixture {
   /// Writes NAME.png of the window on top; NAME-1.png and so on, one for each tab, when it has several. Fails when the
   /// window is wider than a screen of 1366 by 768.
   void picture(const std::string& name);
-  /// NAME.png of each list, and NAME-form.png of its form on the highlighted record.
-  void picturesOfListsAndForms(const std::vector<std::pair<const char*, Handler>>& lists);
   /// The whole main window.
   void pictureOfDesktop(const std::string& name);
   std::filesystem::path outputFile(const std::string& name) const;

@@ -9,7 +9,7 @@ constexpr const char* ordersButton = "ORDEN DE PRESTACIÓN DEL PACIENTE:  PAMI /
 
 TEST_F(Gallery, ServiceOrders) {
   user.open(PACIENTES).highlight("APÓCRIFA ANA MARÍA").press(ordersButton);
-  picture("pamioppacientes");
+  picture("pamioppacientes-orders");
   user.press("Cambiar");
   picture("uppautporop");
   user.press("Cancelar").press("Salir");
@@ -20,17 +20,6 @@ TEST_F(Gallery, ServiceOrders) {
 
   user.highlight("CROQUIS CARMEN").press(ordersButton).press("Agregar");
   picture("uppautporop-transit");
-  user.leave();
-
-  user.open(WINNOOLVIDAR);
-  picture("winnoolvidar");
-  user.leave();
-}
-
-TEST_F(Gallery, Registers) {
-  const std::vector<std::pair<const char*, Handler>> lists{{"pacientesagudos", PACIENTESAGUDOS},
-                                                           {"consultasiosfa", CONSULTASIOSFA}};
-  picturesOfListsAndForms(lists);
 }
 
 }  // namespace cuvela::test

@@ -16,24 +16,16 @@ TEST_F(Gallery, PatientList) {
                  {27, 15012345678900 + i, i % 6 ? "" : "A", 1});
   user.open(PACIENTES).press("Ver Todos");
   pictureOfDesktop("pacientes-desktop");
-  picture("pacientes");
+  picture("pacientes-all");
   user.press("Modificar Dirección / Sesiones Prescriptas / Estado del Paciente (Factura / No factura)");
   picture("updatedirpacientes");
   user.press("Cancelar").type("Cobertura:", "27").type("Nro Afiliado:", "1");
   picture("pacientes-empty");
 }
 
-TEST_F(Gallery, SmallPatientWindows) {
-  const std::pair<const char*, Handler> windows[] = {
-      {"ventanavarios", [] { VENTANAVARIOS(aPatient); }},
-      {"winimagenpaciente", [] { WINIMAGENPACIENTE("", "PRUEBA ANA"); }},
-      {"winper1radial", WINPER1RADIAL},
-  };
-  for (const auto& [name, window] : windows) {
-    user.open(window);
-    picture(name);
-    user.leave();
-  }
+TEST_F(Gallery, PatientPhoto) {
+  user.open([] { WINIMAGENPACIENTE("", "PRUEBA ANA"); });
+  picture("winimagenpaciente");
 }
 
 }  // namespace cuvela::test

@@ -62,7 +62,7 @@ TEST_F(Gallery, SpecialBillingList) {
   user.pressBeside("Módulo:");
   picture("abmmodulos-select");
   user.press("Salir").press("Cancelar");
-  picture("factespecial");
+  picture("factespecial-apross");
 }
 
 TEST_F(Gallery, ValidationCodes) {
@@ -81,7 +81,7 @@ TEST_F(Gallery, AssociationExport) {
   user.open(WINEXPORESPECIAL);
   picture("winexporespecial-diskete");
   user.choose("Medio de Exportación:", "Archivo");
-  picture("winexporespecial");
+  picture("winexporespecial-file");
 }
 
 TEST_F(Gallery, AmbulanceAmounts) {

@@ -5,7 +5,7 @@ namespace cuvela::test {
 TEST_F(Gallery, Tariffs) {
   user.open([] { ABMMODULOS(); });
   user.type("Cobertura:", "26").press("Filtrar");
-  picture("abmmodulos");
+  picture("abmmodulos-filtered");
   user.press("Cambiar").press("Importes Históricos / Provisorios");
   picture("updmodulos");
   user.leave();

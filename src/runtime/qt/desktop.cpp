@@ -69,7 +69,11 @@ void keepTitleWhole(QMessageBox& box) {
   }
 }
 
+Desktop* current = nullptr;
+
 }  // namespace
+
+Desktop* currentDesktop() { return current; }
 
 LookInPlace::LookInPlace() { applyLook(); }
 
@@ -93,9 +97,11 @@ Desktop::Desktop() {
   qApp->installEventFilter(this);
   cuvela::setScreen(this);
   cuvela::setPress(&pagePress());
+  current = this;
 }
 
 Desktop::~Desktop() {
+  current = nullptr;
   cuvela::setPress(nullptr);
   cuvela::setScreen(nullptr);
 }

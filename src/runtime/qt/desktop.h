@@ -52,13 +52,15 @@ class Desktop : private LookInPlace, public QMainWindow, public Screen {
   std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override;
   void beep() override;
   void setBusy(bool busy) override;
+  /// Shows a dialog of the toolkit's own above the windows, then makes the main window active again, so that the keys
+  /// go to the window on top whatever the platform does.
+  int exec(QDialog& dialog);
 
  private:
   void addTools();
   void addItems(QMenu& menu, const std::vector<MenuItem>& items);
   void enableMenus(bool enabled);
   bool continueClosingDown();
-  int exec(QDialog& dialog);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -74,5 +76,8 @@ class Desktop : private LookInPlace, public QMainWindow, public Screen {
   std::size_t depthAskedToClose_ = 0;
   int beeps_ = 0;
 };
+
+/// The main window, while there is one.
+Desktop* currentDesktop();
 
 }  // namespace cuvela::qt

@@ -1,6 +1,5 @@
 #include "runtime/qt/printing.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -10,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "runtime/qt/desktop.h"
 #include "runtime/qt/text.h"
 #include "runtime/report/faces.h"
 #include "runtime/system/paths.h"
@@ -158,13 +158,11 @@ class PagePress : public Press {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(toQt(jobName(document)));
     printer.setCopyCount(copies);
-    QPrintDialog dialog{&printer, QApplication::activeWindow()};
+    Desktop* desktop = currentDesktop();
+    QPrintDialog dialog{&printer, desktop};
     dialog.setWindowTitle("Imprimir");
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = dialog.exec();
-    QApplication::restoreOverrideCursor();
-    if (answer != QDialog::Accepted) return PrintOutcome::Cancelled;
+    if ((desktop ? desktop->exec(dialog) : dialog.exec()) != QDialog::Accepted) return PrintOutcome::Cancelled;
     // A driver that cannot make copies itself gets every page once for each.
     const int repeats = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     if (!paintDocument(printer, document, repeats)) return PrintOutcome::Failed;
