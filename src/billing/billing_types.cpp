@@ -24,6 +24,12 @@ namespace {
 
 auto& r = PAC3;
 
+/// The steps, and then more of them.
+Steps withSteps(Steps steps, const Steps& more) {
+  steps.insert(steps.end(), more.begin(), more.end());
+  return steps;
+}
+
 std::vector<int> range(int first, int last) {
   std::vector<int> codes;
   for (int code = first; code <= last; ++code) codes.push_back(code);
@@ -128,10 +134,11 @@ Step acuteOnly() {
 /// A coverage that the rows of its billing type do not name shows the kilometres when its record asks for them always.
 const Step kmsWhenAlwaysAsked = when([] { return MUT.OtroDecimal1 != 0; }, {showKms});
 
-/// A row of the first stage, after which the coverage record's own choice of always showing the kilometres applies.
-Group firstStage(Group group) {
-  group.steps.push_back(kmsWhenAlwaysAsked);
-  return group;
+/// The rows of the first stage, after each of which the coverage record's own choice of always showing the kilometres
+/// applies.
+std::vector<Group> firstStage(std::vector<Group> groups) {
+  for (Group& group : groups) group.steps.push_back(kmsWhenAlwaysAsked);
+  return groups;
 }
 
 /// A row of the second stage, which hides the patient type as every such row but the internment's does.
@@ -161,21 +168,23 @@ const std::vector<Reaction> interUrban{
 };
 
 const std::vector<Group>& typeTwoGroups() {
-  static const std::vector<Group> groups{
-      firstStage({{24}, {urbanRadios, show(r.Transporte, "El paciente NO factura transporte"), showKms}}),
-      firstStage({.coverages = {coverage::ParqueSalud},
+  const Steps byAmbulance{showKms, hide({r.TipoPac, r.Pediatrico, r.SesionesAdicionales, r.Transporte}),
+                          show(r.AmbulanciaEnPeriodo), show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia)};
+  static const std::vector<Group> groups = firstStage({
+      {{24}, {urbanRadios, show(r.Transporte, "El paciente NO factura transporte"), showKms}},
+      {.coverages = {coverage::ParqueSalud},
        .steps = {show(r.Transporte, "No incluir transporte"), show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"),
                  urbanRadios, show(r.CodigoAutorizacion, "Código Habilitación (Diálisis):", "@n_10b"),
                  show(r.NombreProfesional, "Matricula Profesional Efector", "@p##########pb"),
                  show(r.NroSucursal, "Código Habilitación(Traslados):", "@S20"), hide(r.SesionesAdicionales),
                  show(r.CateterDobleLumen, "Facturar Cateter DOBLE LUMEN y colocación"),
                  when([] { return r.TipoPac == 2; }, {showKms}, {hideKms})},
-       .everyType = {.reactions = interUrban}}),
-      firstStage({.coverages = {5005},
+       .everyType = {.reactions = interUrban}},
+      {.coverages = {5005},
        .steps = {when([] { return r.TipoPac == 2; }, {showKms}, {hideKms}), show(r.Transporte, "No incluir transporte"),
                  show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"), urbanRadios, hide(r.SesionesAdicionales)},
-       .everyType = {.reactions = interUrban}}),
-      firstStage({.coverages = {5006},
+       .everyType = {.reactions = interUrban}},
+      {.coverages = {5006},
        .steps = {when([] { return acute() && onHaemodialysis(); }, {show(r.CateterHemodialisis)}),
                  when(peritoneal, {show(r.VulnerableGeoReferenciado, "Ext./Rec.de cateter simultánea")}), urbanRadios,
                  show(r.CateterDobleLumen, "Paciente Crónico Pediátrico"), show(r.Pediatrico),
@@ -193,17 +202,14 @@ const std::vector<Group>& typeTwoGroups() {
                                      plain(MUT.RadioUrbanoKm), " Kms.",
                                      "pero ha declarado al paciente como INTER-URBANO"));
              }
-           }}),
-      firstStage({{5361, 5313},
-                 {showKms, hide({r.TipoPac, r.Pediatrico, r.SesionesAdicionales, r.Transporte}),
-                  show(r.AmbulanciaEnPeriodo), show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia),
-                  when([] { return r.CodigoMutual == 5313; }, {show(r.Transporte, "El Paciente NO factura transporte")})}}),
-      firstStage(
-          {{5302}, {hide(r.TipoPac), showKms, acuteOnly(), show(r.Transporte, "El Paciente NO factura transporte")}}),
-      firstStage({{5318, 5303, 5321, 5359},
-                  {show(r.Transporte, "Facturar bajo módulo con transporte"), showKms, hide({r.TipoPac, r.Pediatrico}),
-                   acuteOnly()}}),
-      firstStage({.coverages = {5320},
+           }},
+      {{5361}, byAmbulance},
+      {{5313}, withSteps(byAmbulance, {show(r.Transporte, "El Paciente NO factura transporte")})},
+      {{5302}, {hide(r.TipoPac), showKms, acuteOnly(), show(r.Transporte, "El Paciente NO factura transporte")}},
+      {{5318, 5303, 5321, 5359},
+       {show(r.Transporte, "Facturar bajo módulo con transporte"), showKms, hide({r.TipoPac, r.Pediatrico}),
+        acuteOnly()}},
+      {.coverages = {5320},
        .steps = {[](Scene& scene) { scene.sheet.page(3).tab.show(); }, hide(r.TipoPac),
                  show(r.Transporte, "No incluir transporte"), showKms, show(r.NombreProfesional, "Prestador:"),
                  show(r.MatriculaPrescriptor, "MP Prestador:"), show(r.FacturaAdicionales), showString("acute only"),
@@ -229,8 +235,8 @@ const std::vector<Group>& typeTwoGroups() {
                                         inpatient.hide();
                                         r.CateterHemodialisis = 0;
                                       }
-                                    }}}}}),
-  };
+                                    }}}}},
+  });
   return groups;
 }
 
@@ -286,7 +292,8 @@ const std::vector<Group>& typeTwoSecondStage() {
   const Step transportOnInsert = onInsert(set(r.Transporte, 1));
   const Step implant = retitle(r.ColocacionCateter, "Módulo Implante Catéter Peritoneal");
   const Step simultaneous = retitle(r.ColocacionCateter, "Extracción y Recolocación de Cateter Simultánea");
-  // On 5001 the transfer type is the kind of internment, so its third choice is no ambulance.
+  const Steps withoutTransport{showKms, show(r.Transporte, "El paciente NO factura transporte"), paediatric};
+  // 5001 leaves the ambulance's controls of the general tab alone.
   std::vector<Reaction> internmentOf5001 = internmentReactions;
   internmentOf5001.push_back({Tab::General, r.TipoTraslado, nullptr});
   static const std::vector<Group> groups{
@@ -317,9 +324,8 @@ const std::vector<Group>& typeTwoSecondStage() {
       row({7320, 7321, 7322}, {hideKms, hide(r.Transporte), forFiscalNote}),
       row({7323}, {showKms, show(r.Transporte, "El Paciente NO factura transporte"), forFiscalNote}),
       row({7327}, {hideKms, hide(r.Transporte)}),
-      row({7324, 7325, 7328, 7329},
-          {showKms, show(r.Transporte, "El paciente NO factura transporte"), paediatric,
-           when([] { return r.CodigoMutual == 7329; }, {retitle(r.RetiroCateter, "Ext.y Recol.de cateter")})}),
+      row({7324, 7325, 7328}, withoutTransport),
+      row({7329}, withSteps(withoutTransport, {retitle(r.RetiroCateter, "Ext.y Recol.de cateter")})),
       row(range(7330, 7349), {showKms, hide(r.Transporte), paediatric}),
       row({7350}, {showKms, show(r.Transporte, "El paciente NO factura transporte")}),
       row({7351, 7352}, {showKms, hide(r.Transporte), paediatric}),
