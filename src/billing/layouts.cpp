@@ -1,11 +1,10 @@
-#include "billing/layouts.h"
+#include "billing/rules.h"
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "billing/rules.h"
 #include "dorvane/billing.h"
 #include "dorvane/centres.h"
 #include "dorvane/globals.h"
@@ -80,6 +79,22 @@ Step hideModule(const Field& module) {
   };
 }
 
+namespace {
+
+/// Shows the concept of the module in the field beside its entry on the page; hides it when there is no such module.
+void showConcept(Page& page, const Field& module) {
+  const Control meaning = page.conceptOf(module);
+  MOD.clear();
+  MOD.Cobertura = PAC3.CodigoMutual;
+  MOD.MODULO = module.value().toText();
+  MOD.TipoPac = PAC3.TipoPac;
+  const Read read = Modulos.get(MOD.KeyCobModTipo);
+  (void)reportIfFailed(read, Modulos);
+  meaning.caption(read.found() ? std::string{MOD.CONCEPTO} : std::string{}).show(read.found());
+}
+
+}  // namespace
+
 Step lookUpConcept(const Field& module) {
   return [&module](Scene& scene) { showConcept(scene.page, module); };
 }
@@ -113,17 +128,6 @@ Step when(std::function<bool()> holds, Steps then, Steps otherwise) {
 
 void run(const Steps& steps, Scene& scene) {
   for (const Step& step : steps) step(scene);
-}
-
-void showConcept(Page& page, const Field& module) {
-  const Control meaning = page.conceptOf(module);
-  MOD.clear();
-  MOD.Cobertura = PAC3.CodigoMutual;
-  MOD.MODULO = module.value().toText();
-  MOD.TipoPac = PAC3.TipoPac;
-  const Read read = Modulos.get(MOD.KeyCobModTipo);
-  (void)reportIfFailed(read, Modulos);
-  meaning.caption(read.found() ? std::string{MOD.CONCEPTO} : std::string{}).show(read.found());
 }
 
 }  // namespace cuvela::billing

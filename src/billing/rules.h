@@ -135,7 +135,7 @@ struct EveryType {
   std::function<void()> afterSave;
 };
 
-/// Coverages that a billing type treats apart. The first group that names the coverage applies.
+/// Coverages that a billing type treats apart. A billing type names a coverage in one group at most.
 struct Group {
   std::vector<int> coverages;
   /// Of the layout, after those of the billing type.
