@@ -3,8 +3,6 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "billing/sheet.h"
@@ -138,7 +136,7 @@ struct EveryType {
 /// Coverages that a billing type treats apart. A billing type names a coverage in one group at most.
 struct Group {
   std::vector<int> coverages;
-  /// Of the layout, after those of the billing type.
+  /// Of the layout, between the billing type's first and last.
   Steps steps;
   /// On accept, after those of the billing type that run first.
   Check checks;
