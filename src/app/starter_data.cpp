@@ -142,7 +142,7 @@ Status addPami() {
   MUT.NOMBRE = "PAMI";
   MUT.DigitosAfiliado = 14;
   MUT.MascaraAfiliado = "############-##";
-  MUT.TipoFacturacion = 7;
+  MUT.TipoFacturacion = BillingType::PamiPnc;
   return Mutuales.add();
 }
 

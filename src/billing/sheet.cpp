@@ -1,5 +1,6 @@
 #include "billing/sheet.h"
 
+#include "billing/billing_types.h"
 #include "dorvane/billing.h"
 #include "runtime/values/require.h"
 
@@ -379,20 +380,19 @@ struct DeclaredTab {  // NOLINT(clang-analyzer-optin.performance.Padding): eight
   bool hidden;
   std::vector<Item> items;
   std::size_t firstColumn;  ///< how many lines the left column takes; all of them when 0
-  std::vector<int> billingTypes;
 };
 
 std::vector<DeclaredTab> declaredTabs() {
   return {
-      {1, "PARÁMETROS GENERALES - PARTE 1", false, generalTab(), 16, {6, 9}},
+      {1, "PARÁMETROS GENERALES - PARTE 1", false, generalTab(), 16},
       // Vouchers 1 to 3 on the left, the COVID-19 and acute ones on the right.
-      {3, "BONOS", true, vouchersTab(), 15, {}},
-      {4, "TIPO FACTUCACIÓN 8:  25 / 41 / 5701 / 5704 / 7304", true, typeEightTab(), 0, {8}},
-      {6, "PAMI / PNC", false, pamiTab(), 0, {7}},
-      {7, "TIPO FACTURACIÓN:  2", false, typeTwoTab(), 13, {2}},
-      {8, "TIPO FACTURACIÓN: 10", false, typeTenTab(), 0, {10}},
-      {9, "TIPO FACTURACIÓN: 4", true, typeFourTab(), 0, {4}},
-      {10, "TIPO FACTURACIÓN: 3", false, typeThreeTab(), 12, {3}},
+      {3, "BONOS", true, vouchersTab(), 15},
+      {4, "TIPO FACTUCACIÓN 8:  25 / 41 / 5701 / 5704 / 7304", true, typeEightTab(), 0},
+      {6, "PAMI / PNC", false, pamiTab(), 0},
+      {7, "TIPO FACTURACIÓN:  2", false, typeTwoTab(), 13},
+      {8, "TIPO FACTURACIÓN: 10", false, typeTenTab(), 0},
+      {9, "TIPO FACTURACIÓN: 4", true, typeFourTab(), 0},
+      {10, "TIPO FACTURACIÓN: 3", false, typeThreeTab(), 12},
   };
 }
 
@@ -409,14 +409,6 @@ Control tabBody(const std::vector<Control>& cells, std::size_t firstColumn, cons
   for (const Control& cell : wideBelow) below.add(cell);
   const Control columns = split == cells.size() ? Control{first} : Columns{first, second};
   return Rows{above, columns, below};
-}
-
-/// The tab among `pages` that the billing type's layout shows; the first for a type without one.
-template <class Pages>
-auto& ownPage(Pages& pages, int billingType) {
-  const auto own = std::ranges::find_if(
-      pages, [billingType](const Page& page) { return std::ranges::count(page.billingTypes, billingType) > 0; });
-  return own == pages.end() ? pages.front() : *own;
 }
 
 }  // namespace
@@ -441,7 +433,7 @@ Sheet::Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts) {
   const std::vector<DeclaredTab> tabs = declaredTabs();
   Tabs sheet;
   for (const DeclaredTab& declared : tabs) {
-    Page& page = pages_.emplace_back(declared.number, declared.caption, declared.hidden, declared.billingTypes);
+    Page& page = pages_.emplace_back(declared.number, declared.caption, declared.hidden);
     std::vector<Control> cells;
     std::vector<Control> wideAbove;
     std::vector<Control> wideBelow;
@@ -506,9 +498,9 @@ Page& Sheet::page(int number) { return mustFind(pages_, number, &Page::number); 
 
 const Page& Sheet::page(int number) const { return mustFind(pages_, number, &Page::number); }
 
-Page& Sheet::pageOf(int billingType) { return ownPage(pages_, billingType); }
+Page& Sheet::pageOf(BillingType type) { return page(tabOf(type)); }
 
-const Page& Sheet::pageOf(int billingType) const { return ownPage(pages_, billingType); }
+const Page& Sheet::pageOf(BillingType type) const { return page(tabOf(type)); }
 
 Control Sheet::visible(const Field& field) const {
   for (const Page& page : pages_) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dorvane/codes.h"
 #include "runtime/ui/control.h"
 
 namespace cuvela::billing {
@@ -14,8 +15,7 @@ namespace cuvela::billing {
 /// its place in the sheet, where the handlers of its buttons find it.
 class Page {
  public:
-  Page(int number, std::string caption, bool hiddenAtOpen, std::vector<int> billingTypes)
-      : number{number}, caption{std::move(caption)}, billingTypes{std::move(billingTypes)} {
+  Page(int number, std::string caption, bool hiddenAtOpen) : number{number}, caption{std::move(caption)} {
     hidden = hiddenAtOpen;
   }
   Page(const Page&) = delete;
@@ -33,8 +33,6 @@ class Page {
 
   const int number;
   const std::string caption;
-  /// Those whose layout shows their controls on this tab.
-  const std::vector<int> billingTypes;
   bool hidden;
   Control tab;
   std::vector<Control> controls;
@@ -59,8 +57,8 @@ class Sheet {
   Page& page(int number);
   const Page& page(int number) const;
   /// The tab of the billing type's own controls; the first tab for a type that has none.
-  Page& pageOf(int billingType);
-  const Page& pageOf(int billingType) const;
+  Page& pageOf(BillingType type);
+  const Page& pageOf(BillingType type) const;
   std::deque<Page>& pages() { return pages_; }
   /// The control of the field on a tab that the user can see.
   Control visible(const Field& field) const;

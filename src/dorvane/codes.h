@@ -40,9 +40,24 @@ inline constexpr int AprossCosppra = 54;
 inline constexpr int IncluirSalud = 5003;
 inline constexpr int ParqueSalud = 5004;
 inline constexpr int Iosfa = 5703;
+inline constexpr int Pnc = 2728;  // billed on the "PAMI / PNC" tab
 
-/// PAMI, and coverage 2728, which the patient form and the movements treat as PAMI.
-constexpr bool treatedAsPami(int code) { return code == Pami || code == 2728; }
+/// PAMI, and PNC, which the patient form and the movements treat as PAMI.
+constexpr bool treatedAsPami(int code) { return code == Pami || code == Pnc; }
 }  // namespace coverage
+
+/// A coverage's billing type: its tab of the special billing form, the layout there and the checks on accept. One
+/// without a layout, General among them, keeps the tabs as they are drawn and has no checks of its own.
+enum class BillingType : std::uint8_t {
+  General = 0,
+  Two = 2,
+  Three = 3,
+  Four = 4,
+  Six = 6,
+  PamiPnc = 7,
+  Eight = 8,
+  Nine = 9,
+  Ten = 10,
+};
 
 }  // namespace cuvela

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dorvane/codes.h"
 #include "runtime/store/data_file.h"
 
 namespace cuvela {
@@ -15,7 +16,7 @@ struct MutualesRecord : Record {
   Text<20> MascaraAfiliado{this, "MascaraAfiliado"};  // a pattern picture without its "@p" and "pb"
 
   // Billing
-  Byte TipoFacturacion{this, "TipoFacturacion"};        // chooses the layout and the rules of the special billing form
+  Coded<BillingType> TipoFacturacion{this, "TipoFacturacion"};
   Byte ConSesionesPeriodo{this, "ConSesionesPeriodo"};  // not 0: SesionesPeriodo is the default total
   Byte SesionesPeriodo{this, "SesionesPeriodo"};
   Numeric<7, 2> RadioUrbanoKm{this, "RadioUrbanoKm"};

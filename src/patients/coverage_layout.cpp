@@ -30,7 +30,7 @@ struct CoverageGroup {
 const CoverageGroup others{{}, {Dropped, Dropped}};
 
 const std::vector<CoverageGroup> groups{
-    {{coverage::Pami, 2728}, {Shown, Shown}},
+    {{coverage::Pami, coverage::Pnc}, {Shown, Shown}},
     {{coverage::Apross, coverage::AprossCosppra}, {AsItWas, Dropped}},
     {{5701, 5702, coverage::Iosfa}, {Shown, Hidden}},
     {{7306}, {AsItWas, Shown}, {Hidden, Shown}},

@@ -19,10 +19,13 @@ Control affiliateNumbers(MutualesRecord& coverage) {
 }
 
 Control billing(MutualesRecord& coverage) {
-  const std::vector<Choice> types{{"General", 0}, {"Tipo 2", 2}, {"Tipo 3", 3},
-                                  {"Tipo 4", 4},  {"Tipo 6", 6}, {"Tipo 7 (PAMI / PNC)", 7},
-                                  {"Tipo 8", 8},  {"Tipo 9", 9}, {"Tipo 10", 10}};
-  const auto ofType = [&coverage](int type) { return [&coverage, type] { return coverage.TipoFacturacion == type; }; };
+  using enum BillingType;
+  const std::vector<Choice> types{{"General", General}, {"Tipo 2", Two},  {"Tipo 3", Three},
+                                  {"Tipo 4", Four},     {"Tipo 6", Six},  {"Tipo 7 (PAMI / PNC)", PamiPnc},
+                                  {"Tipo 8", Eight},    {"Tipo 9", Nine}, {"Tipo 10", Ten}};
+  const auto ofType = [&coverage](BillingType type) {
+    return [&coverage, type] { return coverage.TipoFacturacion == type; };
+  };
   return Group{"Facturación",
                Rows{
                    dropList("Tipo de facturación:", coverage.TipoFacturacion, types),
@@ -30,11 +33,11 @@ Control billing(MutualesRecord& coverage) {
                         entry("Porcentaje:", coverage.PorcentajeIVA, "n_5.2b")},
                    check("Factura solo medio módulo", coverage.MedioModulo),
                    entry("Radio urbano (km):", coverage.RadioUrbanoKm, "n_8.2b"),
-                   check("Pide siempre los kilómetros (tipo 2)", coverage.OtroDecimal1).enabledWhen(ofType(2)),
-                   check("Pide subíndice y prácticas de agudos (tipo 2)", coverage.OtroDatoB1).enabledWhen(ofType(2)),
+                   check("Pide siempre los kilómetros (tipo 2)", coverage.OtroDecimal1).enabledWhen(ofType(Two)),
+                   check("Pide subíndice y prácticas de agudos (tipo 2)", coverage.OtroDatoB1).enabledWhen(ofType(Two)),
                    Line{check("Propone el total de sesiones (tipo 10)", coverage.ConSesionesPeriodo),
                         entry("Sesiones:", coverage.SesionesPeriodo, "n_3b")}
-                       .enabledWhen(ofType(10)),
+                       .enabledWhen(ofType(Ten)),
                }};
 }
 

@@ -251,7 +251,8 @@ void runClinicalReport(const ClinicalReport& report, bool preview) {
                    heading.number = report.number ? report.number() : "";
                    if (!centre) {
                      centre = centreLines();
-                     if (!report.undashedAffiliate.empty() && !oneOf(MUT.TipoFacturacion, 7, 9)) {
+                     if (!report.undashedAffiliate.empty() &&
+                         !oneOf(MUT.TipoFacturacion, BillingType::PamiPnc, BillingType::Nine)) {
                        affiliate = report.undashedAffiliate;
                      }
                    }

@@ -166,6 +166,7 @@ TEST_F(SpecialBilling, EachGroupOfChecksShowsItsMessagesInOrderAndLeavesTheFocus
     Answer answer = Answer::Ok;
   } kmsAsked{"NO ha declarado Kms.", Answer::Yes}, extraSessions{"Especifique la cantidad de sesiones extras"},
       extraModule{"Especifique dentro de que módulo (extra)"}, patientType{"Especifique Tipo Paciente"};
+  const char* const kms = "Kms.distantes entre el domicilio del paciente y el  Centro más próximo (SOLO DE IDA):";
   const struct {
     int billingType;
     int coverage;
@@ -217,6 +218,17 @@ TEST_F(SpecialBilling, EachGroupOfChecksShowsItsMessagesInOrderAndLeavesTheFocus
        {{"Indique la catidad de bolsas a facturar de extraneal Icodextrina"},
         {"Especifique la cantidad de sesiones realizadas como INTERNADO "}},
        "Total sesiones realizadas como CRÓNICO INTERNADO:"},
+      {2,
+       9002,
+       {{PAC3.AmbulanciaEnPeriodo, 1}, {PAC3.SesionesAmbulancia, 3}},
+       {{"Se facturarán: 3 sesiones por TRASLADOS EN AMBULANCIA|y 0  sesiones", Answer::No}},
+       nullptr},
+      {6, 9006, {}, {{"Si la cantidad de Kms es 0(Cero) se considera", Answer::No}}, kms},
+      {7,
+       coverage::Pnc,
+       {{PAC3.KMS, 0.5}, {PAC3.TipoTraslado, 3}},
+       {{"Si el paciente vive a menos de un(1) km, DECLARE 1 KM."}},
+       "Kms.distantes entre el domicilio del paciente y el  Centro más próximo (SOLO DE IDA):"},
       {7,
        9007,
        {{PAC3.TipoTraslado, 3}},
@@ -489,6 +501,35 @@ TEST_F(SpecialBilling, EachLayoutShowsItsGroupsControlsAndPrimesItsFields) {
       }
       const std::vector<std::string_view> column = split(c.stored, ':');
       EXPECT_EQ(record(std::string{column[0]}), column[1]) << c.coverage;
+    }
+    user.leave();
+  }
+}
+
+TEST_F(SpecialBilling, EachBillingTypeOpensOnItsOwnTab) {
+  const std::string general = "PARÁMETROS GENERALES - PARTE 1";
+  const std::string eight = "TIPO FACTUCACIÓN 8:  25 / 41 / 5701 / 5704 / 7304";
+  const std::string pami = "PAMI / PNC";
+  const std::string two = "TIPO FACTURACIÓN:  2";
+  const std::string ten = "TIPO FACTURACIÓN: 10";
+  const std::string four = "TIPO FACTURACIÓN: 4";
+  const std::string three = "TIPO FACTURACIÓN: 3";
+  const std::vector<std::string> tabs{general, "BONOS", eight, pami, two, ten, four, three};
+  // Without a layout the tabs stay as they are drawn, as they do for billing type 6.
+  const std::vector<std::string> asDrawn{general, pami, two, ten, three};
+  const struct {
+    int billingType;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {0, asDrawn}, {1, asDrawn}, {2, {two}},   {3, {three}},   {4, {four}}, {5, asDrawn},
+      {6, asDrawn}, {7, {pami}},  {8, {eight}}, {9, {general}}, {10, {ten}}, {11, asDrawn},
+  };
+  for (const auto& c : cases) {
+    sql("DELETE FROM Mutuales; DELETE FROM Pacientes; DELETE FROM PacModul");
+    given(9000 + c.billingType, c.billingType);
+    billing().expectWindow("Agregando Registro");
+    for (const std::string& tab : tabs) {
+      EXPECT_EQ(user.sees(tab), std::ranges::count(c.shown, tab) > 0) << c.billingType << ": " << tab;
     }
     user.leave();
   }

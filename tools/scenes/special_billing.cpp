@@ -14,7 +14,7 @@ struct Shown {
 
 using enum DialysisType;
 
-/// One coverage of every group of every layout.
+/// One coverage of every layout that a group of coverages has, and one that no group names, of every billing type.
 const Shown groups[] = {
     {0, 9001},       {2, 24},         {2, 5004},       {2, 5005, Dpca},
     {2, 5006, Dpa},  {2, 5361},       {2, 5313},       {2, 5302},
@@ -29,7 +29,7 @@ const Shown groups[] = {
     {6, 5996},       {7, 2728},       {8, 5701},       {8, 7304, Dpca},
     {8, 25},         {8, 41},         {8, 5995},       {9, 5994},
     {10, 7305},      {10, 52},        {10, 7301},      {10, 7313, Dpca, PatientType::Acute},
-    {10, 7316},      {10, 5993},
+    {10, 7316},      {10, 5993},      {2, 7329, Dpca},
 };
 
 }  // namespace

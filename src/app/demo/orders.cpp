@@ -47,7 +47,7 @@ void addServiceOrders() {
 }
 
 void addRegisters() {
-  add(Mutuales, {{MUT.CODIGO, avalian}, {MUT.NOMBRE, "AVALIAN (SANTA FE)"}, {MUT.TipoFacturacion, 3}});
+  add(Mutuales, {{MUT.CODIGO, avalian}, {MUT.NOMBRE, "AVALIAN (SANTA FE)"}, {MUT.TipoFacturacion, BillingType::Three}});
   change(Mutuales, is(MUT.CODIGO, coverage::Osecac), {{MUT.FacturaIVA, 1}, {MUT.PorcentajeIVA, 21}});
 
   const Date month = today().firstOfMonth();

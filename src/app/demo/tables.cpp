@@ -14,16 +14,16 @@ void addCoverages() {
   const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): seven rows, fields in column order
     int code;
     const char* name;
-    int billingType;
+    BillingType billingType;
     std::string_view mask;
   } coverages[] = {
-      {coverage::Osecac, "OSECAC", 4, "########"},
-      {coverage::MinisterioDeSalud, "MINISTERIO DE SALUD", 3, "########"},
-      {coverage::Apross, "APROSS", 10, "#-########-##-##"},
-      {coverage::AprossCosppra, "APROSS - COSPPRA", 10, "#-########-##-##"},
-      {coverage::IncluirSalud, "INCLUIR SALUD", 3, "########"},
-      {coverage::ParqueSalud, "PARQUE SALUD", 2, "######"},
-      {coverage::Iosfa, "IOSFA", 3, "######/##"},
+      {coverage::Osecac, "OSECAC", BillingType::Four, "########"},
+      {coverage::MinisterioDeSalud, "MINISTERIO DE SALUD", BillingType::Three, "########"},
+      {coverage::Apross, "APROSS", BillingType::Ten, "#-########-##-##"},
+      {coverage::AprossCosppra, "APROSS - COSPPRA", BillingType::Ten, "#-########-##-##"},
+      {coverage::IncluirSalud, "INCLUIR SALUD", BillingType::Three, "########"},
+      {coverage::ParqueSalud, "PARQUE SALUD", BillingType::Two, "######"},
+      {coverage::Iosfa, "IOSFA", BillingType::Three, "######/##"},
   };
   for (const auto& [code, name, billingType, mask] : coverages) {
     add(Mutuales, {{MUT.CODIGO, code},
