@@ -146,7 +146,7 @@ void MainProgram::followCurrentCentre() {
   const OpenFiles files{Centros};
   Read centre = Centros.get(is(CEN.CodigoCentro, GLO.Cuenta));
   if (centre.missing()) centre = Centros.first({.order = CEN.KeyCodigo});
-  if (reportIfFailed(centre, Centros)) return;
+  if (failedAndTold(centre, Centros)) return;
   if (centre.missing()) Centros.clear();
 
   GLO.Cuenta = CEN.CodigoCentro;

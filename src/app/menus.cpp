@@ -25,7 +25,8 @@ Handler inCurrentCentre(Handler procedure) {
   return [procedure = std::move(procedure)] {
     const Read centre = Centros.exists(is(CEN.CodigoCentro, GLO.Cuenta));
     if (centre.found()) return procedure();
-    if (!reportIfFailed(centre, Centros)) notice("Primero agregue un centro en Archivos / Centros de Diálisis.");
+    if (centre.missing()) notice("Primero agregue un centro en Archivos / Centros de Diálisis.");
+    tellIfFailed(centre, Centros);
   };
 }
 

@@ -89,7 +89,7 @@ void showConcept(Page& page, const Field& module) {
   MOD.MODULO = module.value().toText();
   MOD.TipoPac = PAC3.TipoPac;
   const Read read = Modulos.get(MOD.KeyCobModTipo);
-  (void)reportIfFailed(read, Modulos);
+  tellIfFailed(read, Modulos);
   meaning.caption(read.found() ? std::string{MOD.CONCEPTO} : std::string{}).show(read.found());
 }
 

@@ -55,7 +55,7 @@ class SpecialBillingForm {
     MUT.clear();
     MUT.CODIGO = r.CodigoMutual;
     const Read coverage = Mutuales.get(MUT.KeyCodigoMutual);
-    if (reportIfFailed(coverage, Mutuales)) return form_.close();
+    if (failedAndTold(coverage, Mutuales)) return form_.close();
     if (coverage.missing()) {
       notice("SE HA PRODUCIDO UN ERROR AL LOCALIZAR LA COBERTURA...");
       halt("the coverage of a special billing record is missing");

@@ -29,7 +29,7 @@ class TariffList {
     // A coverage that the table lacks stays in the entry, but filters nothing.
     browse_.onOpen([this] {
       const Read coverage = tables::coverages().read(coverage_);
-      if (reportIfFailed(coverage, Mutuales)) return browse_.close();
+      if (failedAndTold(coverage, Mutuales)) return browse_.close();
       byCoverage_ = coverage.found();
     });
     browse_.runLayout(Rows{

@@ -28,12 +28,12 @@ class Locality {
     if (postalCode_.blank()) return true;
     if (postalCode_.value() == orderBelongsTo_) {
       const Read same = Ciudad.exists(pair());
-      if (reportIfFailed(same, Ciudad)) return false;
+      if (failedAndTold(same, Ciudad)) return false;
       if (same.found()) return true;
     }
     const Read first =
         Ciudad.first({.order = CIU.KeyOrdenCodPostal, .where = is(CIU.CODPOSTAL, postalCode_), .memos = Memos::Skip});
-    if (reportIfFailed(first, Ciudad)) return false;
+    if (failedAndTold(first, Ciudad)) return false;
     if (first.found()) {
       take();
       return true;
@@ -54,7 +54,7 @@ class Locality {
       Value found;
       const Read read = postalCode_.blank() ? Read{Error::NoRecord} : Ciudad.peek(CIU.LOCALIDAD, pair(), found);
       name_ = read.found() ? found.toText() : "";
-      (void)reportLaterIfFailed(read, Ciudad);
+      tellLaterIfFailed(read, Ciudad);
     }
     return name_;
   }

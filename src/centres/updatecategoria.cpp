@@ -14,7 +14,7 @@ void NUMBERCATEGORY() {
   AliasCategorias.clear();
   const Read last = AliasCategorias.last(
       {.order = ALI10.CodCobertura, .where = is(ALI10.Cobertura, CAT.Cobertura), .only = {ALI10.CATEGORIA}});
-  if (reportIfFailed(last, AliasCategorias)) return;
+  if (failedAndTold(last, AliasCategorias)) return;
   CAT.CATEGORIA = (last.found() ? int{ALI10.CATEGORIA} : 0) + 1;
 }
 

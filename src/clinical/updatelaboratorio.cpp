@@ -141,7 +141,7 @@ class LaboratoryForm {
           "Na|Colesterol|Volumen Urinario|Albúmina||SON EXCLUYENTES PARA EL ALTA DEL PACIENTE");
     }
     for (const RangeCheck& check : rangeChecks()) {
-      if (reportIfFailed(readRange(check), RangosLaboratorio)) return false;
+      if (failedAndTold(readRange(check), RangosLaboratorio)) return false;
       if (outOfRange(check)) notice(check.message);
     }
     return true;

@@ -74,9 +74,8 @@ class MovementList {
                           isDeath(AEg.MotivoEgreso);
     const Read death = AliasEgresos.exists(deaths);
     if (death.missing()) return false;
-    if (!reportIfFailed(death, AliasEgresos)) {
-      notice("La Causa de Baja fue por fallecimiento, por ende|No puede reingresar al Paciente");
-    }
+    if (death.found()) notice("La Causa de Baja fue por fallecimiento, por ende|No puede reingresar al Paciente");
+    tellIfFailed(death, AliasEgresos);
     return true;
   }
 

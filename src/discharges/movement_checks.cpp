@@ -90,7 +90,7 @@ void askBothModalities(MovementState& state) {
 bool checkOwnCentre(Form& form, const char* missing) {
   if (EGR.NuevoCentro == 0) return form.refuse(EGR.NuevoCentro, missing);
   const Read centre = tables::centres().read(code(EGR.NuevoCentro));
-  if (reportIfFailed(centre, Centros)) return form.refuse(EGR.NuevoCentro);
+  if (failedAndTold(centre, Centros)) return form.refuse(EGR.NuevoCentro);
   if (centre.missing()) return form.refuse(EGR.NuevoCentro, missing);
   EGR.NombreNuevoCentro = concat(code(EGR.NuevoCentro), " - ", clip(CEN.NOMBREEST));
   if (code(EGR.NuevoCentro) == GLO.Cuenta) {
@@ -190,7 +190,7 @@ bool checkCoverageChange(Form& form, const MovementState& state) {
     }
     // Its name is written only once every check has passed, so that a stop further on leaves the form as it was.
     const Read coverage = tables::coverages().read(EGR.NuevaCobertura);
-    if (reportIfFailed(coverage, Mutuales)) return form.refuse(EGR.NuevaCobertura);
+    if (failedAndTold(coverage, Mutuales)) return form.refuse(EGR.NuevaCobertura);
     if (coverage.missing()) {
       return form.refuse(EGR.NuevaCobertura,
                          "La cobertura sobre la cual desea actualizar el paciente |NO "

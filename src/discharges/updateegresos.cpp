@@ -29,7 +29,7 @@ int helpTopicOf(int reason) {
 /// "(27)  PAMI": how a movement names a coverage. A failed read is reported and leaves the field as it was.
 void nameCoverage(Field& text, int code) {
   const Read read = tables::coverages().read(code);
-  if (reportIfFailed(read, Mutuales)) return;
+  if (failedAndTold(read, Mutuales)) return;
   text.assign(read.found() ? concat("(", code, ")", "  ", clip(MUT.NOMBRE)) : std::string{});
 }
 
@@ -207,7 +207,7 @@ class MovementWindow {
     state_.lastMovement = *latest;
     setKey(EGR.patient, state_.patient);
     const Read patient = readPatient(state_.patient);
-    if (reportIfFailed(patient, Pacientes)) return form_.close();
+    if (failedAndTold(patient, Pacientes)) return form_.close();
     if (patient.missing()) Pacientes.clear();
 
     if (inserting()) {

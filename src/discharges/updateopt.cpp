@@ -71,10 +71,10 @@ class TransitOrderForm {
   void open() {
     if (form_.inserting()) OPT.CentroOrigen = GLO.Cuenta;
     const Read patient = readPatient(keyOf(OPT.patient));
-    if (reportIfFailed(patient, Pacientes)) return form_.close();
+    if (failedAndTold(patient, Pacientes)) return form_.close();
     patientShown_ = patient.found();
     const Read locality = readLocality(OPT.OrdenCodPostal, OPT.CodPostal);
-    if (reportIfFailed(locality, Ciudad)) return form_.close();
+    if (failedAndTold(locality, Ciudad)) return form_.close();
     localityShown_ = locality.found();
     form_.markUnchanged();
   }
@@ -97,7 +97,7 @@ class TransitOrderForm {
     patientShown_ = false;
     if (OPT.AFILIADO == 0) return;
     const Read patient = readPatient(keyOf(OPT.patient));
-    if (reportIfFailed(patient, Pacientes) || (patient.missing() && !selectPatient())) {
+    if (failedAndTold(patient, Pacientes) || (patient.missing() && !selectPatient())) {
       return form_.focus(form_[OPT.AFILIADO]);
     }
     takePatient();
@@ -123,7 +123,7 @@ class TransitOrderForm {
     localityShown_ = false;
     if (OPT.CodPostal == 0) return;
     const Read locality = readLocality(OPT.OrdenCodPostal, OPT.CodPostal);
-    if (reportIfFailed(locality, Ciudad) || (locality.missing() && !selectLocality())) {
+    if (failedAndTold(locality, Ciudad) || (locality.missing() && !selectLocality())) {
       return form_.focus(form_[OPT.CodPostal]);
     }
     localityShown_ = true;

@@ -37,7 +37,7 @@ bool findPamiOrder() {
                      is(PAM9.CodigoCentro, PRA.CodigoCentro.value());
   const Read order = PAMIOPS.first({.order = PAM9.KeyOP, .where = own, .memos = Memos::Skip});
   if (order.found()) return true;
-  if (reportIfFailed(order, PAMIOPS)) return false;
+  if (failedAndTold(order, PAMIOPS)) return false;
   alert(
       "Existe un problema en la OP que está intentando agregar:||Soluciones:||1. Actualice el archivo de OPs. Pami. "
       "Para ello dirijase al Menú: Archivos/Órdenes de Prestación Pami /  Botón 'Actualizar Ops'||2. Contáctese con "

@@ -140,7 +140,7 @@ class RegisterForm {
           if (matching.empty() && clip(left(CIU.LOCALIDAD, 30)) == clip(wanted.second)) matching = CIU.LOCALIDAD;
         });
     // Not read again for the same code, so that a busy database is told once.
-    (void)reportLaterIfFailed(walked, Ciudad);
+    tellLaterIfFailed(walked, Ciudad);
     named_ = {wanted, matching.empty() ? first : matching};
     return named_.second;
   }
@@ -192,7 +192,7 @@ class RegisterForm {
   static bool checkIva() {
     if (PAG.FacturaIVA == 0) return true;
     const CodeTable coverages = tables::coverages();
-    if (const Read coverage = coverages.read(PAG.CODIGOMUTUAL); reportIfFailed(coverage, coverages.file)) return false;
+    if (const Read coverage = coverages.read(PAG.CODIGOMUTUAL); failedAndTold(coverage, coverages.file)) return false;
     if (MUT.FacturaIVA == 0) {
       notice("Ha especificado que el paciente facture con I.V.A. pero la cobertura no posee tal indicación");
       return false;

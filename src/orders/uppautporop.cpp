@@ -159,7 +159,7 @@ class OrderForm {
     const Read order =
         PAMIOPS.first({.order = PAM9.KeyOP, .where = is(PAM9.NroOP, PRA.NROOP.value()), .memos = Memos::Skip});
     // One that could not be read is tried again on the next edit of the number.
-    if (reportIfFailed(order, PAMIOPS)) return PAMIOPS.clear();
+    if (failedAndTold(order, PAMIOPS)) return PAMIOPS.clear();
     primed_ = true;
     if (order.missing()) {
       PAMIOPS.clear();

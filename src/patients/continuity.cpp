@@ -89,7 +89,7 @@ void ActualizarContinuidadPractica(RowId patientRow) {
   const auto work = [&] {
     // As stored, so that nothing the user discarded gets in, and nothing is left for a patient who is gone.
     const Read patient = AliasPacientes.reget(patientRow);
-    if (reportIfFailed(patient, AliasPacientes)) return Status{patient};
+    if (failedAndTold(patient, AliasPacientes)) return Status{patient};
     return patient.found() ? writeMonth(APA) : Status{};
   };
   (void)transact(work, {.notBegun = "Error al loguear Tablas... ", .failed = ""});

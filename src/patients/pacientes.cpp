@@ -127,7 +127,7 @@ class PatientList {
   void showCentre() {
     Value name;
     const Read found = Centros.peek(CEN.NOMBREEST, is(CEN.CodigoCentro, GLO.Cuenta), name);
-    if (reportIfFailed(found, Centros)) return;
+    if (failedAndTold(found, Centros)) return;
     centre_.caption(concat(GLO.Cuenta, " - ", name)).show(found.found());
   }
 

@@ -111,7 +111,7 @@ bool remindOfSerology() {
 }  // namespace
 
 bool CHECKAFFILIATELENGTH(Window& form) {
-  if (reportIfFailed(tables::coverages().read(PAC.CodigoMutual), Mutuales)) return form.refuse(PAC.NroAfiliado);
+  if (failedAndTold(tables::coverages().read(PAC.CodigoMutual), Mutuales)) return form.refuse(PAC.NroAfiliado);
   const int digits = MUT.DigitosAfiliado;
   if (digits < 4 || digits > 20 || PAC.NroAfiliado.wholeDigits() <= digits) return true;
   return form.refuse(

@@ -23,7 +23,7 @@ bool confirmOrphans(const PatientKey& patient) {
   for (const PatientFile* kept : walk(&PatientFile::kept)) {
     const OpenFiles open{kept->file};
     const Read found = kept->file.exists(belongsTo(*kept->link, patient));
-    if (reportIfFailed(found, kept->file)) return false;
+    if (failedAndTold(found, kept->file)) return false;
     if (found.found()) orphans += concat("|  - ", kept->kept.text);
   }
   return orphans.empty() || confirm(concat("Estos registros no se eliminan y quedarán sin su Paciente:", orphans,

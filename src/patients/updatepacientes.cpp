@@ -62,7 +62,7 @@ class PatientForm {
     if (!form_.inserting() && !checkDeath()) return form_.close();
     initialised_ = true;
     const Read coverage = tables::coverages().read(PAC.CodigoMutual);
-    if (reportIfFailed(coverage, Mutuales)) return form_.close();
+    if (failedAndTold(coverage, Mutuales)) return form_.close();
     if (coverage.found()) shapeAffiliateNumber();
     offerTypesOfCoverage(form_, Moment::WindowOpens);
     computeAge();

@@ -43,7 +43,7 @@ class ImportWindow : Dialog {
   void show() {
     ResultadoImportacion = 0;
     const Read centre = Centros.exists(is(CEN.CodigoCentro, GLO.Cuenta));
-    if (reportIfFailed(centre, Centros)) return;
+    if (failedAndTold(centre, Centros)) return;
     centreNamed_ = centre.found();
     if (centreNamed_) CentroImportacion = GLO.Cuenta;
 

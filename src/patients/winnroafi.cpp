@@ -10,7 +10,7 @@ namespace {
 /// With as many digits as the coverage uses. What is not a plain number, or is longer, is shown as it was typed.
 std::string spelledOut(std::string_view number, int coverage) {
   number = trim(left(number, 20));
-  (void)reportIfFailed(tables::coverages().read(coverage), Mutuales);
+  tellIfFailed(tables::coverages().read(coverage), Mutuales);
   const int digits = MUT.CODIGO == 5002 ? 16 : int{MUT.DigitosAfiliado};
   return allDigits(number) && digits >= 6 && digits <= 20 ? padLeft(number, digits, '0') : std::string{number};
 }

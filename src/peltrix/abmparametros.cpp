@@ -33,7 +33,7 @@ Controls signature(Form&) {
 
 bool checkCentre(Form& form) {
   const Read centre = Centros.exists(is(CEN.CodigoCentro, PAR.CodigoCentro));
-  if (reportIfFailed(centre, Centros)) return form.refuse(PAR.CodigoCentro);
+  if (failedAndTold(centre, Centros)) return form.refuse(PAR.CodigoCentro);
   return centre.found() || form.refuse(PAR.CodigoCentro, "No existe ese centro.");
 }
 

@@ -9,7 +9,7 @@ void proposeFreeOrder() {
   CIU.ORDEN = 1;
   for (; CIU.ORDEN < UINT8_MAX; CIU.ORDEN += 1) {
     const Read taken = Ciudad.exists(sameAs({CIU.ORDEN, CIU.CODPOSTAL}));
-    if (reportIfFailed(taken, Ciudad) || taken.missing()) return;
+    if (failedAndTold(taken, Ciudad) || taken.missing()) return;
   }
 }
 

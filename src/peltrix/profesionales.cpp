@@ -15,7 +15,8 @@ void proposeCode() {
   Alias<ProfesionalesRecord> last{Profesionales};
   const Filter ofCentre = above(last.CodigoInterno, first) && below(last.CodigoInterno, first + codesPerCentre);
   const Read found = last.file.last({.order = last.KeyCodigoInterno, .where = ofCentre});
-  if (!reportIfFailed(found, Profesionales)) PRO1.CodigoInterno = (found.found() ? int{last.CodigoInterno} : first) + 1;
+  if (failedAndTold(found, Profesionales)) return;
+  PRO1.CodigoInterno = (found.found() ? int{last.CodigoInterno} : first) + 1;
 }
 
 Controls licenceAndDocument(Form&) {

@@ -19,7 +19,7 @@ void MENUIMP(const PatientKey& given, DayNumber period, int patientState) {
   const DayNumber month = period != 0 ? period : today().firstOfMonth().number();
   const OpenFiles open{Pacientes};
   const Read read = readPatient(patient, Memos::Skip);
-  if (reportIfFailed(read, Pacientes)) return;
+  if (failedAndTold(read, Pacientes)) return;
   const bool found = read.found();
   const std::string name{PAC.NOMBRE.text()};
 

@@ -12,7 +12,7 @@ void AYUDA() {
   Ayuda.clear();
   AYU.Orden = NroAyuda;
   const Read topic = Ayuda.get(AYU.KeyOrden);
-  if (reportIfFailed(topic, Ayuda)) return;
+  if (failedAndTold(topic, Ayuda)) return;
   if (topic.missing()) Ayuda.clear();
 
   dialog.run(Rows{display("", AYU.Titulo), textBox("", AYU.Texto).readOnly().width(80).lines(20)},

@@ -6,6 +6,7 @@
 #include "dorvane/patients.h"
 #include "runtime/store/transaction.h"
 #include "runtime/ui/screen.h"
+#include "runtime/values/require.h"
 #include "shared/open_files.h"
 #include "shared/patient_key.h"
 #include "shared/safe_write.h"
@@ -75,9 +76,10 @@ void Form::run(const Control& body, const Controls& moreButtons) {
   file_.setPosition(position_);
 }
 
-const Value& Form::original(const Field& field) const {
+const Value& Form::original(const Field& field, std::source_location where) const {
   const FieldList& fields = file_.record().fields();
-  return original_.at(std::ranges::find(fields, &field) - fields.begin());
+  const auto& found = mustFind(fields, &field, {}, where.file_name(), static_cast<int>(where.line()));
+  return original_[&found - fields.data()];
 }
 
 bool Form::requestAllowed() const {
@@ -106,7 +108,7 @@ bool Form::prepareInsert() {
     setKey(*options_.patient, patient);
     // Some files keep only part of the key, and find no patient by it.
     const Read found = Pacientes.exists(belongsTo(PAC.patient, patient));
-    if (reportIfFailed(found, Pacientes)) {
+    if (failedAndTold(found, Pacientes)) {
       removePlaceholder();
       return false;
     }

@@ -85,8 +85,8 @@ class Form : public Dialog {
   bool inserting() const { return request() == Request::Insert; }
   /// Whether the record differs from what it was when the form opened.
   bool changed() const { return file_.record().snapshot() != original_; }
-  /// What one of its fields held then.
-  const Value& original(const Field& field) const;
+  /// What one of its fields held then. A field of another record stops the program, at the place that asked.
+  const Value& original(const Field& field, std::source_location where = std::source_location::current()) const;
   /// Makes the record as it is now the one that changes are counted from.
   void markUnchanged() { original_ = file_.record().snapshot(); }
   /// Where the record is stored, whatever else has been read through its file since.

@@ -24,7 +24,7 @@ class CodedField {
     if (field_.blank()) {
       table_.file.clear();
     } else if (const Read read = table_.read(field_);
-               reportIfFailed(read, table_.file) || (read.missing() && editable && !table_.choose(field_))) {
+               failedAndTold(read, table_.file) || (read.missing() && editable && !table_.choose(field_))) {
       return false;
     }
     nameHidden_ = false;
@@ -36,7 +36,7 @@ class CodedField {
     const bool chosen = table_.choose(field_);
     if (!chosen) {
       if (options_.cancelled == CancelledList::ClearsCode) field_.clear();
-      (void)reportIfFailed(table_.read(field_), table_.file);
+      tellIfFailed(table_.read(field_), table_.file);
     }
     nameHidden_ = !chosen && options_.cancelled == CancelledList::KeepsCodeHidesName;
     changed();
@@ -92,7 +92,7 @@ std::string CodeName::operator()() const {
   if (state.named != state.code.value()) {
     state.named = state.code.value();
     state.name.clear();
-    if (!state.code.blank()) (void)reportLaterIfFailed(state.table.nameOf(state.code, state.name), state.table.file);
+    if (!state.code.blank()) tellLaterIfFailed(state.table.nameOf(state.code, state.name), state.table.file);
   }
   return state.name;
 }

@@ -123,16 +123,19 @@ Answer SHOWWARNING(Warning warning, std::string_view text1) {
 std::string lastErrorText() { return describe(lastError()); }
 
 // With the read's own error, whatever error is kept for another warning.
-bool reportIfFailed(const Read& read, const DataFile& file) {
+void tellIfFailed(const Read& read, const DataFile& file) {
   if (read.failed()) (void)show(Warning::ReadFailed, lastError(), file.label());
+}
+
+bool failedAndTold(const Read& read, const DataFile& file) {
+  tellIfFailed(read, file);
   return read.failed();
 }
 
-bool reportLaterIfFailed(const Read& read, const DataFile& file) {
+void tellLaterIfFailed(const Read& read, const DataFile& file) {
   Window* window = Window::top();
-  if (!read.failed() || !window) return reportIfFailed(read, file);
+  if (!read.failed() || !window) return tellIfFailed(read, file);
   window->afterDrawing([error = lastError(), label = file.label()] { (void)show(Warning::ReadFailed, error, label); });
-  return true;
 }
 
 void KEEPERROR() {

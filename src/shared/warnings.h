@@ -41,10 +41,12 @@ Answer SHOWWARNING(Warning warning, std::string_view text1 = {});
 /// The latest error as the warnings show it: its text and its code.
 std::string lastErrorText();
 
-/// Whether the read failed, rather than finding the record or finding none; a failure is reported with warning 35.
-bool reportIfFailed(const Read& read, const DataFile& file);
-/// The same for a read made while a window is drawn, where no message can be shown: it follows the drawing.
-bool reportLaterIfFailed(const Read& read, const DataFile& file);
+/// Tells a failed read with warning 35; a read that found the record, or found none, tells nothing.
+void tellIfFailed(const Read& read, const DataFile& file);
+/// Whether the read failed, rather than finding the record or finding none, and so has been told.
+[[nodiscard]] bool failedAndTold(const Read& read, const DataFile& file);
+/// Tells it for a read made while a window is drawn, where no message can be shown: it follows the drawing.
+void tellLaterIfFailed(const Read& read, const DataFile& file);
 
 /// Keeps the error of the operation that has just failed for the next warning, and rolls back any open transaction.
 void KEEPERROR();

@@ -3,6 +3,7 @@
 #include "runtime/values/picture.h"
 #include "runtime/values/record.h"
 #include "runtime/values/require.h"
+#include "shared/form.h"
 #include "shared/warnings.h"
 #include "support/fixture.h"
 
@@ -146,6 +147,8 @@ TEST(MustFind, GivesTheEntryOfItsKeyAndStopsAtAKeyThatItsTableLacks) {
   EXPECT_DEATH((void)comorbidityOf(PAC.SerologiaHBsAg), "broken rule");
   const billing::Sheet sheet{[](billing::Page&, Field&) {}, [](int) {}};
   EXPECT_DEATH((void)sheet.page(2), "broken rule");
+  const Form form{SucPami, {}};
+  EXPECT_DEATH((void)form.original(PAC.NOMBRE), "values_test.cpp:[0-9]+: broken rule");
 }
 
 }  // namespace

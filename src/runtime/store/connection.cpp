@@ -197,7 +197,8 @@ int Connection::keepWaiting(void* self, int attempts) {
 }
 
 Status Connection::run(Operation operation, std::string_view label, const Sql& sql, const RowHandler& onRow) {
-  if (failure_.failed()) return setLastError(failure_);
+  // A write that found its record gone fails the transaction too.
+  if (!failure_.ok()) return setLastError(failure_);
   if (const Status fault = faultInjector ? faultInjector(operation, label) : Status{}; !fault) {
     return fail({fault, "", std::string{label}, SQLITE_IOERR, driverTextOf(SQLITE_IOERR)});
   }

@@ -162,7 +162,7 @@ bool DataFile::duplicates(const Key& key) {
   sql << "SELECT 1 FROM " << tableOf(*this) << " WHERE " << conditionOf(sameAs(key.fields()), *this) << " AND _id <> ";
   sql.bind(position_.row) << " LIMIT 1";
   // Asked to explain a failed write, so that write's error stays.
-  const KeptError kept;
+  const RestoresLastError lastErrorStays;
   bool found = false;
   (void)database_.connection().execute(label_, sql, [&](const ResultRow&) { found = true; });
   return found;

@@ -70,10 +70,8 @@ struct ErrorState {
   int driverCode = 0;
   std::string driverText;
 
-  /// Whether the operation succeeded.
+  /// Whether the operation succeeded; a read that found no record did not.
   bool ok() const { return status.error() == Error::None; }
-  /// Whether it did not, be it only that there was no record to read.
-  bool failed() const { return !ok(); }
   const std::string& description() const { return status == Error::Driver ? driverText : text; }
 };
 
@@ -84,15 +82,15 @@ Status setLastError(Status status, std::string file);
 
 /// Puts the error state back as it was when its scope ends, so that an error about to be reported outlives the reads
 /// made meanwhile.
-class KeptError {
+class RestoresLastError {
  public:
-  KeptError() : kept_{lastError()} {}
-  ~KeptError() { (void)setLastError(kept_); }
-  KeptError(const KeptError&) = delete;
-  KeptError& operator=(const KeptError&) = delete;
+  RestoresLastError() : saved_{lastError()} {}
+  ~RestoresLastError() { (void)setLastError(saved_); }
+  RestoresLastError(const RestoresLastError&) = delete;
+  RestoresLastError& operator=(const RestoresLastError&) = delete;
 
  private:
-  ErrorState kept_;
+  ErrorState saved_;
 };
 
 }  // namespace cuvela

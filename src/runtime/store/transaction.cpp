@@ -44,7 +44,7 @@ void Transaction::rollBack() {
 
 void Transaction::end() {
   open = nullptr;
-  const KeptError kept;
+  const RestoresLastError lastErrorStays;
   for (const auto& task : std::exchange(waiting_, {})) task();
 }
 

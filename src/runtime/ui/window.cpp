@@ -290,7 +290,7 @@ void Window::refresh() {
   if (!visible_) return;
   {
     // A caption may read a file, and the error that is about to be reported must survive that.
-    const KeptError kept;
+    const RestoresLastError lastErrorStays;
     surface_->refresh();
   }
   if (const Control control = std::exchange(focusWanted_, {}); control && control.usable()) {
