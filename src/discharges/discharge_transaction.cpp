@@ -67,7 +67,7 @@ std::optional<PatientKey> continuingKey(const DischargeReason& reason, const Pat
       key.coverage = EGR.NuevaCobertura;
       newNumber(false);
       break;
-    case Copies::ToAffiliate: newNumber(EGR.CodigoMutual == 5002); break;
+    case Copies::ToAffiliate: newNumber(coverage::lettersInAffiliate(EGR.CodigoMutual)); break;
     case Copies::None:
       // The discharged record has moved to letter "1"; the clinical records stay with the patient's own letter.
       key.letter = originalLetter == "1" ? "" : originalLetter;

@@ -44,6 +44,8 @@ inline constexpr int Pnc = 2728;  // billed on the "PAMI / PNC" tab
 
 /// PAMI, and PNC, which the patient form and the movements treat as PAMI.
 constexpr bool treatedAsPami(int code) { return code == Pami || code == Pnc; }
+/// The one coverage whose affiliate numbers end in two letters, sixteen characters in all.
+constexpr bool lettersInAffiliate(int code) { return code == 5002; }
 }  // namespace coverage
 
 /// A coverage's billing type: its tab of the special billing form, the layout there and the checks on accept. One

@@ -110,7 +110,7 @@ class PatientForm {
     offerTypesOfCoverage(form_, Moment::CoverageChanged);
     shapeAffiliateNumber();
     if (PAC.NroAfiliado == 0) {
-      letter_.show(PAC.CodigoMutual == 5002);
+      letter_.show(coverage::lettersInAffiliate(PAC.CodigoMutual));
     } else {
       CHECKAFFILIATELENGTH(form_);
     }

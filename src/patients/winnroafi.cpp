@@ -1,4 +1,5 @@
 #include "cuvela/cuvela.h"
+#include "dorvane/codes.h"
 #include "peltrix/tables.h"
 #include "shared/dialog.h"
 #include "shared/open_files.h"
@@ -11,7 +12,7 @@ namespace {
 std::string spelledOut(std::string_view number, int coverage) {
   number = trim(left(number, 20));
   tellIfFailed(tables::coverages().read(coverage), Mutuales);
-  const int digits = MUT.CODIGO == 5002 ? 16 : int{MUT.DigitosAfiliado};
+  const int digits = coverage::lettersInAffiliate(MUT.CODIGO) ? 16 : int{MUT.DigitosAfiliado};
   return allDigits(number) && digits >= 6 && digits <= 20 ? padLeft(number, digits, '0') : std::string{number};
 }
 
