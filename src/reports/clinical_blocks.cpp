@@ -275,6 +275,16 @@ Band historyBand(const BlockLook& look) {
   return band;
 }
 
+void historyBody(Paper& paper, const std::vector<std::string>& texts) {
+  paper.add(professionalBand(professional(HCL.CodProfesional)));
+  paper.add(historyBand());
+  for (const std::string& text : texts) {
+    paper.flow(text, formLeft + 2, formWidth - 4, formFont);
+    paper.space(3);
+  }
+  if (const auto person = signatory()) paper.add(signatoryBand(*person));
+}
+
 Band reportSectionBand(std::string_view title, const Value& date, const BlockLook& look) {
   Band band;
   band.text(formLeft + 2, 0.8, 60, title, look.reportTitle);

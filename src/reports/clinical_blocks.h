@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cuvela/cuvela.h"
 #include "reports/form_bands.h"
@@ -148,6 +149,8 @@ void runClinicalReport(const ClinicalReport& report, bool preview);
 
 /// The clinical-history number and date, which the history's text follows.
 Band historyBand(const BlockLook& look = {});
+/// A clinical history's body: its responsible professional, its number, each text run on over pages, and who signs.
+void historyBody(Paper& paper, const std::vector<std::string>& texts);
 /// The title of the report's own section, and its date at the right.
 Band reportSectionBand(std::string_view title, const Value& date, const BlockLook& look = {});
 

@@ -14,14 +14,11 @@ void HC(const PatientKey& patient, bool preview) {
                      .undashedAffiliate = "p##############p",
                      .body =
                          [](Paper& paper) {
-                           paper.add(professionalBand(professional(HCL.CodProfesional)));
-                           paper.add(historyBand());
+                           std::vector<std::string> pages;
                            for (const Memo& page : HCL.Informe) {
-                             if (clip(page.text()).empty()) continue;
-                             paper.flow(page.text(), formLeft + 2, formWidth - 4, formFont);
-                             paper.space(3);
+                             if (!clip(page.text()).empty()) pages.push_back(page.text());
                            }
-                           if (const auto person = signatory()) paper.add(signatoryBand(*person));
+                           historyBody(paper, pages);
                          }},
                     preview);
 }

@@ -23,14 +23,7 @@ void HC_SELEC(const PatientKey& patient, bool preview) {
            },
        .heading = {.pageBesideConductor = true},
        .undashedAffiliate = "n_17",
-       .body =
-           [](Paper& paper) {
-             paper.add(professionalBand(professional(HCL.CodProfesional)));
-             paper.add(historyBand());
-             paper.flow(TextoSeleccionadoHC.text(), formLeft + 2, formWidth - 4, formFont);
-             paper.space(3);
-             if (const auto person = signatory()) paper.add(signatoryBand(*person));
-           }},
+       .body = [](Paper& paper) { historyBody(paper, {std::string{TextoSeleccionadoHC.text()}}); }},
       preview);
 }
 
