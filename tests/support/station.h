@@ -20,7 +20,8 @@ class Station {
     std::string name;
   };
 
-  explicit Station(const Part& part, const Arguments& arguments = {});
+  /// Played by `user` of the machine, with that user's groups, when one is named.
+  explicit Station(const Part& part, const Arguments& arguments = {}, const std::string& user = {});
   /// Kills it if it is still running.
   ~Station();
 
