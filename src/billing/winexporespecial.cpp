@@ -161,12 +161,19 @@ class Export {
     return true;
   }
 
-  /// The current centre's patients of the coverage, and the surveys of those who have one. Each file is a database of
-  /// its own, so that the patients stored first go again when the surveys fail.
+  /// The current centre's patients of the coverage, and the surveys of those who have one, both as the database stood
+  /// at one moment: a patient whom another station moves or adds meanwhile is in both files or in neither. Each file is
+  /// a database of its own, so that the patients stored first go again when the surveys fail.
   bool fillExportFiles() {
-    if (!fill(TEMPacientes, copyPatient)) return false;
-    if (fill(TEMPReleva, CopiarRelevamiento)) return true;
-    (void)emptyExportFiles();
+    bool patientsStored = false;
+    const auto bothPasses = [&] {
+      patientsStored = fill(TEMPacientes, copyPatient);
+      // The pass that failed has told why.
+      return patientsStored && fill(TEMPReleva, CopiarRelevamiento) ? WorkStatus{} : refused(Error::Driver);
+    };
+    const FailureTexts texts{.notBegun = "Error al Loguear tablas varias ...", .notBegunWithCode = true};
+    if (transact(bothPasses, texts, Pacientes.database(), Access::Read).committed()) return true;
+    if (patientsStored) (void)emptyExportFiles();
     return false;
   }
 

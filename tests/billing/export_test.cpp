@@ -1,11 +1,14 @@
 #include <fstream>
+#include <thread>
 
 #include "dorvane/clinical.h"
 #include "dorvane/export.h"
+#include "runtime/store/transaction.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "runtime/system/programs.h"
 #include "shared/open_files.h"
+#include "shared/patient_key.h"
 #include "support/fixture.h"
 #include "support/station.h"
 
@@ -359,6 +362,66 @@ TEST_F(AssociationExport, TwoStationsExportingAtOnceEachShipTheirOwnCentreOrAreT
     EXPECT_GT(std::stoi(std::string{counts[1]}), 0) << "no archive was made";
     EXPECT_EQ(station->finish(), 0);
   }
+}
+
+/// What the fixture adds, for the stations as well.
+struct Records : Fixture {
+  using Fixture::given;
+  using Fixture::givenPatient;
+};
+
+/// Waits at most `limit` for `done`.
+void waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto giveUpAt = std::chrono::steady_clock::now() + limit;
+  while (!done() && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::sleep_for(5ms);
+}
+
+/// Once the file "mover" is in the data folder, moves the patient with a survey to another coverage and adds one with a
+/// survey, in one transaction; it makes "confirmando" as it commits and "movido" once it has, and says how it ended.
+const Station::Part mover{
+    "station moving a patient", [](const Station::Arguments&) {
+      const fs::path folder = GLO.PathArchivos;
+      const OpenFiles files{PacRelevamientos, Pacientes};
+      Station::say("listo");
+      waitUntil([&] { return fs::exists(folder / "mover"); }, 60s);
+      injectFaults([&](Operation operation, std::string_view) {
+        if (operation == Operation::Commit) write(folder / "confirmando", "");
+        return Status{};
+      });
+      const PatientKey moved{coverage::Pami, 11, "", 1};
+      const PatientKey added{coverage::Pami, 15, "", 1};
+      Transaction transaction{5s};
+      (void)Pacientes.updateAll(belongsTo(PAC.patient, moved), {{PAC.CodigoMutual, coverage::Apross}});
+      (void)PacRelevamientos.updateAll(belongsTo(PAC2.patient, moved), {{PAC2.CodigoMutual, coverage::Apross}});
+      Records::givenPatient({{PAC.NOMBRE, "NUEVO CON RELEVAMIENTO"}}, added);
+      Records::given(PacRelevamientos, of(PAC2.patient, added) + Values{{PAC2.Habitaciones, 2}});
+      const Status committed = transaction.commit();
+      write(folder / "movido", "");
+      Station::say(committed ? "hecho" : "falló: " + lastError().description());
+    }};
+
+TEST_F(AssociationExport, ThePatientsAndTheirSurveysAreThoseOfOneMoment) {
+  Station other{mover};
+  ASSERT_EQ(other.hear(), "listo");
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo");
+  int commits = 0;
+  injectFaults([&](Operation operation, std::string_view) {
+    // Between the pass over the patients and that over their surveys, the other station saves, or tries to.
+    if (operation == Operation::Commit && ++commits == 3) {
+      write(folder / "mover", "");
+      waitUntil([&] { return fs::exists(folder / "confirmando"); }, 60s);
+      waitUntil([&] { return fs::exists(folder / "movido"); }, 1s);
+    }
+    return Status{};
+  });
+  user.press(generate).expectMessage("SE HA GENERADO UN ARCHIVO");
+  injectFaults({});
+  EXPECT_EQ(unpacked(mailed), centreOne);
+  // Its save waited for the export, and the next export has it.
+  EXPECT_EQ(other.hear(), "hecho");
+  user.press("Archivo Generado").expectMessage("SE HA GENERADO UN ARCHIVO");
+  EXPECT_THAT(unpacked(mailed), ElementsAre("NUEVO CON RELEVAMIENTO", "SIN RELEVAMIENTO", "relevamiento 15|2"));
+  user.leave();
 }
 
 }  // namespace
