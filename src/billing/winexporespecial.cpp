@@ -277,11 +277,13 @@ class Export {
       const std::optional<int> status = runProgram(toPath(archiver), {command, toText(archive)}, exportFolder());
       packed = status == 0;
     }
-    if (packed && fs::is_regular_file(archive, failed) && fs::file_size(archive, failed) > 0 && !failed) {
+    // Still alone once it has packed, which may take long: otherwise another station may have emptied the export folder
+    // or written the working copies meanwhile.
+    if (packed && alone() && fs::is_regular_file(archive, failed) && fs::file_size(archive, failed) > 0 && !failed) {
       permitLike(archive, database());
       return true;
     }
-    // What a failed archiver left must not be mailed by mistake.
+    // What a failed archiver left, or one whose lock went meanwhile, must not be mailed by mistake.
     fs::remove(archive, failed);
     return false;
   }

@@ -68,7 +68,15 @@ class AssociationExport : public Fixture {
     return join(rowsOf(file, "SELECT count(*) FROM " + table), ",");
   }
 
+  /// Names an outside archiver: a script that does this.
+  void useArchiver(const std::string& script) const {
+    write(archiver, "#!/bin/sh\n" + script);
+    fs::permissions(archiver, fs::perms::owner_all);
+    settings().set("Exportación", "Compresor", toText(archiver));
+  }
+
   const fs::path mailed = folder / "Mails" / "271.RAR";
+  const fs::path archiver = folder / "mi \"compresor\".sh";
 };
 
 TEST_F(AssociationExport, PacksTheCentresPatientsAndTheirSurveysAfreshForMailing) {
@@ -161,18 +169,25 @@ TEST_F(AssociationExport, TheDisketteKeepsAllButAnEarlierArchive) {
 }
 
 TEST_F(AssociationExport, AnOutsideArchiverWorksInTheExportFolderAndItsFailureIsReported) {
-  const fs::path archiver = folder / "mi \"compresor\".sh";
-  write(archiver, "#!/bin/sh\n[ \"$1\" = a ] && [ -f TEMPAC.TPS ] && cp TEMPAC.TPS \"$2\"\n");
-  fs::permissions(archiver, fs::perms::owner_all);
-  settings().set("Exportación", "Compresor", toText(archiver));
+  useArchiver("[ \"$1\" = a ] && [ -f TEMPAC.TPS ] && cp TEMPAC.TPS \"$2\"\n");
   user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
   user.expectMessage("SE HA GENERADO UN ARCHIVO");
   EXPECT_THAT(rowsOf(mailed, "SELECT count(*) FROM TEMPacientes"), ElementsAre("2"));
 
   // What it wrote before it failed must not be mailed by mistake.
-  write(archiver, "#!/bin/sh\ncp TEMPAC.TPS \"$2\"\nexit 1\n");
+  useArchiver("cp TEMPAC.TPS \"$2\"\nexit 1\n");
   user.press("Archivo Generado").expectMessage("Error al generar archivo de Exportación ...").expectWindow("");
   EXPECT_FALSE(fs::exists(mailed));
+}
+
+TEST_F(AssociationExport, ALockRemovedWhileTheArchiverRunsShipsNothing) {
+  // A slow archiver, meanwhile the lock file is taken for one left behind.
+  useArchiver("rm ../Exportacion.lock\ncp TEMPAC.TPS \"$2\"\n");
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+  user.expectMessage("Se borró o reemplazó el archivo " + toText(folder / "Exportacion.lock"))
+      .expectWindow("  Exportación de Archivos");
+  EXPECT_FALSE(fs::exists(mailed));
+  user.leave();
 }
 
 TEST_F(AssociationExport, NeverEmptiesAFolderThatALinkLeadsTo) {
