@@ -100,14 +100,18 @@ TEST_F(AssociationExport, PacksTheCentresPatientsAndTheirSurveysAfreshForMailing
 TEST_F(AssociationExport, WithoutItsFoldersRemovesNothingAndSaysSo) {
   fs::remove(folder / "Mails");
   user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
-  user.expectMessage("Error al generar archivo de Exportación ...").expectWindow("");
+  user.expectMessage(concat("Error al generar archivo de Exportación ...|No se puede usar la carpeta ",
+                            toText(folder / "Mails"), ": no existe."))
+      .expectWindow("");
   EXPECT_THAT(filesIn(folder / "Exp1"), ElementsAre("de antes.txt"));
   EXPECT_TRUE(fs::exists(folder / "no tocar.txt"));
 
   fs::create_directory(folder / "Mails");
   fs::remove_all(folder / "Exp1");
   user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
-  user.expectMessage("Error al generar archivo de Exportación ...").expectWindow("");
+  user.expectMessage(concat("Error al generar archivo de Exportación ...|No se puede usar la carpeta ",
+                            toText(folder / "Exp1"), ": no existe."))
+      .expectWindow("");
   EXPECT_TRUE(fs::exists(folder / "no tocar.txt"));
 }
 
@@ -188,6 +192,43 @@ TEST_F(AssociationExport, ALockRemovedWhileTheArchiverRunsShipsNothing) {
       .expectWindow("  Exportación de Archivos");
   EXPECT_FALSE(fs::exists(mailed));
   user.leave();
+}
+
+/// A folder with the immutable flag, which keeps even root from writing into it, until its end.
+struct GuardedFolder {
+  explicit GuardedFolder(fs::path place) : path{std::move(place)} {
+    fs::create_directory(path);
+    guarded = runProgram("/usr/bin/chattr", {"+i", toText(path)}, path.parent_path()) == 0;
+  }
+  ~GuardedFolder() {
+    if (guarded) (void)runProgram("/usr/bin/chattr", {"-i", toText(path)}, path.parent_path());
+  }
+  fs::path path;
+  bool guarded = false;
+};
+
+TEST_F(AssociationExport, ADriveAThatCannotBeUsedIsNamedWithTheReason) {
+  const fs::path file = folder / "un archivo";
+  write(file, "x");
+  const GuardedFolder guarded{folder / "protegida"};
+  const std::vector<std::pair<std::string, std::string>> drives{
+      // The default, on a station without that drive, beside the settings.
+      {"", toText(folder / "A:\\") + ": no existe."},
+      {toText(file), toText(file) + ": no es una carpeta."},
+      {toText(guarded.path), toText(guarded.path) + ": no hay permiso para escribir en ella."},
+  };
+  for (const auto& [drive, failure] : drives) {
+    if (drive == toText(guarded.path) && !guarded.guarded) {
+      GTEST_SKIP() << "the system lets no folder be kept from root with chattr +i";
+    }
+    if (!drive.empty()) settings().set("Exportación", "UnidadA", drive);
+    user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Diskete").press(generate);
+    user.expectMessage("A continuación se generará en la unidad A", Answer::Yes)
+        .expectMessage("Inserte un diskete")
+        .expectMessage("Error al generar archivo de Exportación ...|No se puede usar la carpeta " + failure)
+        .expectWindow("");
+  }
+  EXPECT_THAT(filesIn(guarded.path), IsEmpty());
 }
 
 TEST_F(AssociationExport, NeverEmptiesAFolderThatALinkLeadsTo) {
