@@ -161,6 +161,26 @@ TEST_F(Store, WaitsOnceMoreForTheNextProcedure) {
   EXPECT_TRUE(read.missing());
 }
 
+// Other stations' commits wait while a reading transaction lasts, so nothing may wait for the person meanwhile.
+TEST_F(Store, TheNoticesOfATransactionWithinAReadingOneWaitForBoth) {
+  Database elsewhere{folder / "otra.db"};
+  ItemRecord record;
+  DataFile others{"Otros", "OTR", record, elsewhere};
+  ASSERT_TRUE(others.create());
+  bool read = false;
+  user.open([&] {
+    const Transaction reading{1s, mainDatabase(), Access::Read};
+    {
+      Transaction writing{1s, elsewhere};
+      notice("escrito");
+      EXPECT_TRUE(others.add() && writing.commit());
+    }
+    read = static_cast<bool>(reading.status());
+  });
+  EXPECT_TRUE(read);
+  user.expectMessage("escrito");
+}
+
 TEST_F(Store, AHoldWhoseLockFileCannotBeUsedNamesItAndWhy) {
   givenPatient();
   ASSERT_TRUE(Pacientes.first({}).found());

@@ -9,6 +9,7 @@
 
 #include "runtime/store/vfs.h"
 #include "runtime/system/paths.h"
+#include "runtime/values/require.h"
 
 namespace cuvela {
 namespace {
@@ -200,6 +201,7 @@ int Connection::keepWaiting(void* self, int attempts) {
 Status Connection::run(Operation operation, std::string_view label, const Sql& sql, const RowHandler& onRow) {
   // A write that found its record gone fails the transaction too.
   if (!failure_.ok()) return setLastError(failure_);
+  require(operation != Operation::Write || !reading(), "a transaction that reads writes nothing");
   if (const Status fault = faultInjector ? faultInjector(operation, label) : Status{}; !fault) {
     return fail({fault, "", std::string{label}, SQLITE_IOERR, driverTextOf(SQLITE_IOERR)});
   }
@@ -235,13 +237,16 @@ Status Connection::failWithResult(int result, std::string_view label) {
   return fail({errorOf(result), "", std::string{label}, result, driverTextOf(result)});
 }
 
-Status Connection::begin(std::chrono::milliseconds wait) {
+Status Connection::begin(std::chrono::milliseconds wait, bool reads) {
   inTransaction_ = true;
+  reading_ = reads;
   RETURN_IF_ERROR(open({}, false));
   // The caller chose how long its transaction may wait, and may try again after a wait in vain.
   gaveUpWaiting = false;
   wait_ = wait;
-  const Status begun = run(Operation::Begin, {}, {"BEGIN IMMEDIATE"});
+  Status begun = run(Operation::Begin, {}, {reads ? "BEGIN" : "BEGIN IMMEDIATE"});
+  // A deferred transaction takes its moment at its first read: that is now, not whenever the caller first reads.
+  if (begun && reads) begun = execute({}, {"SELECT count(*) FROM sqlite_master"});
   wait_ = usualWait;
   return begun;
 }

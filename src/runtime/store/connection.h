@@ -64,9 +64,12 @@ class Connection {
   /// Ends an operation with a failure that the store found by itself.
   Status fail(ErrorState error);
 
-  Status begin(std::chrono::milliseconds wait);
+  /// A transaction that `reads` only sees the database as of its beginning.
+  Status begin(std::chrono::milliseconds wait, bool reads);
   Status commit();
   void rollBack();
+  /// Whether a transaction that only reads is open.
+  bool reading() const { return inTransaction_ && reading_; }
   /// The first failure of the open transaction.
   const ErrorState& failure() const { return failure_; }
 
@@ -92,6 +95,7 @@ class Connection {
   std::chrono::milliseconds wait_ = usualWait;
   std::chrono::steady_clock::time_point giveUpAt_;
   bool inTransaction_ = false;
+  bool reading_ = false;
   ErrorState failure_;
   std::uint64_t generation_ = 0;
 };
