@@ -30,9 +30,9 @@ Steps withSteps(Steps steps, const Steps& more) {
   return steps;
 }
 
-std::vector<int> range(int first, int last) {
-  std::vector<int> codes;
-  for (int code = first; code <= last; ++code) codes.push_back(code);
+std::vector<Coverage> range(int first, int last) {
+  std::vector<Coverage> codes;
+  for (int code = first; code <= last; ++code) codes.push_back(static_cast<Coverage>(code));
   return codes;
 }
 
@@ -142,7 +142,7 @@ std::vector<Group> firstStage(std::vector<Group> groups) {
 }
 
 /// A row of the second stage, which hides the patient type as every such row but the internment's does.
-Group row(std::vector<int> coverages, Steps steps) {
+Group row(std::vector<Coverage> coverages, Steps steps) {
   steps.insert(steps.begin(), hide(r.TipoPac));
   return {std::move(coverages), std::move(steps)};
 }
@@ -171,7 +171,7 @@ const std::vector<Group>& typeTwoGroups() {
   const Steps byAmbulance{showKms, hide({r.TipoPac, r.Pediatrico, r.SesionesAdicionales, r.Transporte}),
                           show(r.AmbulanciaEnPeriodo), show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia)};
   static const std::vector<Group> groups = firstStage({
-      {{24}, {urbanRadios, show(r.Transporte, "El paciente NO factura transporte"), showKms}},
+      {{Coverage{24}}, {urbanRadios, show(r.Transporte, "El paciente NO factura transporte"), showKms}},
       {.coverages = {coverage::ParqueSalud},
        .steps = {show(r.Transporte, "No incluir transporte"), show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"),
                  urbanRadios, show(r.CodigoAutorizacion, "Código Habilitación (Diálisis):", "@n_10b"),
@@ -180,11 +180,11 @@ const std::vector<Group>& typeTwoGroups() {
                  show(r.CateterDobleLumen, "Facturar Cateter DOBLE LUMEN y colocación"),
                  when([] { return r.TipoPac == 2; }, {showKms}, {hideKms})},
        .everyType = {.reactions = interUrban}},
-      {.coverages = {5005},
+      {.coverages = {Coverage{5005}},
        .steps = {when([] { return r.TipoPac == 2; }, {showKms}, {hideKms}), show(r.Transporte, "No incluir transporte"),
                  show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"), urbanRadios, hide(r.SesionesAdicionales)},
        .everyType = {.reactions = interUrban}},
-      {.coverages = {5006},
+      {.coverages = {Coverage{5006}},
        .steps = {when([] { return acute() && onHaemodialysis(); }, {show(r.CateterHemodialisis)}),
                  when(peritoneal, {show(r.VulnerableGeoReferenciado, "Ext./Rec.de cateter simultánea")}), urbanRadios,
                  show(r.CateterDobleLumen, "Paciente Crónico Pediátrico"), show(r.Pediatrico),
@@ -203,13 +203,13 @@ const std::vector<Group>& typeTwoGroups() {
                                      "pero ha declarado al paciente como INTER-URBANO"));
              }
            }},
-      {{5361}, byAmbulance},
-      {{5313}, withSteps(byAmbulance, {show(r.Transporte, "El Paciente NO factura transporte")})},
-      {{5302}, {hide(r.TipoPac), showKms, acuteOnly(), show(r.Transporte, "El Paciente NO factura transporte")}},
-      {{5318, 5303, 5321, 5359},
+      {{Coverage{5361}}, byAmbulance},
+      {{Coverage{5313}}, withSteps(byAmbulance, {show(r.Transporte, "El Paciente NO factura transporte")})},
+      {{Coverage{5302}}, {hide(r.TipoPac), showKms, acuteOnly(), show(r.Transporte, "El Paciente NO factura transporte")}},
+      {{Coverage{5318}, Coverage{5303}, Coverage{5321}, Coverage{5359}},
        {show(r.Transporte, "Facturar bajo módulo con transporte"), showKms, hide({r.TipoPac, r.Pediatrico}),
         acuteOnly()}},
-      {.coverages = {5320},
+      {.coverages = {Coverage{5320}},
        .steps = {[](Scene& scene) { scene.sheet.page(3).tab.show(); }, hide(r.TipoPac),
                  show(r.Transporte, "No incluir transporte"), showKms, show(r.NombreProfesional, "Prestador:"),
                  show(r.MatriculaPrescriptor, "MP Prestador:"), show(r.FacturaAdicionales), showString("acute only"),
@@ -297,43 +297,44 @@ const std::vector<Group>& typeTwoSecondStage() {
   std::vector<Reaction> internmentOf5001 = internmentReactions;
   internmentOf5001.push_back({Tab::General, r.TipoTraslado, nullptr});
   static const std::vector<Group> groups{
-      row({5360}, {hideKms, show(r.Transporte, "No incluir transporte"), hideTreatments,
-                   show(r.MatriculaPrescriptor, "MP Prestador:")}),
-      row({5363, 5364, 5370}, {when(acute, {hideKms, set(r.KMS, 0), hide(r.Transporte)},
-                                    {showKms, show(r.Transporte, "No incluir transporte")})}),
-      row({5366, 5369}, {show(r.Transporte, "El Paciente NO factura transporte"), hideTreatments}),
-      row({7306}, {hideKms, hide(r.Transporte),
-                   onPeritoneal({hide({r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter})})}),
-      row({7307}, {hideKms, hide(r.Transporte), set(r.Transporte, 0), transportOnInsert,
-                   retitle(r.RetiroCateter, "Periodo Entrenamiento Mod.2"),
-                   retitle(r.ColocacionCateter, "Preparación y Colocación de Cateter"),
-                   retitle(r.RecolocacionCateter, "Módulo Implante Diálisis Peritoneal"),
-                   show(r.CodigoAutorizacion, "Número de Emisión de Orden:"), show(r.InterrumpioTratamiento),
-                   show(r.VulnerableGeoReferenciado, "Control Mensual Mod. 3"), forFiscalNote}),
-      row({7308}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric, implant,
-                   onPeritoneal({hide(r.RetiroCateter)}), show(r.FechaAutorizada)}),
-      row({7309}, {hide(r.Transporte), transportOnInsert, when(onHaemodialysis, {paediatric}), simultaneous}),
-      row({7310}, {showKms, hide(r.Transporte)}),
-      row({7311, 7312}, {hideKms, hide(r.Transporte), transportOnInsert, implant,
-                         onPeritoneal({hide({r.RetiroCateter, r.RecolocacionCateter})})}),
-      row({7314}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric}),
-      row({7315}, {show(r.Transporte, "El paciente NO factura transporte")}),
-      row({7317, 7318}, {showKms, show(r.Transporte, "El Paciente NO factura Traslados"),
-                         onInsert(set(r.Transporte, 0)), simultaneous}),
-      row({7319}, {showKms, hide(r.Transporte), paediatric}),
-      row({7320, 7321, 7322}, {hideKms, hide(r.Transporte), forFiscalNote}),
-      row({7323}, {showKms, show(r.Transporte, "El Paciente NO factura transporte"), forFiscalNote}),
-      row({7327}, {hideKms, hide(r.Transporte)}),
-      row({7324, 7325, 7328}, withoutTransport),
-      row({7329}, withSteps(withoutTransport, {retitle(r.RetiroCateter, "Ext.y Recol.de cateter")})),
+      row({Coverage{5360}}, {hideKms, show(r.Transporte, "No incluir transporte"), hideTreatments,
+                             show(r.MatriculaPrescriptor, "MP Prestador:")}),
+      row({Coverage{5363}, Coverage{5364}, Coverage{5370}},
+          {when(acute, {hideKms, set(r.KMS, 0), hide(r.Transporte)},
+                {showKms, show(r.Transporte, "No incluir transporte")})}),
+      row({Coverage{5366}, Coverage{5369}}, {show(r.Transporte, "El Paciente NO factura transporte"), hideTreatments}),
+      row({Coverage{7306}}, {hideKms, hide(r.Transporte),
+                             onPeritoneal({hide({r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter})})}),
+      row({Coverage{7307}}, {hideKms, hide(r.Transporte), set(r.Transporte, 0), transportOnInsert,
+                             retitle(r.RetiroCateter, "Periodo Entrenamiento Mod.2"),
+                             retitle(r.ColocacionCateter, "Preparación y Colocación de Cateter"),
+                             retitle(r.RecolocacionCateter, "Módulo Implante Diálisis Peritoneal"),
+                             show(r.CodigoAutorizacion, "Número de Emisión de Orden:"), show(r.InterrumpioTratamiento),
+                             show(r.VulnerableGeoReferenciado, "Control Mensual Mod. 3"), forFiscalNote}),
+      row({Coverage{7308}}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric, implant,
+                             onPeritoneal({hide(r.RetiroCateter)}), show(r.FechaAutorizada)}),
+      row({Coverage{7309}}, {hide(r.Transporte), transportOnInsert, when(onHaemodialysis, {paediatric}), simultaneous}),
+      row({Coverage{7310}}, {showKms, hide(r.Transporte)}),
+      row({Coverage{7311}, Coverage{7312}}, {hideKms, hide(r.Transporte), transportOnInsert, implant,
+                                             onPeritoneal({hide({r.RetiroCateter, r.RecolocacionCateter})})}),
+      row({Coverage{7314}}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric}),
+      row({Coverage{7315}}, {show(r.Transporte, "El paciente NO factura transporte")}),
+      row({Coverage{7317}, Coverage{7318}}, {showKms, show(r.Transporte, "El Paciente NO factura Traslados"),
+                                             onInsert(set(r.Transporte, 0)), simultaneous}),
+      row({Coverage{7319}}, {showKms, hide(r.Transporte), paediatric}),
+      row({Coverage{7320}, Coverage{7321}, Coverage{7322}}, {hideKms, hide(r.Transporte), forFiscalNote}),
+      row({Coverage{7323}}, {showKms, show(r.Transporte, "El Paciente NO factura transporte"), forFiscalNote}),
+      row({Coverage{7327}}, {hideKms, hide(r.Transporte)}),
+      row({Coverage{7324}, Coverage{7325}, Coverage{7328}}, withoutTransport),
+      row({Coverage{7329}}, withSteps(withoutTransport, {retitle(r.RetiroCateter, "Ext.y Recol.de cateter")})),
       row(range(7330, 7349), {showKms, hide(r.Transporte), paediatric}),
-      row({7350}, {showKms, show(r.Transporte, "El paciente NO factura transporte")}),
-      row({7351, 7352}, {showKms, hide(r.Transporte), paediatric}),
-      {.coverages = {5001},
+      row({Coverage{7350}}, {showKms, show(r.Transporte, "El paciente NO factura transporte")}),
+      row({Coverage{7351}, Coverage{7352}}, {showKms, hide(r.Transporte), paediatric}),
+      {.coverages = {Coverage{5001}},
        .steps = internment,
        .checks = checkInternment,
        .everyType = {.reactions = internmentOf5001}},
-      {.coverages = {5002},
+      {.coverages = {Coverage{5002}},
        .steps = internment,
        .checks = checkInternment,
        .everyType = {.reactions = internmentReactions}},
@@ -498,7 +499,7 @@ BillingTypeRow typeThree() {
                      }
                    },
                .everyType = {.beforeSave = remindMinistryRules}},
-              {.coverages = {60},
+              {.coverages = {Coverage{60}},
                .steps = ministryOfHealth(),
                .checks =
                    [](Verdict& verdict) {
@@ -515,8 +516,10 @@ BillingTypeRow typeThree() {
                .steps = ministryOfHealth({hide({r.NroValidacionWeb, r.SinDistancia, r.SesionesSinDistancia,
                                                 r.TrasladoAmbulancia, r.ImporteAmbulancia, r.CampoPorLasDudas}),
                                           hideModule(r.ModuloSinDistancia), hideString("ambulance note")})},
-              {.coverages = {58}, .checks = checkIosep},
-              {.coverages = {588}, .checks = checkIosep, .everyType = {.onInsert = [] { r.TratamientoMensual = 0; }}},
+              {.coverages = {Coverage{58}}, .checks = checkIosep},
+              {.coverages = {Coverage{588}},
+               .checks = checkIosep,
+               .everyType = {.onInsert = [] { r.TratamientoMensual = 0; }}},
               {.coverages = {coverage::Iosfa},
                .steps = {set(r.TipoPac, 1), showKms, showLookUpButton(r.Modulo), show(r.Pediatrico),
                          show(r.ColocacionCateter), show(r.RetiroCateter), show(r.RecolocacionCateter),
@@ -571,8 +574,8 @@ BillingTypeRow typeFour() {
       .tab = 9,
       .groups =
           {
-              {{6002}, {set(r.TipoPac, 0), showKms, show(r.Transporte)}},
-              {.coverages = {5702},
+              {{Coverage{6002}}, {set(r.TipoPac, 0), showKms, show(r.Transporte)}},
+              {.coverages = {Coverage{5702}},
                .steps = {set(r.TipoPac, 2), showKms, show(r.AmbulanciaEnPeriodo), show(r.SesionesAmbulancia),
                          show(r.SesionesNoAmbulancia), show(r.RecolocacionCateter),
                          onPeritoneal({show(r.TratamientoMensual), show(r.ColocacionCateter), show(r.RetiroCateter),
@@ -689,7 +692,7 @@ BillingTypeRow typeEight() {
       .tab = 4,
       .groups =
           {
-              {.coverages = {5701, 5704},
+              {.coverages = {Coverage{5701}, Coverage{5704}},
                .steps = {set(r.TipoPac, 2), hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter}),
                          show(r.RecolocacionCateter, "El paciente factura Acceso Vascular Transitorio"),
                          retitle(r.KMS,
@@ -707,11 +710,11 @@ BillingTypeRow typeEight() {
                                       verdict.at(r.SesionesSinDistancia));
                      }
                    }},
-              {{7304},
+              {{Coverage{7304}},
                {show(r.FacturaAdicionales), show(r.CampoPorLasDudas),
                 show(r.Transporte, "Facturar bajo módulo con transporte - SOLO PACIENTES URBANOS"),
                 onPeritoneal(showTreatments)}},
-              {.coverages = {25},
+              {.coverages = {Coverage{25}},
                .steps = {show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"), show(r.Transporte), show(r.Pediatrico),
                          hide(r.FacturaAdicionales), onPeritoneal(showTreatments)},
                .checks =
@@ -720,7 +723,7 @@ BillingTypeRow typeEight() {
                        verdict.refuse(moreThanFourteen);
                      }
                    }},
-              {.coverages = {41},
+              {.coverages = {Coverage{41}},
                .steps = {show(r.TipoTraslado), showString("Tipo de Alta:"), show(r.AmbulanciaDesde),
                          show(r.AmbulanciaHasta), show(r.SesionesAdicionales), show(r.SesionesAmbulancia),
                          hide(r.FacturaAdicionales),
@@ -926,7 +929,7 @@ BillingTypeRow typeTen() {
       .tab = 8,
       .groups =
           {
-              {.coverages = {7305},
+              {.coverages = {Coverage{7305}},
                .steps = {lookUpConcept(r.Modulo),
                          onInsert(when([] { return MUT.ConSesionesPeriodo != 0; },
                                        {[](Scene&) { r.NroSucursal = concat(int{MUT.SesionesPeriodo}); }})),
@@ -941,7 +944,7 @@ BillingTypeRow typeTen() {
                                show(r.VulnerableGeoReferenciado), show(r.NroOrden)})},
                .checks = checkAprossTransfers,
                .everyType = {.afterSave = registerWebNumber}},
-              {.coverages = {7301},
+              {.coverages = {Coverage{7301}},
                .steps = {show(r.FechaAutorizada), showKms, show(r.InterrumpioTratamiento), show(r.NroOrden),
                          chronicSteps},
                .checks =
@@ -960,10 +963,10 @@ BillingTypeRow typeTen() {
                      }
                    },
                .everyType = moduleOfPatient},
-              {.coverages = {7313},
+              {.coverages = {Coverage{7313}},
                .steps = {show(r.FechaAutorizada), showKms, show(r.CodigoAutorizacion), chronicSteps},
                .everyType = moduleOfPatient},
-              {.coverages = {7316},
+              {.coverages = {Coverage{7316}},
                .steps = {show(r.FechaAutorizada), showKms, chronicSteps, show(r.NroOrden)},
                .everyType = moduleOfPatient},
           },
@@ -989,7 +992,7 @@ const std::vector<BillingTypeRow>& billingTypes() {
     std::vector<BillingTypeRow> all{typeTwo(),     typeThree(), typeFour(), typeSix(),
                                     typePamiPnc(), typeEight(), typeNine(), typeTen()};
     for (const BillingTypeRow& row : all) {
-      std::vector<int> named;
+      std::vector<Coverage> named;
       for (const Group& group : row.groups) named.insert(named.end(), group.coverages.begin(), group.coverages.end());
       std::ranges::sort(named);
       require(std::ranges::adjacent_find(named) == named.end(), "a billing type's groups name a coverage once");
@@ -1004,14 +1007,14 @@ const BillingTypeRow* rowOf(BillingType type) {
   return found == billingTypes().end() ? nullptr : &*found;
 }
 
-const Group* groupOf(const BillingTypeRow& row, int coverage) {
+const Group* groupOf(const BillingTypeRow& row, Coverage coverage) {
   const auto found = std::ranges::find_if(
       row.groups, [coverage](const Group& group) { return std::ranges::count(group.coverages, coverage) > 0; });
   return found == row.groups.end() ? nullptr : &*found;
 }
 
 /// What the coverage keeps in the groups of every billing type that names it.
-std::vector<const EveryType*> everyTypeOf(int coverage) {
+std::vector<const EveryType*> everyTypeOf(Coverage coverage) {
   std::vector<const EveryType*> found;
   for (const BillingTypeRow& row : billingTypes()) {
     if (const Group* group = groupOf(row, coverage)) found.push_back(&group->everyType);
@@ -1102,7 +1105,7 @@ bool ValidarFacturacionEspecial(const Sheet& sheet) {
   return verdict.passed();
 }
 
-void primeNewRecord(int coverage) {
+void primeNewRecord(Coverage coverage) {
   for (const EveryType* rules : everyTypeOf(coverage)) {
     if (rules->onInsert) rules->onInsert();
   }

@@ -39,7 +39,7 @@ class SpecialBillingForm {
 
   void open() {
     sheet_.header.caption(concat("Paciente: ", clip(PAC.NOMBRE.text()), dialysisOf(PAC.TipoDialisis)));
-    if (form_.inserting()) billing::primeNewRecord(static_cast<int>(GLO.NroMutual.toInteger()));
+    if (form_.inserting()) billing::primeNewRecord(GLO.NroMutual);
     Page& general = sheet_.page(1);
     for (const Field* treatment :
          {&r.RetiroCateter, &r.TratamientoMensual, &r.ColocacionCateter, &r.RecolocacionCateter}) {
@@ -66,7 +66,8 @@ class SpecialBillingForm {
   }
 
   void chooseModule(Page& page, Field& module) {
-    const bool chosen = call(Request::Select, [] { ABMMODULOS(r.TipoPac, r.CodigoMutual); });
+    const bool chosen =
+        call(Request::Select, [] { ABMMODULOS(static_cast<ModulePlan>(int{r.TipoPac}), r.CodigoMutual); });
     const Control meaning = page.conceptOf(module);
     if (chosen) {
       module.assign(MOD.MODULO.value());
