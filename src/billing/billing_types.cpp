@@ -42,7 +42,27 @@ const Step hideKms = hide(r.KMS);
 const Steps showTreatments{show(r.TratamientoMensual), show(r.ColocacionCateter), show(r.RetiroCateter),
                            show(r.RecolocacionCateter)};
 const Step hideTreatments = hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter});
-const Step urbanRadios = showRadios(r.TipoPac, {{"URBANO", 1}, {"INTER-URBANO", 2}});
+/// What the patient's plan holds for the groups that bill by distance: whether the patient lives beyond the urban
+/// radius.
+namespace distance {
+constexpr int Urban = 1;
+constexpr int InterUrban = 2;
+}  // namespace distance
+/// And for the internment group, whether the patient is in hospital.
+namespace stay {
+constexpr int Ambulatory = 1;
+constexpr int Inpatient = 2;
+}  // namespace stay
+
+/// What coverage 41 keeps in the transfer type: whether the patient's discharge is provisional or definitive.
+namespace discharge {
+constexpr int Provisional = 1;
+}  // namespace discharge
+
+bool livesInterUrban() { return r.TipoPac.code() == distance::InterUrban; }
+bool inpatient() { return r.TipoPac.code() == stay::Inpatient; }
+
+const Step urbanRadios = showRadios(r.TipoPac, {{"URBANO", distance::Urban}, {"INTER-URBANO", distance::InterUrban}});
 
 /// What the treatment checks become on peritoneal dialysis; elsewhere the layout has hidden them already.
 Step onPeritoneal(Steps steps) { return when(peritoneal, std::move(steps)); }
@@ -70,9 +90,9 @@ const char* const billedAfterToday =
 
 void requireModuleOfDialysis(
     Verdict& verdict,
-    const std::vector<std::tuple<std::vector<int>, std::vector<std::string_view>, std::string>>& rules) {
+    const std::vector<std::tuple<std::vector<DialysisType>, std::vector<std::string_view>, std::string>>& rules) {
   for (const auto& [dialysis, modules, text] : rules) {
-    if (std::ranges::count(dialysis, PAC.TipoDialisis.code()) == 0) continue;
+    if (std::ranges::count(dialysis, DialysisType{PAC.TipoDialisis}) == 0) continue;
     bool accepted = false;
     for (const std::string_view module : modules) accepted = accepted || r.Modulo == module;
     if (!accepted) verdict.refuse(text, verdict.at(r.Modulo));
@@ -100,7 +120,8 @@ void checkExtraModule(Verdict& verdict) {
 }
 
 void checkPatientType(Verdict& verdict) {
-  if (!oneOf(r.TipoPac, 1, 2)) verdict.refuse("Especifique Tipo Paciente", verdict.at(r.TipoPac));
+  if (!oneOf(r.TipoPac, ModulePlan::Obligatory, ModulePlan::Voluntary))
+    verdict.refuse("Especifique Tipo Paciente", verdict.at(r.TipoPac));
 }
 
 const char* const onlyAmbulanceSessions =
@@ -151,18 +172,17 @@ Group row(std::vector<Coverage> coverages, Steps steps) {
 void followInterUrban(Sheet& sheet, bool alsoOnTypeTwo) {
   Page& general = sheet.page(1);
   Page& typeTwo = pageOf(sheet, BillingType::Two);
-  const bool interUrban = r.TipoPac == 2;
   Controls kms{general[r.KMS], general.named("Kms.")};
   if (alsoOnTypeTwo) kms.push_back(typeTwo[r.KMS]);
-  if (!interUrban) {
+  if (!livesInterUrban()) {
     r.KMS = 0;
     r.MatriculaEfector = 0;
   }
-  kms.show(interUrban);
+  kms.show(livesInterUrban());
   typeTwo[r.KMS].enable();
 }
 
-const std::vector<Reaction> interUrban{
+const std::vector<Reaction> followingInterUrban{
     {Tab::General, r.TipoPac, [](Sheet& sheet) { followInterUrban(sheet, false); }},
     {Tab::Own, r.TipoPac, [](Sheet& sheet) { followInterUrban(sheet, true); }},
 };
@@ -178,12 +198,12 @@ const std::vector<Group>& typeTwoGroups() {
                  show(r.NombreProfesional, "Matricula Profesional Efector", "@p##########pb"),
                  show(r.NroSucursal, "Código Habilitación(Traslados):", "@S20"), hide(r.SesionesAdicionales),
                  show(r.CateterDobleLumen, "Facturar Cateter DOBLE LUMEN y colocación"),
-                 when([] { return r.TipoPac == 2; }, {showKms}, {hideKms})},
-       .everyType = {.reactions = interUrban}},
+                 when(livesInterUrban, {showKms}, {hideKms})},
+       .everyType = {.reactions = followingInterUrban}},
       {.coverages = {Coverage{5005}},
-       .steps = {when([] { return r.TipoPac == 2; }, {showKms}, {hideKms}), show(r.Transporte, "No incluir transporte"),
+       .steps = {when(livesInterUrban, {showKms}, {hideKms}), show(r.Transporte, "No incluir transporte"),
                  show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"), urbanRadios, hide(r.SesionesAdicionales)},
-       .everyType = {.reactions = interUrban}},
+       .everyType = {.reactions = followingInterUrban}},
       {.coverages = {Coverage{5006}},
        .steps = {when([] { return acute() && onHaemodialysis(); }, {show(r.CateterHemodialisis)}),
                  when(peritoneal, {show(r.VulnerableGeoReferenciado, "Ext./Rec.de cateter simultánea")}), urbanRadios,
@@ -191,13 +211,13 @@ const std::vector<Group>& typeTwoGroups() {
                  hide({r.SesionesAdicionales, r.Transporte})},
        .checks =
            [](Verdict& verdict) {
-             if (r.KMS > MUT.RadioUrbanoKm && r.TipoPac == 1) {
+             if (r.KMS > MUT.RadioUrbanoKm && r.TipoPac.code() == distance::Urban) {
                verdict.ask("ATENCIÓN !!!",
                            concat("La totalidad de Kms. declarados superan los ", plain(MUT.RadioUrbanoKm), " Kms.",
                                   "|pero ha declarado al  Paciente como urbano ...", "||Está Ud. de acuerdo?"),
                            YesCaption::Upper);
              }
-             if (r.KMS <= MUT.RadioUrbanoKm && r.TipoPac == 2) {
+             if (r.KMS <= MUT.RadioUrbanoKm && livesInterUrban()) {
                verdict.refuse(concat("La totalidad de kms. declarados es igual o inferior a los ",
                                      plain(MUT.RadioUrbanoKm), " Kms.",
                                      "pero ha declarado al paciente como INTER-URBANO"));
@@ -242,7 +262,7 @@ const std::vector<Group>& typeTwoGroups() {
 
 /// An inpatient of 5001 and 5002: the long fields hold the internment's dates.
 void checkInternment(Verdict& verdict) {
-  if (r.TipoPac != 2) return;
+  if (!inpatient()) return;
   if (r.FechaAutorizada.number() > r.MatriculaEfector) {
     verdict.ask("ATENCION !!",
                 "La fecha de la primera diálisis del periodo ES SUPERIOR que la fecha de ingreso a la internación "
@@ -252,18 +272,18 @@ void checkInternment(Verdict& verdict) {
   if (r.MatriculaEfector > r.MatriculaPrescriptor) {
     verdict.refuse("La fecha de ingreso a la Internación no puede ser superior que la fecha de egreso de la misma ...");
   }
-  if (r.TipoTraslado == 0) verdict.refuse("Por favor, especifique el tipo de internación");
+  if (r.TipoTraslado.blank()) verdict.refuse("Por favor, especifique el tipo de internación");
 }
 
 const Steps internment{
-    showRadios(r.TipoPac, {{"Ambulatorio", 1}, {"Internado", 2}}),
+    showRadios(r.TipoPac, {{"Ambulatorio", stay::Ambulatory}, {"Internado", stay::Inpatient}}),
     show(r.TipoTraslado),
     show(r.FechaAutorizada),
     show(r.MatriculaEfector, "FECHA DE INGRESO DE LA INTERNACION: "),
     show(r.MatriculaPrescriptor, "FECHA DE EGRESO DE LA INTERNACION: ", "@d17b"),
     show(r.CodigoAutorizacion),
     show(r.Transporte, "El paciente posee traslado INTER-URBANO"),
-    when([] { return r.TipoPac == 1; },
+    when([] { return r.TipoPac.code() == stay::Ambulatory; },
          {hide({r.TipoTraslado, r.MatriculaEfector, r.MatriculaPrescriptor}), set(r.TipoTraslado, 0)}),
 };
 
@@ -272,17 +292,16 @@ const std::vector<Reaction> internmentReactions{
     {Tab::General, r.TipoPac,
      [](Sheet& sheet) {
        Page& general = sheet.page(1);
-       const bool inpatient = r.TipoPac == 2;
-       general[r.TipoTraslado].enable(inpatient);
-       if (!inpatient) r.TipoTraslado = 0;
-       Controls{general[r.MatriculaEfector], general[r.MatriculaPrescriptor]}.show(inpatient);
+       general[r.TipoTraslado].enable(inpatient());
+       if (!inpatient()) r.TipoTraslado.clear();
+       Controls{general[r.MatriculaEfector], general[r.MatriculaPrescriptor]}.show(inpatient());
      }},
     {Tab::Own, r.TipoPac,
      [](Sheet& sheet) {
        Page& typeTwo = pageOf(sheet, BillingType::Two);
-       const bool inpatient = r.TipoPac == 2;
-       if (!inpatient) r.TipoTraslado = 0;
-       Controls{typeTwo[r.TipoTraslado], typeTwo[r.MatriculaEfector], typeTwo[r.MatriculaPrescriptor]}.show(inpatient);
+       if (!inpatient()) r.TipoTraslado.clear();
+       Controls{typeTwo[r.TipoTraslado], typeTwo[r.MatriculaEfector], typeTwo[r.MatriculaPrescriptor]}.show(
+           inpatient());
      }},
 };
 
@@ -370,7 +389,7 @@ BillingTypeRow typeTwo() {
 /// The layout of the Ministry of Health's coverages, with the steps of one of them before its module concepts.
 Steps ministryOfHealth(const Steps& own = {}) {
   Steps steps{
-      set(r.TipoPac, 1),
+      set(r.TipoPac, ModulePlan::Obligatory),
       showModule(r.Modulo),
       showModule(r.ModuloSinDistancia),
       show(r.SinDistancia),
@@ -427,8 +446,11 @@ void checkModulesAndSessions(Verdict& verdict) {
 void checkIosep(Verdict& verdict) {
   checkModulesAndSessions(verdict);
   requireModuleOfDialysis(
-      verdict, {{{2, 3, 6}, {"P", "M", "R"}, "El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
-                {{1}, {"Q", "R"}, "El Tipo de Diálisis es DPCA/DPA... EL MÓDULO SELECCIONADO ES INCORRECTO"}});
+      verdict,
+      {{{DialysisType::Haemodialysis, DialysisType::HaemodialysisAcetate, DialysisType::Haemodiafiltration},
+        {"P", "M", "R"},
+        "El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
+       {{DialysisType::Dpca}, {"Q", "R"}, "El Tipo de Diálisis es DPCA/DPA... EL MÓDULO SELECCIONADO ES INCORRECTO"}});
   askWithoutKms(verdict);
   verdict.require({
       {always, r.MatriculaEfector, "Por favor ingrese el nro. de matrícula del profesional efector..."},
@@ -521,9 +543,9 @@ BillingTypeRow typeThree() {
                .checks = checkIosep,
                .everyType = {.onInsert = [] { r.TratamientoMensual = 0; }}},
               {.coverages = {coverage::Iosfa},
-               .steps = {set(r.TipoPac, 1), showKms, showLookUpButton(r.Modulo), show(r.Pediatrico),
-                         show(r.ColocacionCateter), show(r.RetiroCateter), show(r.RecolocacionCateter),
-                         show(r.FacturaIVA), show(r.CateterHemodialisis),
+               .steps = {set(r.TipoPac, ModulePlan::Obligatory), showKms, showLookUpButton(r.Modulo),
+                         show(r.Pediatrico), show(r.ColocacionCateter), show(r.RetiroCateter),
+                         show(r.RecolocacionCateter), show(r.FacturaIVA), show(r.CateterHemodialisis),
                          [](Scene& scene) { scene.page.all(r.VulnerableGeoReferenciado)[1].show(); },
                          show(r.Transporte, "Traslado Cx Vascular incluye asistencia de Enfermeria x Km."),
                          show(r.NroOrden), show(r.Modulo), show(r.TrasladoAmbulancia), show(r.ImporteAmbulancia),
@@ -532,13 +554,13 @@ BillingTypeRow typeThree() {
                    [](Verdict& verdict) {
                      askWithoutKms(verdict);
                      requireModuleOfDialysis(
-                         verdict, {{{2, 3},
+                         verdict, {{{DialysisType::Haemodialysis, DialysisType::HaemodialysisAcetate},
                                     {"A", "G", "K"},
                                     "El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
-                                   {{6},
+                                   {{DialysisType::Haemodiafiltration},
                                     {"M"},
                                     "El Tipo de Diálisis es HEMODIAFILTRACIÓN... EL MÓDULO SELECCIONADO ES INCORRECTO"},
-                                   {{1},
+                                   {{DialysisType::Dpca},
                                     {"B", "C", "D", "E", "F", "H"},
                                     "El Tipo de Diálisis es DPCA/DPA... EL MÓDULO SELECCIONADO ES INCORRECTO"}});
                    },
@@ -574,10 +596,10 @@ BillingTypeRow typeFour() {
       .tab = 9,
       .groups =
           {
-              {{Coverage{6002}}, {set(r.TipoPac, 0), showKms, show(r.Transporte)}},
+              {{Coverage{6002}}, {set(r.TipoPac, ModulePlan::None), showKms, show(r.Transporte)}},
               {.coverages = {Coverage{5702}},
-               .steps = {set(r.TipoPac, 2), showKms, show(r.AmbulanciaEnPeriodo), show(r.SesionesAmbulancia),
-                         show(r.SesionesNoAmbulancia), show(r.RecolocacionCateter),
+               .steps = {set(r.TipoPac, ModulePlan::Voluntary), showKms, show(r.AmbulanciaEnPeriodo),
+                         show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia), show(r.RecolocacionCateter),
                          onPeritoneal({show(r.TratamientoMensual), show(r.ColocacionCateter), show(r.RetiroCateter),
                                        show(r.SoloInternado), show(r.SesionesSinDistancia)}),
                          show(r.SinDistancia), show(r.SubIndiceCobertura), show(r.TrasladoAmbulancia),
@@ -673,7 +695,7 @@ BillingTypeRow typePamiPnc() {
           },
       .otherwiseChecks =
           [](Verdict& verdict) {
-            const bool byAmbulance = r.TipoTraslado == 3;
+            const bool byAmbulance = r.TipoTraslado == TransferType::Ambulance;
             verdict.require({
                 {always, r.TipoTraslado, "Especifique el Tipo de Traslado del Paciente...Muchas Gracias"},
                 {byAmbulance, r.MotivoAmbulancia,
@@ -693,7 +715,8 @@ BillingTypeRow typeEight() {
       .groups =
           {
               {.coverages = {Coverage{5701}, Coverage{5704}},
-               .steps = {set(r.TipoPac, 2), hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter}),
+               .steps = {set(r.TipoPac, distance::InterUrban),
+                         hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter}),
                          show(r.RecolocacionCateter, "El paciente factura Acceso Vascular Transitorio"),
                          retitle(r.KMS,
                                  "Kms.distantes entre el domicilio del Paciente y el RADIO URBANO (SOLO DE IDA):"),
@@ -727,7 +750,8 @@ BillingTypeRow typeEight() {
                .steps = {show(r.TipoTraslado), showString("Tipo de Alta:"), show(r.AmbulanciaDesde),
                          show(r.AmbulanciaHasta), show(r.SesionesAdicionales), show(r.SesionesAmbulancia),
                          hide(r.FacturaAdicionales),
-                         when([] { return r.TipoTraslado == 1; }, {}, {hide({r.AmbulanciaDesde, r.AmbulanciaHasta})}),
+                         when([] { return r.TipoTraslado.code() == discharge::Provisional; }, {},
+                              {hide({r.AmbulanciaDesde, r.AmbulanciaHasta})}),
                          when(
                              [] {
                                return oneOf(PAC.TipoDialisis, DialysisType::Haemodialysis,
@@ -737,9 +761,9 @@ BillingTypeRow typeEight() {
                          onPeritoneal({show(r.TratamientoMensual)})},
                .checks =
                    [](Verdict& verdict) {
-                     if (r.TipoTraslado == 0) {
+                     if (r.TipoTraslado.blank()) {
                        verdict.refuse("Especifique si el Paciente posee alta PROVISORIA o DEFINITIVA, muchas gracias");
-                     } else if (r.TipoTraslado == 1) {
+                     } else if (r.TipoTraslado.code() == discharge::Provisional) {
                        if (!r.AmbulanciaDesde || !r.AmbulanciaHasta) {
                          verdict.refuse("Especifique la fecha Desde y Hasta del ALTA PROVISORIA, Muchas gracias");
                        }
@@ -754,7 +778,7 @@ BillingTypeRow typeEight() {
               {Tab::General, r.TipoPac,
                [](Sheet& sheet) {
                  Page& general = sheet.page(1);
-                 if (r.TipoPac == 2) {
+                 if (livesInterUrban()) {
                    Controls{general[r.KMS], general.named("Kms.")}.show();
                  } else {
                    r.MatriculaEfector = 0;
@@ -766,7 +790,8 @@ BillingTypeRow typeEight() {
               {Tab::Own, r.TipoTraslado,
                [](Sheet& sheet) {
                  Page& typeEight = pageOf(sheet, BillingType::Eight);
-                 Controls{typeEight[r.AmbulanciaDesde], typeEight[r.AmbulanciaHasta]}.show(r.TipoTraslado == 1);
+                 Controls{typeEight[r.AmbulanciaDesde], typeEight[r.AmbulanciaHasta]}.show(r.TipoTraslado.code() ==
+                                                                                           discharge::Provisional);
                }},
           },
   };
@@ -783,7 +808,7 @@ BillingTypeRow typeNine() {
               [](Scene& scene) { scene.sheet.swornStatement.hide(); },
               hide(r.MatriculaEfector),
               set(r.MatriculaEfector, 0),
-              set(r.TipoPac, 2),
+              set(r.TipoPac, ModulePlan::Voluntary),
               show(r.FechaAutorizada, "Fecha a partir de la cual se autoriza al Pte. a facturar: ", "@D6"),
               show(r.NroSucursal, "TOTAL Ses.Periodo Ing/Re-Ing:", "@n_2b"),
               show(r.Transporte, " El Paciente NO factura Adicional por Transporte Urbano"),
@@ -838,17 +863,23 @@ void checkModuleOfPatient(Verdict& verdict) {
     verdict.refuse("Especifique Módulo de facturación del paciente", verdict.at(r.Modulo));
   }
   const struct {
-    int dialysis;
+    DialysisType dialysis;
     std::vector<int> numbers;
     std::vector<std::string_view> letters;
     const char* text;
   } refused[] = {
-      {2, {1, 2, 3, 4, 5}, {"C", "D"}, "El paciente es HD ... El Módulo especificado es incorrecto"},
-      {1, {4}, {"A", "B", "C", "D"}, "El paciente es DPCA/DPA ... El Módulo especificado es incorrecto"},
-      {5, {2}, {"A", "B", "C", "D"}, "El paciente es DPA ... El Módulo especificado es incorrecto"},
+      {DialysisType::Haemodialysis,
+       {1, 2, 3, 4, 5},
+       {"C", "D"},
+       "El paciente es HD ... El Módulo especificado es incorrecto"},
+      {DialysisType::Dpca,
+       {4},
+       {"A", "B", "C", "D"},
+       "El paciente es DPCA/DPA ... El Módulo especificado es incorrecto"},
+      {DialysisType::Dpa, {2}, {"A", "B", "C", "D"}, "El paciente es DPA ... El Módulo especificado es incorrecto"},
   };
   for (const auto& rule : refused) {
-    if (PAC.TipoDialisis.code() != rule.dialysis) continue;
+    if (PAC.TipoDialisis != rule.dialysis) continue;
     const bool byNumber = std::ranges::count(rule.numbers, number(r.Modulo).toInteger()) > 0 &&
                           number(r.Modulo) == Decimal{number(r.Modulo).toInteger()};
     bool byLetter = false;
@@ -979,7 +1010,8 @@ const std::vector<Reaction>& generalReactions() {
       {Tab::General, r.TipoTraslado,
        [](Sheet& sheet) {
          Page& general = sheet.page(1);
-         Controls{general[r.MotivoAmbulancia], general[r.ValorAmbulancia]}.show(r.TipoTraslado == 3);
+         Controls{general[r.MotivoAmbulancia], general[r.ValorAmbulancia]}.show(r.TipoTraslado ==
+                                                                                TransferType::Ambulance);
        }},
   };
   return reactions;
@@ -1094,7 +1126,7 @@ bool ValidarFacturacionEspecial(const Sheet& sheet) {
   if (MUT.MedioModulo == 1) {
     r.Modulo.clear();
     r.ModuloAdicional.clear();
-    r.TipoPac = 0;
+    r.TipoPac = ModulePlan::None;
     r.SesionesPrescriptas = 0;
     r.DatoModulo = 0;
     r.SesionesAdicionales = 0;

@@ -88,7 +88,7 @@ void showConcept(Page& page, const Field& module) {
   MOD.clear();
   MOD.Cobertura = PAC3.CodigoMutual;
   MOD.MODULO = module.value().toText();
-  MOD.TipoPac.assign(PAC3.TipoPac);
+  MOD.TipoPac = PAC3.TipoPac;
   const Read read = Modulos.get(MOD.KeyCobModTipo);
   tellIfFailed(read, Modulos);
   meaning.caption(read.found() ? std::string{MOD.CONCEPTO} : std::string{}).show(read.found());

@@ -32,7 +32,7 @@ class SpecialBillingForm {
 
  private:
   static void prime() {
-    r.TipoPac = 1;
+    r.TipoPac = ModulePlan::Obligatory;
     r.FacturaAdicionales = 0;
     r.TratamientoMensual = 1;
   }
@@ -66,8 +66,7 @@ class SpecialBillingForm {
   }
 
   void chooseModule(Page& page, Field& module) {
-    const bool chosen =
-        call(Request::Select, [] { ABMMODULOS(static_cast<ModulePlan>(int{r.TipoPac}), r.CodigoMutual); });
+    const bool chosen = call(Request::Select, [] { ABMMODULOS(r.TipoPac, r.CodigoMutual); });
     const Control meaning = page.conceptOf(module);
     if (chosen) {
       module.assign(MOD.MODULO.value());

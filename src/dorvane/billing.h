@@ -10,7 +10,8 @@ namespace cuvela {
 struct PacModulRecord : PatientChildRecord {
   // Modules and sessions
   Text<2> Modulo{this, "Modulo"};
-  Byte TipoPac{this, "TipoPac"};  // 1 obligatory, 2 voluntary, 3 either, as in Modulos
+  // As in Modulos; the coverages that bill by distance or by internment keep here a meaning of their own.
+  Coded<ModulePlan> TipoPac{this, "TipoPac"};
   Short SesionesPrescriptas{this, "SesionesPrescriptas"};
   Numeric<9, 2> DatoModulo{this, "DatoModulo"};
   Byte FacturaAdicionales{this, "FacturaAdicionales"};  // check
@@ -44,7 +45,8 @@ struct PacModulRecord : PatientChildRecord {
 
   // Transfers
   Byte TrasladoAmbulancia{this, "TrasladoAmbulancia"};  // check
-  Byte TipoTraslado{this, "TipoTraslado"};  // 1 single car, 2 shared car, 3 ambulance, 4 the affiliate's own
+  // Coverage 41 keeps here the kind of discharge, and 5001 and 5002 the kind of internment.
+  Coded<TransferType> TipoTraslado{this, "TipoTraslado"};
   Byte SubIndiceCobertura{this, "SubIndiceCobertura"};
   Byte FacturaIVA{this, "FacturaIVA"};  // check
   Text<500> MotivoAmbulancia{this, "MotivoAmbulancia"};

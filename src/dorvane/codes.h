@@ -10,6 +10,9 @@ enum class PatientState : std::uint8_t { None = 0, Active = 1, Discharged = 2 };
 
 enum class MovementKind : std::uint8_t { None = 0, Discharge = 1, Readmission = 2 };
 
+/// How a patient travels to the sessions.
+enum class TransferType : std::uint8_t { None = 0, SingleCar = 1, SharedCar = 2, Ambulance = 3, OwnMeans = 4 };
+
 /// Answers to a question. A field described as a check holds 1 when ticked and 0 when not.
 namespace answer {
 inline constexpr int None = 0;
