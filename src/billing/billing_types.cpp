@@ -42,22 +42,6 @@ const Step hideKms = hide(r.KMS);
 const Steps showTreatments{show(r.TratamientoMensual), show(r.ColocacionCateter), show(r.RetiroCateter),
                            show(r.RecolocacionCateter)};
 const Step hideTreatments = hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter});
-/// What the patient's plan holds for the groups that bill by distance: whether the patient lives beyond the urban
-/// radius.
-namespace distance {
-constexpr int Urban = 1;
-constexpr int InterUrban = 2;
-}  // namespace distance
-/// And for the internment group, whether the patient is in hospital.
-namespace stay {
-constexpr int Ambulatory = 1;
-constexpr int Inpatient = 2;
-}  // namespace stay
-
-/// What coverage 41 keeps in the transfer type: whether the patient's discharge is provisional or definitive.
-namespace discharge {
-constexpr int Provisional = 1;
-}  // namespace discharge
 
 bool livesInterUrban() { return r.TipoPac.code() == distance::InterUrban; }
 bool inpatient() { return r.TipoPac.code() == stay::Inpatient; }
@@ -119,7 +103,7 @@ void checkExtraModule(Verdict& verdict) {
   }
 }
 
-void checkPatientType(Verdict& verdict) {
+void checkPlan(Verdict& verdict) {
   if (!oneOf(r.TipoPac, ModulePlan::Obligatory, ModulePlan::Voluntary))
     verdict.refuse("Especifique Tipo Paciente", verdict.at(r.TipoPac));
 }
@@ -353,7 +337,7 @@ const std::vector<Group>& typeTwoSecondStage() {
        .steps = internment,
        .checks = checkInternment,
        .everyType = {.reactions = internmentOf5001}},
-      {.coverages = {Coverage{5002}},
+      {.coverages = {coverage::TwoLetterAffiliates},
        .steps = internment,
        .checks = checkInternment,
        .everyType = {.reactions = internmentReactions}},
@@ -414,7 +398,7 @@ Steps ministryOfHealth(const Steps& own = {}) {
 
 /// What coverages 43, 60, 58 and 588 ask alike.
 void checkModulesAndSessions(Verdict& verdict) {
-  checkPatientType(verdict);
+  checkPlan(verdict);
   checkExtraSessions(verdict);
   checkAuthorisedDate(verdict, "Ingrese la Fecha de la Primera Diálisis del Periodo del Paciente...",
                       "La Fecha de la Primera Diálisis del Periodo del paciente supera la Actual ..", Focus::Field);
@@ -895,7 +879,7 @@ void checkModuleOfPatient(Verdict& verdict) {
                      verdict.at(r.KMS));
     }
   }
-  if (!halfModule) checkPatientType(verdict);
+  if (!halfModule) checkPlan(verdict);
   checkExtraSessions(verdict);
   checkExtraModule(verdict);
   if (r.SinDistancia == 0) r.ModuloSinDistancia.clear();

@@ -178,7 +178,10 @@ std::vector<Item> typeEightTab() {
       besidePrevious(S("Kms.", "Kms.", Shown)),
       S("Tipo de Alta:", "Tipo de Alta:"),
       besidePrevious(O("", r.TipoTraslado,
-                       {{"TRANSITORIA", 1}, {"DEFINITIVA", 2}, {" Ambulancia", 3}, {" A Cargo del Afiliado", 4}},
+                       {{"TRANSITORIA", discharge::Provisional},
+                        {"DEFINITIVA", discharge::Definitive},
+                        {" Ambulancia", 3},
+                        {" A Cargo del Afiliado", 4}},
                        Hidden, {3, 4})),
   };
 }

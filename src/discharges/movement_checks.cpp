@@ -211,10 +211,10 @@ bool checkByReason(Form& form, const MovementState& state) {
   switch (EGR.MotivoEgreso) {
     case reason::Transfer: return checkTransfer(form, state);
     case reason::NumberCorrection: {
-      const bool of5002 = coverage::lettersInAffiliate(EGR.CodigoMutual);
+      const bool twoLetters = coverage::lettersInAffiliate(EGR.CodigoMutual);
       // Elsewhere a blank number is asked for once the discharge's own checks are reached.
-      return (EGR.NuevoNroAfiliado.blank() && !of5002) ||
-             confirmNewNumber(form, of5002, "El nro de Afiliado rectificado es el siguiente:  ");
+      return (EGR.NuevoNroAfiliado.blank() && !twoLetters) ||
+             confirmNewNumber(form, twoLetters, "El nro de Afiliado rectificado es el siguiente:  ");
     }
     case reason::CoverageChange: return checkCoverageChange(form, state);
     case reason::CompanyChange:

@@ -5,6 +5,24 @@
 
 namespace cuvela {
 
+/// What the coverages that bill by distance keep in a special billing record's plan: where the patient lives.
+namespace distance {
+inline constexpr int Urban = 1;
+inline constexpr int InterUrban = 2;  // beyond the coverage's urban radius
+}  // namespace distance
+
+/// What the coverages that bill an internment keep there: whether the patient is in hospital.
+namespace stay {
+inline constexpr int Ambulatory = 1;
+inline constexpr int Inpatient = 2;
+}  // namespace stay
+
+/// What coverage 41 keeps in a special billing record's transfer type: the kind of the patient's discharge.
+namespace discharge {
+inline constexpr int Provisional = 1;
+inline constexpr int Definitive = 2;
+}  // namespace discharge
+
 /// A patient's special billing parameters. Each coverage's layout gives some of the fields a meaning of its own;
 /// the names and comments tell the general one.
 struct PacModulRecord : PatientChildRecord {
