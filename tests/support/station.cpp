@@ -15,7 +15,7 @@
 namespace cuvela::test {
 namespace {
 
-constexpr int patienceMs = 120'000;
+constexpr int patienceMs = static_cast<int>(Station::patience.count());
 
 auto& parts() {
   static std::map<std::string, std::function<void(const Station::Arguments&)>> registered;
@@ -42,8 +42,8 @@ Station::Station(const Part& part, const Arguments& arguments) : process_{std::m
 
 Station::~Station() { kill(); }
 
-std::string Station::hear() {
-  while (!process_->canReadLine() && process_->waitForReadyRead(patienceMs)) continue;
+std::string Station::hear(std::chrono::milliseconds within) {
+  while (!process_->canReadLine() && process_->waitForReadyRead(static_cast<int>(within.count()))) continue;
   return process_->readLine().trimmed().toStdString();
 }
 
@@ -52,8 +52,8 @@ void Station::tell(const std::string& line) {
   process_->waitForBytesWritten(patienceMs);
 }
 
-int Station::finish() {
-  process_->waitForFinished(patienceMs);
+int Station::finish(std::chrono::milliseconds within) {
+  process_->waitForFinished(static_cast<int>(within.count()));
   const bool ended = process_->state() == QProcess::NotRunning && process_->exitStatus() == QProcess::NormalExit;
   return ended ? process_->exitCode() : -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,15 +21,18 @@ class Station {
     std::string name;
   };
 
+  /// How long a station may take to answer before it is taken for hung.
+  static constexpr std::chrono::milliseconds patience{120'000};
+
   explicit Station(const Part& part, const Arguments& arguments = {});
   /// Kills it if it is still running.
   ~Station();
 
-  /// The next line that it says; empty once it has ended.
-  std::string hear();
+  /// The next line that it says; empty once it has ended, or when it has said nothing for that long.
+  std::string hear(std::chrono::milliseconds within = patience);
   void tell(const std::string& line);
-  /// Waits for its end and returns its exit status.
-  int finish();
+  /// Waits for its end and returns its exit status; -1 when it has not ended within that time.
+  int finish(std::chrono::milliseconds within = patience);
   void kill();
   /// Lets `count` commits of a station that is `ready` go through, and returns what it says next: "commit" when it
   /// has stopped before one more.
