@@ -55,20 +55,9 @@ TEST_F(FirstRun, AnEmptyFolderGetsATableForEveryDataFile) {
                            "RangosLaboratorio", "SucPami", "SVITRADITUM", "TipoDoc", "UGL"));
 }
 
-/// Runs `start` on the main window, and says every message that it gets.
-void sayEveryMessage(const Handler& start) {
-  StoppedClock clock{{1, 1, 2024}};
-  User user{clock};
-  user.open(start);
-  for (Message message = user.message(); !message.text.empty(); message = user.message()) {
-    Station::say(message.text);
-    user.expectMessage("", message.buttons.back().answer);
-  }
-}
-
 /// Opens the data folder as the program does when it starts.
-const Station::Part folderOpener{"folder opener",
-                                 [](const auto&) { sayEveryMessage([] { openDataFolder(GLO.PathArchivos); }); }};
+const Station::Part folderOpener{
+    "folder opener", [](const auto&) { Station::sayEveryMessage([] { openDataFolder(GLO.PathArchivos); }); }};
 
 // A database that holds nothing, as a mistyped restore leaves, is as good as missing.
 TEST_F(FirstRun, AFolderThatWasUsedGetsNoNewDatabase) {
@@ -135,7 +124,7 @@ TEST_F(FirstRun, AFolderWithOnlyOthersThingsGetsANewDatabase) {
 /// Starts as the program does, on the data folder that the settings file in the first argument names.
 const Station::Part starter{"start with settings", [](const Station::Arguments& arguments) {
                               loadSettings(toPath(arguments.at(0)));
-                              sayEveryMessage([] { openDataFolder(dataFolderSetting()); });
+                              Station::sayEveryMessage([] { openDataFolder(dataFolderSetting()); });
                             }};
 
 // On a morning when the share is not mounted its mount point is an empty folder, which must not pass for a new one.

@@ -11,6 +11,8 @@
 #include "runtime/store/database.h"
 #include "runtime/store/transaction.h"
 #include "runtime/system/paths.h"
+#include "runtime/values/clock.h"
+#include "support/user.h"
 
 namespace cuvela::test {
 namespace {
@@ -92,6 +94,16 @@ void Station::ready() {
     }
     return Status{};
   });
+}
+
+void Station::sayEveryMessage(const std::function<void()>& start) {
+  StoppedClock clock{{1, 1, 2024}};
+  User user{clock};
+  user.open(start);
+  for (Message message = user.message(); !message.text.empty(); message = user.message()) {
+    say(message.text);
+    user.expectMessage("", message.buttons.back().answer);
+  }
 }
 
 int Station::play(const Arguments& arguments) {

@@ -46,6 +46,8 @@ class Station {
   /// Says "ready". From then on, the station stops before each commit, and each write outside a transaction, until it
   /// is told to go on: a kill aimed there falls between two commits, or with a short delay inside one.
   static void ready();
+  /// Runs `start` on the main window, says every message that it gets, and gives each its last answer.
+  static void sayEveryMessage(const std::function<void()>& start);
 
   /// The other end: the part's name, the data folder, then its arguments.
   static int play(const Arguments& arguments);
