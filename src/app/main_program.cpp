@@ -112,7 +112,7 @@ void runProcedure(const Handler& procedure) {
   }
 }
 
-MainProgram::MainProgram(qt::Desktop& desktop) : desktop_{desktop} {
+MainProgram::MainProgram(qt::Desktop& desktop, Mode mode) : desktop_{desktop}, mode_{mode} {
   std::vector<MenuItem> menus = mainMenus([this] { desktop_.closeDown(); });
   followEach(menus);
   desktop_.setMenus(menus);
@@ -167,8 +167,9 @@ void MainProgram::followCurrentCentre() {
 
   GLO.Cuenta = CEN.CodigoCentro;
   if (centre.found()) makeExportFolders();
-  desktop_.setWindowTitle(
-      qt::toQt(centre.found() ? concat("cuvela - ", CEN.CodigoCentro, " - ", CEN.NOMBREEST) : "cuvela"));
+  std::string title = centre.found() ? concat("cuvela - ", CEN.CodigoCentro, " - ", CEN.NOMBREEST) : "cuvela";
+  if (mode_ == Mode::Demonstration) title += " - DEMOSTRACIÓN: datos ficticios, que se borran al cerrar el programa";
+  desktop_.setWindowTitle(qt::toQt(title));
   if (settings().get("Sistema", "Centro") == concat(GLO.Cuenta)) return;
   settings().set("Sistema", "Centro", concat(GLO.Cuenta));
   if (!settings().save()) notice("No se pudo guardar el centro actual en el archivo de configuración.");

@@ -234,6 +234,7 @@ class Export {
     std::error_code failed;
     for (const char* name : {"TEMPAC.TPS", "TEMPRL.TPS"}) {
       if (!fs::copy_file(dataFolder() / name, exportFolder() / name, fs::copy_options::none, failed)) return false;
+      permitLike(exportFolder() / name, database());
     }
     return true;
   }

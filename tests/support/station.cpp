@@ -1,7 +1,9 @@
 #include "support/station.h"
 
+#include <pwd.h>
 #include <QCoreApplication>
 #include <QProcess>
+
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -34,11 +36,20 @@ Station::Part::Part(std::string name, std::function<void(const Arguments&)> scri
   }
 }
 
-Station::Station(const Part& part, const Arguments& arguments) : process_{std::make_unique<QProcess>()} {
+Station::Station(const Part& part, const Arguments& arguments, const std::string& user)
+    : process_{std::make_unique<QProcess>()} {
   QStringList words{"--station", qt::toQt(part.name), qt::toQt(toText(GLO.PathArchivos))};
   for (const std::string& argument : arguments) words << qt::toQt(argument);
+  QString program = QCoreApplication::applicationFilePath();
+  if (!user.empty()) {
+    // An unknown user ends the station at once: setpriv refuses the name.
+    const passwd* account = ::getpwnam(user.c_str());
+    const QString group = account ? QString::number(account->pw_gid) : qt::toQt(user);
+    words = QStringList{"--reuid=" + qt::toQt(user), "--regid=" + group, "--init-groups", "--", program} + words;
+    program = "setpriv";
+  }
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_->start(QCoreApplication::applicationFilePath(), words);
+  process_->start(program, words);
   process_->waitForStarted(patienceMs);
 }
 

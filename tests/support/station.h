@@ -24,7 +24,8 @@ class Station {
   /// How long a station may take to answer before it is taken for hung.
   static constexpr std::chrono::milliseconds patience{120'000};
 
-  explicit Station(const Part& part, const Arguments& arguments = {});
+  /// Played by `user` of the machine, with that user's groups, when one is named.
+  explicit Station(const Part& part, const Arguments& arguments = {}, const std::string& user = {});
   /// Kills it if it is still running.
   ~Station();
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "runtime/store/vfs.h"
 #include "runtime/system/paths.h"
 
 namespace cuvela {
@@ -134,7 +135,7 @@ Status Connection::open(std::string_view label, bool create) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   int result = SQLITE_OK;
   if (create && !std::filesystem::exists(file_, unreadable) && !unreadable) result = makeMarked();
-  if (result == SQLITE_OK) result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags, sharedFolderVfs());
   if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) {
     sqlite3_busy_handler(handle_, keepWaiting, this);
@@ -159,7 +160,7 @@ int Connection::makeMarked() {
   fresh += concat(".nueva-", std::random_device{}());
   sqlite3* handle = nullptr;
   int result = sqlite3_open_v2(toText(fresh).c_str(), &handle,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, sharedFolderVfs());
   if (result == SQLITE_OK) {
     const std::string mark =
         concat("PRAGMA application_id = ", applicationId, "; PRAGMA user_version = ", schemaVersion);
