@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "dorvane/comorbidities.h"
+
 // Each line of an export is a two-digit type and its content. The type says how the content splits into numbered
 // parts, and a table says which field each part goes to, and by which rule.
 namespace cuvela {
@@ -230,31 +232,13 @@ Cells vascularAccess(PatientFields& patient) {
   };
 }
 
+/// Item n is sub-field n + 1.
 Cells comorbidities(PatientFields& patient) {
-  const FieldList inOrder{
-      patient.Angina,
-      patient.Hipertension,
-      patient.Arritmia,
-      patient.InsuficienciaCardiaca,
-      patient.Pericarditis,
-      patient.HipertrofiaVI,
-      patient.Asma,
-      patient.EPOC,
-      patient.Hipoglucemiantes,
-      patient.Insulina,
-      patient.Retinopatia,
-      patient.HipotensionOrtostatica,
-      patient.Cistopatia,
-      patient.NeuropatiaPeriferica,
-      patient.EnfermedadCerebrovascular,
-      patient.DeficitPulsoSinAmputacion,
-      patient.DeficitPulsoConAmputacion,
-      patient.Tuberculosis,
-      patient.Chagas,
-      patient.Neoplasia,
-      patient.Tabaquismo,
-  };
-  return consecutive(2, inOrder, yesNoOrUnknown);
+  Cells cells;
+  for (const Comorbidity& each : cuvela::comorbidities()) {
+    if (each.registryItem != 0) cells.push_back({each.registryItem + 1, &each.answerOf(patient), yesNoOrUnknown});
+  }
+  return cells;
 }
 
 Cells results(PacLabRecord& laboratory) {
