@@ -9,9 +9,8 @@ namespace cuvela {
 
 FieldList Comorbidity::detailOf(PatientFields& patient) const {
   FieldList fields;
-  for (const PatientField field : detail ? detail->fields : std::vector<PatientField>{}) {
-    fields.push_back(&field(patient));
-  }
+  if (!detail) return fields;
+  for (const FieldOf<PatientFields> field : detail->fields) fields.push_back(&field(patient));
   return fields;
 }
 

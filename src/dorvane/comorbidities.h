@@ -7,19 +7,12 @@
 
 namespace cuvela {
 
-/// Reaches one of a patient's fields, whatever its type.
-using PatientField = Field& (*)(PatientFields& patient);
-template <auto member>
-Field& fieldOf(PatientFields& patient) {
-  return patient.*member;
-}
-
 /// A question answered Si, No or Desc., with its month of diagnosis and what a Si has to come with. The table keeps
 /// them in the order in which the patient form checks them; the registry entry form lays them out in its own.
 struct Comorbidity {
   /// Something more than the month; any one of its fields will do.
   struct Detail {
-    std::vector<PatientField> fields;
+    std::vector<FieldOf<PatientFields>> fields;
     const char* missing;
     bool beforeMonth = false;
   };

@@ -2,6 +2,7 @@
 
 #include "dorvane/comorbidities.h"
 #include "dorvane/files.h"
+#include "dorvane/lab_results.h"
 #include "reports/form_bands.h"
 #include "runtime/report/press.h"
 #include "runtime/values/strings.h"
@@ -317,39 +318,27 @@ Band entryPage2(const EntryForm& form) {
 Band entryPage3(const EntryForm& form) {
   Band band;
   double y = title(band, 0, "7.- LABORATORIO Y ESTUDIOS COMPLEMENTARIOS");
-  // Without a laboratory report the section is left blank, not filled with zeros.
-  const auto value = [&](const Field& field, const char* picture) {
-    return form.laboratory ? formatted(field.value(), picture) : std::string{};
-  };
   band.field(x, y, 60, "Fecha del estudio:", form.laboratory ? dateText(PAC1.FechaInforme.value()) : "", label);
   y += line + 0.5;
-  struct Result {
-    const char* caption;
-    std::string value;
-    const char* unit;
-  };
-  const Result results[] = {
-      {"Peso:", value(PAC1.Peso, "n_6.2"), "Kgs."},
-      {"Talla:", value(PAC1.Talla, "n_3b"), "cm."},
-      {"Creatinina:", value(PAC1.Creatinina, "n_6.2"), "mg / dl."},
-      {"Kalemia /K +:", value(PAC1.Kalemia, "n_6.2"), "mEq / l."},
-      {"Clearence de Creatinina:", value(PAC1.ClearenceMedido, "n_6.2"), "ml / min."},
-      {"Na +:", value(PAC1.Sodio, "n_6.2"), "mEq / l. "},
-      {"Urea pre diálisis:", value(PAC1.UreaInicio, "n_6.2"), "mg / dl."},
-      {"Bicarbonato (CO3H):", value(PAC1.Bicarbonato, "n_6.2"), "mEq / l."},
-      {"Albúmina:", value(PAC1.Albumina, "n_5.2"), "gr / dl."},
-      {"Colesterol:", value(PAC1.Colesterol, "n_6.2"), "mg / dl."},
-      {"Hematocrito:", value(PAC1.Hematocrito, "n_6.2"), "%"},
-      {"Vol. Urinario:", value(PAC1.VolumenUrinario, "n_8.2"), "ml."},
-  };
+  // clang-format off
+  const FieldList results{PAC1.Peso,            PAC1.Talla,
+                          PAC1.Creatinina,      PAC1.Kalemia,
+                          PAC1.ClearenceMedido, PAC1.Sodio,
+                          PAC1.UreaInicio,      PAC1.Bicarbonato,
+                          PAC1.Albumina,        PAC1.Colesterol,
+                          PAC1.Hematocrito,     PAC1.VolumenUrinario};
+  // clang-format on
   const double resultsTop = y;
-  for (std::size_t each = 0; each < std::size(results); ++each) {
+  for (std::size_t each = 0; each < results.size(); ++each) {
     const double at = each % 2 == 0 ? x : x + 62;
     const std::size_t pair = each / 2;
     const double down = resultsTop + static_cast<double>(pair) * line;
-    band.text(at, down, 36, results[each].caption, bold);
-    band.text(at + 36, down, 14, results[each].value, label, Align::Right);
-    band.text(at + 51, down, 12, results[each].unit, small);
+    const LabResult::Shown& shown = labResultOf(PAC1, *results[each]).dri;
+    band.text(at, down, 36, shown.caption, bold);
+    // Without a laboratory report the section is left blank, not filled with zeros.
+    const std::string value = form.laboratory ? formatted(results[each]->value(), shown.picture) : "";
+    band.text(at + 36, down, 14, value, label, Align::Right);
+    band.text(at + 51, down, 12, shown.unit, small);
   }
   const double ultrasound = x + 128;
   band.text(ultrasound, resultsTop, 30, "Ecografía  Renal", bold);

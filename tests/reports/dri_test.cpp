@@ -158,6 +158,19 @@ TEST_F(RegistryEntryForm, PrintsEachComorbidityWithItsMonthOnTheLineOfItsCaption
   }
 }
 
+TEST_F(RegistryEntryForm, PrintsTheLaboratoryResultsTwoToALine) {
+  givenPatient({{PAC.Tipo, PatientType::Acute}});
+  givenNumberedResults();
+  const PdfText text = print([] { DRI(aPatient, true); });
+  for (const char* line :
+       {"Peso: 14.00 Kgs. Talla: 15 cm.", "Creatinina: 1.00 mg / dl. Kalemia /K +: 8.00 mEq / l.",
+        "Clearence de Creatinina: 2.00 ml / min. Na +: 9.00 mEq / l.",
+        "Urea pre diálisis: 4.00 mg / dl. Bicarbonato (CO3H): 6.00 mEq / l.",
+        "Albúmina: 13.00 gr / dl. Colesterol: 10.00 mg / dl.", "Hematocrito: 7.00 % Vol. Urinario: 11.00 ml."}) {
+    EXPECT_THAT(text.line(2, line), HasSubstr(line));
+  }
+}
+
 TEST_F(RegistryEntryForm, KeepsItsRulesClearOfTheMarks) {
   Pacientes.clear();
   for (const Band& page : {entryPage1({}), entryPage2({}), entryPage3({})}) EXPECT_GT(nearestToAMark(page), 0.4);
