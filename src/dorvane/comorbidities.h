@@ -30,7 +30,6 @@ struct Comorbidity {
   Byte& answerOf(PatientFields& patient) const { return patient.*answer; }
   const Byte& answerOf(const PatientFields& patient) const { return patient.*answer; }
   DateField& monthOf(PatientFields& patient) const { return patient.*month; }
-  const DateField& monthOf(const PatientFields& patient) const { return patient.*month; }
   FieldList detailOf(PatientFields& patient) const;
   void forgetUnlessYes(PatientFields& patient) const;
 };
