@@ -208,20 +208,27 @@ TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
   const std::pair<std::string, std::string> pasted[] = {
       {"GARCÍA\r\n", "GARCÍA"},
       {"A\aB\033C\177\n", "ABC"},
-      // Two cells of a spreadsheet's row.
+      // Two cells of a spreadsheet's row; the lines of an address.
       {"NÚÑEZ\tANA", "NÚÑEZ ANA"},
+      {"PÉREZ,\tA\nB", "PÉREZ, A B"},
+      {"A\r\nB\rC\u2028D", "A B C D"},
   };
   for (const auto& [clipboard, kept] : pasted) {
-    user.paste("T", clipboard).press("Ok");
+    // What the entry shows before it is left is what it then stores.
+    user.paste("T", clipboard);
+    EXPECT_EQ(clip(user.text("T")), kept) << clipboard;
+    user.press("Ok");
     EXPECT_EQ(text.text(), kept) << clipboard;
   }
   user.typeWithoutLeaving("T", "AB\aC\033\177").keys("D").press("Ok");
   EXPECT_EQ(text.text(), "ABCD");
   user.paste("N", "12\r\n").press("Ok");
   EXPECT_EQ(number, 12);
-  // Two numbers are not one.
-  user.paste("N", "3\t4").press("Ok");
-  EXPECT_TRUE(number == 12 && user.isOn("N"));
+  // Two numbers are not one, whether a tab or a line break parts them.
+  for (const char* two : {"3\t4", "3\n4"}) {
+    user.paste("N", two).press("Ok");
+    EXPECT_TRUE(number == 12 && user.isOn("N")) << two;
+  }
 }
 
 TEST_F(WindowTest, ATextBoxStopsAtItsFieldsWidth) {
