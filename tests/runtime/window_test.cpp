@@ -47,30 +47,11 @@ class WindowTest : public Fixture {
   std::vector<std::string> log;
 };
 
-/// How much of the widget is drawn in about that colour.
-int pixelsIn(QWidget& widget, const QColor& colour) {
-  const QImage image = widget.grab().toImage();
-  int near = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      near += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-                  std::abs(pixel.blue() - colour.blue()) <
-              60;
-    }
-  }
-  return near;
-}
-
 TEST_F(WindowTest, RejectsWhatThePictureOrTheFieldCannotHoldAndMarksTheEntryUntilItIsRight) {
   number = 7;
   show([&](Window&) { return Rows{entry("N", number, "n_5"), entry("T", text, "s3"), button("Ok", logs("pressed"))}; });
   // A silent bell must not hide the refusal: the entry shows it until it holds a value again.
-  const auto marked = [](int entry) {
-    return fromGui([entry] {
-      return pixelsIn(*desktop().frames().back()->findChildren<QLineEdit*>()[entry], qt::colourOf(Colour::Red)) > 40;
-    });
-  };
+  const auto marked = [this](int entry) { return user.marked(entry == 0 ? "N" : "T"); };
   EXPECT_FALSE(marked(0));
   for (const char* typed : {"40000", "12x", "123456"}) {
     const int beeps = user.beeps();
