@@ -282,6 +282,23 @@ TEST_F(WindowTest, AWindowIsLaidOutBeforeItIsPaintedAndKeepsTheRoomOfWhatItShows
   EXPECT_EQ(fromGui([&] { return placeOf(*static_cast<QWidget*>(painted->parent())); }), place);
 }
 
+TEST_F(WindowTest, AWindowIsAsWideFromTheStartAsWhatItShowsLater) {
+  bool more = false;
+  show([&](Window&) {
+    const auto shownLater = [&] { return more; };
+    return Rows{
+        Line{entry("N", number, "n3"), entry("Al lado", text, "s10").width(50).shownWhen(shownLater)},
+        entry("Debajo", text, "s10").width(70).shownWhen(shownLater),
+        button("Ok", [&] { more = !more; }),
+    };
+  });
+  const auto width = [] { return fromGui([] { return desktop().frames().back()->width(); }); };
+  const int before = width();
+  user.press("Ok");
+  EXPECT_TRUE(user.sees("Al lado") && user.sees("Debajo"));
+  EXPECT_EQ(width(), before);
+}
+
 TEST_F(WindowTest, ADropListOpensOnItsCurrentRowAndTheFirstDownFromNothingPicksTheFirstRow) {
   show([&](Window&) {
     return Rows{dropList("L", code, {{"Uno", 1}, {"Dos", 2}, {"Tres", 3}}), button("Ninguno", [&] { code = 0; })};

@@ -160,12 +160,28 @@ void Frame::settle() {
 }
 
 void Frame::placeAnew() {
-  wanted_ = placedAt_ = sizeHint();
+  const int widest = widthOfEverything();
+  placedAt_ = sizeHint();
+  wanted_ = placedAt_.expandedTo({widest, 0});
   resize(wanted_);
   const QSize spare = parentWidget()->size() - size();
   move(place_ ? QPoint{place_->x, place_->y} : QPoint{spare.width() / 2, spare.height() * 2 / 5});
   fit();
   settleLayout();
+}
+
+/// The width that it takes with whatever a condition may show. A window is as wide from the start as what it shows
+/// later, so that its buttons stay where they are; rows that appear take only height. What the window itself shows or
+/// hides, once it knows its record, it has decided by the time it is placed.
+int Frame::widthOfEverything() {
+  const QSize wanted = std::exchange(wanted_, {});  // not fitted meanwhile
+  for (const auto& root : roots_) root->refresh(true, true, true);
+  settleLayout();
+  const int width = sizeHint().width();
+  for (const auto& root : roots_) root->refresh();
+  settleLayout();
+  wanted_ = wanted;
+  return width;
 }
 
 /// A change of size climbs one layout with each round of posted events.

@@ -48,6 +48,7 @@ class Frame : public QFrame, public Surface {
   bool takeFocus(const ControlState& control);
   void settleLayout();
   void placeAnew();
+  int widthOfEverything();
   QTabBar* tabsToTurn() const;
   bool turnTabs(const QKeyEvent& key);
 
