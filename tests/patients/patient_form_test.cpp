@@ -222,16 +222,20 @@ TEST_F(PatientForm, AsksForTheMonthOfEachComorbidityInItsOrder) {
 }
 
 TEST_F(PatientForm, SavesOnlyTheEntriesOfItsDropLists) {
+  // Silent, the refusal is seen on the list until one of its entries is chosen.
+  const int beeps = user.beeps();
   insert(answers() + Values{{PAC.TipoDoc, 0}}).press("Aceptar").expectWindow("Agregando Nuevo Paciente");
-  EXPECT_TRUE(user.isOn("Tipo Doc.:"));
+  EXPECT_TRUE(user.isOn("Tipo Doc.:") && user.marked("Tipo Doc.:") && user.beeps() == beeps);
   EXPECT_EQ(count(Pacientes), 0);
-  user.choose("Tipo Doc.:", "DNI").press("Aceptar").expectWindow("");
+  EXPECT_TRUE(user.key("Tab").marked("Tipo Doc.:"));
+  EXPECT_FALSE(user.choose("Tipo Doc.:", "DNI").marked("Tipo Doc.:"));
+  user.press("Aceptar").expectWindow("");
   EXPECT_EQ(stored("SELECT TipoDoc FROM Pacientes"), "4");
 
   // Codes that have gone from their tables.
   for (const Field* list : FieldList{PAC.EstadoCivil, PAC.MotivoNoIncucai}) {
     change({{*list, 9}}).press("Aceptar").expectWindow("Modificando Datos del Paciente");
-    EXPECT_TRUE(user.isOn(*list)) << list->name();
+    EXPECT_TRUE(user.isOn(*list) && user.marked(*list)) << list->name();
     user.leave();
   }
 
