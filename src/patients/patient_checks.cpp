@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "dorvane/codes.h"
+#include "dorvane/comorbidities.h"
 #include "dorvane/patients.h"
-#include "patients/comorbidities.h"
 #include "peltrix/tables.h"
 #include "runtime/values/clock.h"
 #include "shared/warnings.h"
@@ -70,18 +70,19 @@ bool checkGeneralData(Window& form) {
 
 bool checkAllAnswered(Window& form) {
   const auto answered = [&](const Byte& answer) { return form.demand(answer, "Especifique una opción..."); };
-  return std::ranges::all_of(comorbidities(), [&](const Comorbidity& each) { return answered(each.answer); }) &&
+  return std::ranges::all_of(comorbidities(), [&](const Comorbidity& each) { return answered(each.answerOf(PAC)); }) &&
          answered(PAC.Transfusiones) && answered(PAC.Cirugias) && answered(PAC.VacunacionHepatitisB);
 }
 
 bool checkComorbidity(Window& form, const Comorbidity& comorbidity) {
-  if (comorbidity.answer != answer::Yes) return true;
-  const auto hasMonth = [&] { return form.demand(comorbidity.month, comorbidity.monthMissing); };
+  if (comorbidity.answerOf(PAC) != answer::Yes) return true;
+  const auto hasMonth = [&] { return form.demand(comorbidity.monthOf(PAC), comorbidity.monthMissing); };
   if (!comorbidity.detail) return hasMonth();
 
   const Comorbidity::Detail& detail = *comorbidity.detail;
+  const FieldList fields = comorbidity.detailOf(PAC);
   const auto hasDetail = [&] {
-    return !std::ranges::all_of(detail.fields, &Field::blank) || form.refuse(*detail.fields.front(), detail.missing);
+    return !std::ranges::all_of(fields, &Field::blank) || form.refuse(*fields.front(), detail.missing);
   };
   return detail.beforeMonth ? hasDetail() && hasMonth() : hasMonth() && hasDetail();
 }

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "dorvane/codes.h"
+#include "dorvane/comorbidities.h"
 #include "dorvane/patients.h"
-#include "patients/comorbidities.h"
 #include "peltrix/tables.h"
 #include "runtime/system/paths.h"
 #include "shared/calendars.h"
@@ -70,10 +70,12 @@ Control generalData(const Control& ageUnit) {
 
 /// A comorbidity's answer, its month, and whatever else goes with it.
 Control question(const Byte& answer, const Control& detail = {}) {
-  const Comorbidity& comorbidity = comorbidityOf(answer);
+  const Comorbidity& comorbidity = comorbidityOf(PAC, answer);
   return Row{
-      yesNoUnknown(comorbidity.caption, comorbidity.answer).onAccept([&comorbidity] { comorbidity.forgetUnlessYes(); }),
-      entry("Mes diagnóstico:", comorbidity.month, "d14b").tip("mm/aaaa"),
+      yesNoUnknown(comorbidity.formCaption, comorbidity.answerOf(PAC)).onAccept([&comorbidity] {
+        comorbidity.forgetUnlessYes(PAC);
+      }),
+      entry("Mes diagnóstico:", comorbidity.monthOf(PAC), "d14b").tip("mm/aaaa"),
       detail,
   };
 }
@@ -84,7 +86,7 @@ Control ageAtDiagnosis(std::string prompt, Short& age) {
 
 Control markAll(std::string caption, int answer) {
   return button(std::move(caption), [answer] {
-    for (const Comorbidity& comorbidity : comorbidities()) comorbidity.answer = answer;
+    for (const Comorbidity& comorbidity : comorbidities()) comorbidity.answerOf(PAC) = answer;
   });
 }
 

@@ -5,6 +5,9 @@
 #include <map>
 #include <optional>
 
+#include "dorvane/comorbidities.h"
+#include "dorvane/lab_results.h"
+
 // Each line of an export is a two-digit type and its content. The type says how the content splits into numbered
 // parts, and a table says which field each part goes to, and by which rule.
 namespace cuvela {
@@ -230,40 +233,24 @@ Cells vascularAccess(PatientFields& patient) {
   };
 }
 
+/// Item n is sub-field n + 1.
 Cells comorbidities(PatientFields& patient) {
-  const FieldList inOrder{
-      patient.Angina,
-      patient.Hipertension,
-      patient.Arritmia,
-      patient.InsuficienciaCardiaca,
-      patient.Pericarditis,
-      patient.HipertrofiaVI,
-      patient.Asma,
-      patient.EPOC,
-      patient.Hipoglucemiantes,
-      patient.Insulina,
-      patient.Retinopatia,
-      patient.HipotensionOrtostatica,
-      patient.Cistopatia,
-      patient.NeuropatiaPeriferica,
-      patient.EnfermedadCerebrovascular,
-      patient.DeficitPulsoSinAmputacion,
-      patient.DeficitPulsoConAmputacion,
-      patient.Tuberculosis,
-      patient.Chagas,
-      patient.Neoplasia,
-      patient.Tabaquismo,
-  };
-  return consecutive(2, inOrder, yesNoOrUnknown);
+  Cells cells;
+  for (const Comorbidity& each : cuvela::comorbidities()) {
+    if (each.registryItem != 0) cells.push_back({each.registryItem + 1, &each.answerOf(patient), yesNoOrUnknown});
+  }
+  return cells;
 }
 
-Cells results(PacLabRecord& laboratory) {
-  return {
-      {1, &laboratory.UreaInicio, decimal},      {2, &laboratory.Creatinina, decimal},
-      {3, &laboratory.Sodio, decimal},           {5, &laboratory.Albumina, decimal},
-      {6, &laboratory.Colesterol, decimal},      {7, &laboratory.Hematocrito, decimal},
-      {8, &laboratory.VolumenUrinario, decimal},
-  };
+/// The analyses go on the laboratory line, the measures on the measures line.
+Cells results(PacLabRecord& laboratory, bool measures) {
+  Cells cells;
+  for (const LabResult& each : labResults()) {
+    if (each.registryItem != 0 && each.measured() == measures) {
+      cells.push_back({each.registryItem, &each.of(laboratory), decimal});
+    }
+  }
+  return cells;
 }
 
 Cells serology(PatientFields& patient, const Rule& rule) {
@@ -273,7 +260,9 @@ Cells serology(PatientFields& patient, const Rule& rule) {
 }
 
 Cells measures(PatientFields& patient, PacLabRecord& laboratory) {
-  return {{18, &laboratory.Peso, decimal}, {19, &laboratory.Talla, decimal}, {20, &patient.EcografiaRenal, itemAnswer}};
+  Cells cells = results(laboratory, true);
+  cells.push_back({20, &patient.EcografiaRenal, itemAnswer});
+  return cells;
 }
 
 Cells surveyItems(PacRelevamientosRecord& survey) {
@@ -328,7 +317,7 @@ std::vector<Pass> passesInto(RegistryExport& read) {
       {VascularAccess, fieldsBeforeSubFields, vascularAccess(patient)},
       {Comorbidities, subFields, comorbidities(patient)},
       {Laboratory, subFields, {{2, &read.laboratory.FechaInforme, date}}},
-      {Laboratory, items, results(read.laboratory)},
+      {Laboratory, items, results(read.laboratory, false)},
       {Laboratory, items, serology(patient, wholePart)},
       {Serology, subFields, {{2, &patient.FechaSerologia, date}}},
       {Serology, items, serology(patient, sign)},

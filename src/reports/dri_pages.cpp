@@ -1,6 +1,8 @@
 #include "reports/dri_pages.h"
 
+#include "dorvane/comorbidities.h"
 #include "dorvane/files.h"
+#include "dorvane/lab_results.h"
 #include "reports/form_bands.h"
 #include "runtime/report/press.h"
 #include "runtime/values/strings.h"
@@ -204,10 +206,11 @@ Band entryPage2(const EntryForm& form) {
   };
   // The rule under a row runs midway between its marks and the next row's.
   const double ruleDown = (press().lineHeight(small) + itemLine) / 2;
-  const auto item = [&](std::string_view caption, const Field& answer, const DateField& month) {
-    band.text(x + 4, y, 98, caption, small);
+  const auto item = [&](const Byte& answer, double captionAt = x + 4) {
+    const Comorbidity& comorbidity = comorbidityOf(PAC, answer);
+    band.text(captionAt, y, x + 102 - captionAt, comorbidity.driCaption, small);
     circles(band, circlesAt, y, answer, {1, 2, 3}, small);
-    band.text(monthAt, y, 22, Picture{"d14b"}.format(month.value()), small, Align::Centre);
+    band.text(monthAt, y, 22, Picture{"d14b"}.format(comorbidity.monthOf(PAC).value()), small, Align::Centre);
     band.rule(x + 4, y + ruleDown, monthAt + 22, y + ruleDown, 0.05);
   };
   const auto next = [&] { y += itemLine; };
@@ -217,13 +220,12 @@ Band entryPage2(const EntryForm& form) {
   };
 
   group("A) Trastornos Cardiovasculares");
-  item("1. Angina Persistente o Infarto de Miocardio", PAC.Angina, PAC.FechaAngina), next();
-  item("2. Hipertensión. Edad al diagnóstico", PAC.Hipertension, PAC.FechaHipertension), years(PAC.EdadHipertension),
-      next();
-  item("3. Arritmia", PAC.Arritmia, PAC.FechaArritmia), next();
-  item("4. Insuficiencia Cardíaca Congestiva", PAC.InsuficienciaCardiaca, PAC.FechaInsuficienciaCardiaca), next();
-  item("5. Pericarditis (frote y/o derrame anterior y/o posterior)", PAC.Pericarditis, PAC.FechaPericarditis), next();
-  item("6. Hipertrofia V.I. diagnosticada por:", PAC.HipertrofiaVI, PAC.FechaHipertrofiaVI);
+  item(PAC.Angina), next();
+  item(PAC.Hipertension), years(PAC.EdadHipertension), next();
+  item(PAC.Arritmia), next();
+  item(PAC.InsuficienciaCardiaca), next();
+  item(PAC.Pericarditis), next();
+  item(PAC.HipertrofiaVI);
   {
     double at = x + 52;
     at = band.choice(at, y, "RX Tórax", PAC.HipertrofiaRXTorax == 1, small) + 3;
@@ -232,53 +234,48 @@ Band entryPage2(const EntryForm& form) {
   }
   next();
   group("B) Enfermedades Respiratorias");
-  item("7. Asma", PAC.Asma, PAC.FechaAsma), next();
-  item("8. EPOC", PAC.EPOC, PAC.FechaEPOC), next();
+  item(PAC.Asma), next();
+  item(PAC.EPOC), next();
   band.text(x, y, 30, "C) Diabetes", small.asBold());
   band.text(x + 30, y, 40, "Edad al diagnóstico:", small);
   years(PAC.EdadDiabetes);
   next();
-  item("9. Hipoglucemiantes", PAC.Hipoglucemiantes, PAC.FechaHipoglucemiantes), next();
-  item("10. Insulina", PAC.Insulina, PAC.FechaInsulina), next();
-  item("11. Retinopatía Diabética", PAC.Retinopatia, PAC.FechaRetinopatia), next();
+  item(PAC.Hipoglucemiantes), next();
+  item(PAC.Insulina), next();
+  item(PAC.Retinopatia), next();
   group("D) Neuropatía Autonómica");
-  item("12. Hipotensión Ortostática", PAC.HipotensionOrtostatica, PAC.FechaHipotensionOrtostatica), next();
-  item("13. Gastroparesis", PAC.Gastroparesis, PAC.FechaGastroparesis), next();
-  item("14. Diarrea - Constipación", PAC.DiarreaConstipacion, PAC.FechaDiarreaConstipacion), next();
-  item("15. Cistopatía", PAC.Cistopatia, PAC.FechaCistopatia), next();
+  item(PAC.HipotensionOrtostatica), next();
+  item(PAC.Gastroparesis), next();
+  item(PAC.DiarreaConstipacion), next();
+  item(PAC.Cistopatia), next();
   group("E)Trastornos Neurológicos");
-  item("16. Neuropatía Periféfica", PAC.NeuropatiaPeriferica, PAC.FechaNeuropatiaPeriferica), next();
-  item("17. Enfermedad Cerebrovascular", PAC.EnfermedadCerebrovascular, PAC.FechaEnfermedadCerebrovascular), next();
-  item("18. Enfermedad Degenerativa Central", PAC.EnfermedadDegenerativaCentral,
-       PAC.FechaEnfermedadDegenerativaCentral),
-      next();
-  item("26. Paciente en Coma", PAC.Coma, PAC.FechaComa), next();
-  item("27. Deterioro encefálico severo", PAC.DeterioroEncefalico, PAC.FechaDeterioroEncefalico), next();
+  item(PAC.NeuropatiaPeriferica), next();
+  item(PAC.EnfermedadCerebrovascular), next();
+  item(PAC.EnfermedadDegenerativaCentral), next();
+  item(PAC.Coma), next();
+  item(PAC.DeterioroEncefalico), next();
   group("F)Enfermedad Vascular Periférica");
-  item("19. Déficit de pulso sin amputación", PAC.DeficitPulsoSinAmputacion, PAC.FechaDeficitPulsoSinAmputacion),
-      next();
-  item("20. Déficit de pulso con amputación", PAC.DeficitPulsoConAmputacion, PAC.FechaDeficitPulsoConAmputacion),
-      next();
+  item(PAC.DeficitPulsoSinAmputacion), next();
+  item(PAC.DeficitPulsoConAmputacion), next();
   band.text(x, y, 24, "G) Infecciones", small.asBold());
   band.text(x + 24, y, 76, "(Excluídas las de acceso vascular o peritonitis en DP)", formSmall.sized(6.5));
   next();
-  item("21. TBC", PAC.Tuberculosis, PAC.FechaTuberculosis);
+  item(PAC.Tuberculosis);
   captionedCircles(band, x + 26, y, PAC.TuberculosisActiva, {{"Activa", 1}, {"Antecedente", 2}}, small);
   next();
-  item("22. HIV", PAC.HIV, PAC.FechaHIV), next();
-  item("23. Enfermedad de Chagas", PAC.Chagas, PAC.FechaChagas), next();
+  item(PAC.HIV), next();
+  item(PAC.Chagas), next();
   band.text(x, y, 28, "H) Paraproteinemia", small.asBold());
-  band.text(x + 30, y, 6, "24", small);
-  item("", PAC.Paraproteinemia, PAC.FechaParaproteinemia), next();
+  item(PAC.Paraproteinemia, x + 30), next();
   band.text(x, y, 30, "I) Neoplasia", small.asBold());
-  item("", PAC.Neoplasia, PAC.FechaNeoplasia);
+  item(PAC.Neoplasia);
   band.text(x + 24, y, 78, PAC.CualNeoplasia.text(), small);
   next();
   // The heading takes two lines, with its circles between them and its rule under both.
   band.text(x, y, 60, "J) Tabaquismo (durante los ", small.asBold());
   band.text(x, y + 2.9, 60, "últimos 10 años)", small.asBold());
   y += 2.6;
-  item("", PAC.Tabaquismo, PAC.FechaTabaquismo);
+  item(PAC.Tabaquismo);
   next();
   y += 2;
 
@@ -321,39 +318,27 @@ Band entryPage2(const EntryForm& form) {
 Band entryPage3(const EntryForm& form) {
   Band band;
   double y = title(band, 0, "7.- LABORATORIO Y ESTUDIOS COMPLEMENTARIOS");
-  // Without a laboratory report the section is left blank, not filled with zeros.
-  const auto value = [&](const Field& field, const char* picture) {
-    return form.laboratory ? formatted(field.value(), picture) : std::string{};
-  };
   band.field(x, y, 60, "Fecha del estudio:", form.laboratory ? dateText(PAC1.FechaInforme.value()) : "", label);
   y += line + 0.5;
-  struct Result {
-    const char* caption;
-    std::string value;
-    const char* unit;
-  };
-  const Result results[] = {
-      {"Peso:", value(PAC1.Peso, "n_6.2"), "Kgs."},
-      {"Talla:", value(PAC1.Talla, "n_3b"), "cm."},
-      {"Creatinina:", value(PAC1.Creatinina, "n_6.2"), "mg / dl."},
-      {"Kalemia /K +:", value(PAC1.Kalemia, "n_6.2"), "mEq / l."},
-      {"Clearence de Creatinina:", value(PAC1.ClearenceMedido, "n_6.2"), "ml / min."},
-      {"Na +:", value(PAC1.Sodio, "n_6.2"), "mEq / l. "},
-      {"Urea pre diálisis:", value(PAC1.UreaInicio, "n_6.2"), "mg / dl."},
-      {"Bicarbonato (CO3H):", value(PAC1.Bicarbonato, "n_6.2"), "mEq / l."},
-      {"Albúmina:", value(PAC1.Albumina, "n_5.2"), "gr / dl."},
-      {"Colesterol:", value(PAC1.Colesterol, "n_6.2"), "mg / dl."},
-      {"Hematocrito:", value(PAC1.Hematocrito, "n_6.2"), "%"},
-      {"Vol. Urinario:", value(PAC1.VolumenUrinario, "n_8.2"), "ml."},
-  };
+  // clang-format off
+  const FieldList results{PAC1.Peso,            PAC1.Talla,
+                          PAC1.Creatinina,      PAC1.Kalemia,
+                          PAC1.ClearenceMedido, PAC1.Sodio,
+                          PAC1.UreaInicio,      PAC1.Bicarbonato,
+                          PAC1.Albumina,        PAC1.Colesterol,
+                          PAC1.Hematocrito,     PAC1.VolumenUrinario};
+  // clang-format on
   const double resultsTop = y;
-  for (std::size_t each = 0; each < std::size(results); ++each) {
+  for (std::size_t each = 0; each < results.size(); ++each) {
     const double at = each % 2 == 0 ? x : x + 62;
     const std::size_t pair = each / 2;
     const double down = resultsTop + static_cast<double>(pair) * line;
-    band.text(at, down, 36, results[each].caption, bold);
-    band.text(at + 36, down, 14, results[each].value, label, Align::Right);
-    band.text(at + 51, down, 12, results[each].unit, small);
+    const LabResult::Shown& shown = labResultOf(PAC1, *results[each]).dri;
+    band.text(at, down, 36, shown.caption, bold);
+    // Without a laboratory report the section is left blank, not filled with zeros.
+    const std::string value = form.laboratory ? formatted(results[each]->value(), shown.picture) : "";
+    band.text(at + 36, down, 14, value, label, Align::Right);
+    band.text(at + 51, down, 12, shown.unit, small);
   }
   const double ultrasound = x + 128;
   band.text(ultrasound, resultsTop, 30, "Ecografía  Renal", bold);

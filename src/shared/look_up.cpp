@@ -119,7 +119,10 @@ Control tableList(std::string prompt, Field& field, CodeTable table, Unlisted un
   if (unlisted == Unlisted::Refused) {
     list.onAccept([list, &field] {
       const auto listed = [&](const Choice& row) { return row.value == field.value(); };
-      if (std::ranges::none_of(list.state().choices, listed)) list.focus();
+      // Marked as a refused entry is, so that whoever does not see the focus sees why nothing was saved; choosing an
+      // entry accepts it again and clears the mark.
+      list.state().refused = std::ranges::none_of(list.state().choices, listed);
+      if (list.state().refused) list.focus();
     });
   }
   return list.onOpen([list, table] {

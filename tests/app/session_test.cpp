@@ -21,10 +21,13 @@ struct OneTest : Fixture {
   using Fixture::user;
 };
 
-/// A field of every alias and of the export's buffers, which live beside the files' own.
-std::vector<Field*> aliasFields() {
-  return {&ALI.CodigoCentro, &ALI10.CATEGORIA, &ALI29.MODULO, &AEg.NroAfiliado,
-          &ALI1.CODIGO,      &APA.NOMBRE,      &TPC.NOMBRE,   &TRL.NroAfiliado};
+/// Every field of every buffer, by its name in the code: the files', their aliases' and the export's, as declared.
+std::vector<std::pair<std::string, Field*>> bufferFields() {
+  std::vector<std::pair<std::string, Field*>> fields;
+  for (DataFile* file : everyDataFile()) {
+    for (Field* field : file->record().fields()) fields.emplace_back(concat(file->prefix(), ":", field->name()), field);
+  }
+  return fields;
 }
 
 Document onePage() { return {.title = "Prueba", .pages = {Page{}}}; }
@@ -39,7 +42,7 @@ TEST(Session, NothingThatATestLeavesBehindReachesTheNext) {
     NroAyuda = 7;
     TipoPacienteActual = PatientType::Acute;
     TextoSeleccionadoHC = "SELECCIONADO";
-    for (Field* field : aliasFields()) field->assign(7);
+    for (const auto& [name, field] : bufferFields()) field->assign(7);
     first.user.open([] {
       (void)setLastError(Error::Held, "Pacientes");
       KEEPERROR();
@@ -53,7 +56,7 @@ TEST(Session, NothingThatATestLeavesBehindReachesTheNext) {
   EXPECT_EQ(NroAyuda, 0);
   EXPECT_EQ(TipoPacienteActual.code(), 0);
   EXPECT_EQ(TextoSeleccionadoHC, "");
-  for (const Field* field : aliasFields()) EXPECT_TRUE(field->blank()) << field->name();
+  for (const auto& [name, field] : bufferFields()) EXPECT_TRUE(field->blank()) << name;
   {
     // A read waits for another station's commit again.
     auto committing = std::make_unique<DatabaseLock>(DatabaseLock::Stage::Committing);

@@ -39,6 +39,24 @@ TEST_F(LaboratoryForm, TellsOfEachResultOutOfRangeInCodeOrderAndSavesAllTheSame)
   EXPECT_EQ(stored("SELECT Creatinina, Hematocrito, Albumina, EPO FROM PacLab"), "9.99|20.01|9.99|1.00");
 }
 
+TEST_F(LaboratoryForm, HoldsEachResultToTheRangeOfItsOwnCode) {
+  // Each result stands just above its own range and within the range of every later code.
+  sql("DELETE FROM RangosLaboratorio; DELETE FROM PacLab");
+  Values above;
+  for (int code = 1; code <= std::ssize(results); ++code) {
+    given(RangosLaboratorio, {{RAN.Codigo, code}, {RAN.Minimo, 0}, {RAN.Maximo, 10 * code}});
+    above.push_back({*results[code - 1], 10 * code + 5});
+  }
+  given(PacLab, of(PAC1.patient) + above);
+  openRecords(LABORATORIO).press("Aceptar");
+  for (const char* which : {"de Creatinina", "del Clearence Medido", "del Clearence Calculado", "de la Urea del",
+                            "de la Urea Post-Diálisis", "del Bicarbonato", "de Hematocrito", "de Kalemia", "de Sodio",
+                            "de Colesterol", "El Volumen Urinario", "Las Unidades de EPO", "de Albúmina"}) {
+    user.expectMessage(which);
+  }
+  user.expectWindow("Laboratorio");
+}
+
 TEST_F(LaboratoryForm, CountsAMissingRangeAsNoneAndRemindsOfTheDischargeResultsOnlyWhenNew) {
   sql("DELETE FROM RangosLaboratorio WHERE Codigo = 9; UPDATE PacLab SET Sodio = 0");
   openRecords(LABORATORIO).press("Aceptar").press("Salir");

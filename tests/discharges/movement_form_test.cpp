@@ -1,4 +1,5 @@
 #include "runtime/ui/window.h"
+#include "shared/patient_files.h"
 #include "shared/patient_key.h"
 #include "support/fixture.h"
 #include "support/station.h"
@@ -41,11 +42,11 @@ class MovementForm : public Fixture {
                                                  {EGR.MotivoReingreso, 23}});
   }
 
+  /// The files whose records a discharge copies to the patient's new key.
   static std::vector<std::pair<DataFile*, const PatientLink*>> clinicalFiles() {
-    return {{&HClinicas, &HCL.patient},         {&InfAmb, &AMB.patient},
-            {&InfSico, &INF.patient},           {&PacLab, &PAC1.patient},
-            {&PacRelevamientos, &PAC2.patient}, {&Ecografia, &ECO.patient},
-            {&PacModul, &PAC3.patient}};
+    std::vector<std::pair<DataFile*, const PatientLink*>> files;
+    for (const PatientFile* row : walk(&PatientFile::copied)) files.emplace_back(&row->file, row->link);
+    return files;
   }
 
   /// The movements list of the patient, which opens the form at once when there is no movement yet.
@@ -393,8 +394,9 @@ TEST_F(MovementWithNewRecord, ATransferOpensTheRecordInTheNewCentreWithTheClinic
   EXPECT_THAT(patients(), ElementsAre("52|1001||1|2|12000|0|2", "52|1001||2|1|27111111117|1|2"));
   EXPECT_EQ(count(HClinicas, "CodCentro = 2"), 1) << "the history already there wins";
   EXPECT_EQ(stored("SELECT Informe FROM HClinicas WHERE CodCentro = 2"), "YA ESTABA");
-  for (DataFile* file : {&InfAmb, &InfSico, &PacLab, &PacRelevamientos, &Ecografia}) {
-    EXPECT_EQ(count(*file), 2) << file->label();
+  for (const PatientFile* row : walk(&PatientFile::copied)) {
+    if (&row->file == &HClinicas || row->copiedOnCorrectionOnly) continue;
+    EXPECT_EQ(count(row->file), 2) << row->file.label();
   }
   EXPECT_EQ(count(PacModul), 1) << "only a correction of the number takes the special billing";
   EXPECT_EQ(stored("SELECT NombreNuevoCentro, FechaCambioCentro = FECHAMOVIMIENTO, TipoCambio FROM Egresos"),

@@ -7,6 +7,7 @@
 #include "patients/print_checks.h"
 #include "runtime/system/ini_file.h"
 #include "shared/open_files.h"
+#include "shared/patient_files.h"
 #include "shared/relations.h"
 #include "support/fixture.h"
 
@@ -362,11 +363,12 @@ TEST_F(PatientDeletion, NeedsTheRightAndConsentAndWarnsOfRecordsThatStay) {
 TEST_F(PatientDeletion, IsAllOrNothing) {
   givenPatientWithRecords(aPatient);
   const auto before = everything();
-  const char* steps[] = {"Dialítica...",   "Especial...",     "OPT...",       "EGRESOS...",
-                         "LABORATORIO...", "Ambiental...",    "Ecografía...", "Clinica...",
-                         "Psicológico...", "Relevamientos..", "Paciente..."};
+  // One record in each file: the nth write is the deletion's nth step, and the patient's own record goes last.
+  std::vector<std::string> steps;
+  for (const PatientFile* child : walk(&PatientFile::deleted)) steps.emplace_back(child->deleted.text);
+  steps.emplace_back(" Error cuando se intentaba borrar Paciente...");
   int nth = 0;
-  for (const char* step : steps) {
+  for (const std::string& step : steps) {
     user.open(PACIENTES);
     failAt(Operation::Write, ++nth);
     deleteFirst().expectMessage(concat(step, 90)).expectMessage("Error de Transacción - ").expectWindow("");

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <optional>
 
-#include "patients/comorbidities.h"
+#include "dorvane/comorbidities.h"
 #include "runtime/store/connection.h"
 #include "runtime/system/ini_file.h"
 #include "support/fixture.h"
@@ -43,7 +43,7 @@ class PatientForm : public Fixture {
                    PAC.VacunacionHepatitisB, PAC.AtencionRenalPrevia, PAC.RecibeAntiHipertensivos}) {
       values.push_back({*field, answer::No});
     }
-    for (const Comorbidity& comorbidity : comorbidities()) values.push_back({comorbidity.answer, answer::No});
+    for (const Comorbidity& comorbidity : comorbidities()) values.push_back({comorbidity.answerOf(PAC), answer::No});
     for (const SerologyTest& test : serologyTests()) values.push_back({test.of(PAC), 2});
     return values;
   }
@@ -177,17 +177,65 @@ TEST_F(PatientForm, StopsAtTheFirstFaultWithTheFocusOnIt) {
   }
 }
 
+TEST_F(PatientForm, AsksForTheMonthOfEachComorbidityInItsOrder) {
+  const DateField* months[] = {&PAC.FechaAngina,
+                               &PAC.FechaHipertension,
+                               &PAC.FechaArritmia,
+                               &PAC.FechaInsuficienciaCardiaca,
+                               &PAC.FechaPericarditis,
+                               &PAC.FechaHipertrofiaVI,
+                               &PAC.FechaAsma,
+                               &PAC.FechaEPOC,
+                               &PAC.FechaHipoglucemiantes,
+                               &PAC.FechaInsulina,
+                               &PAC.FechaRetinopatia,
+                               &PAC.FechaHipotensionOrtostatica,
+                               &PAC.FechaGastroparesis,
+                               &PAC.FechaCistopatia,
+                               &PAC.FechaDiarreaConstipacion,
+                               &PAC.FechaNeuropatiaPeriferica,
+                               &PAC.FechaEnfermedadCerebrovascular,
+                               &PAC.FechaEnfermedadDegenerativaCentral,
+                               &PAC.FechaComa,
+                               &PAC.FechaDeterioroEncefalico,
+                               &PAC.FechaDeficitPulsoSinAmputacion,
+                               &PAC.FechaDeficitPulsoConAmputacion,
+                               &PAC.FechaTuberculosis,
+                               &PAC.FechaHIV,
+                               &PAC.FechaChagas,
+                               &PAC.FechaParaproteinemia,
+                               &PAC.FechaNeoplasia,
+                               &PAC.FechaTabaquismo};
+  Values yes{{PAC.Edad, 40},
+             {PAC.EdadHipertension, 30},
+             {PAC.HipertrofiaECO, 1},
+             {PAC.TuberculosisActiva, 1},
+             {PAC.CualNeoplasia, "X"}};
+  for (const Comorbidity& comorbidity : comorbidities()) yes.push_back({comorbidity.answerOf(PAC), answer::Yes});
+  change(yes);
+  for (const DateField* month : months) {
+    user.press("Aceptar").expectMessage("mes/año");
+    ASSERT_TRUE(user.isOn(*month)) << month->name();
+    user.type(*month, "01/2020");
+  }
+  user.press("Aceptar").expectWindow("");
+}
+
 TEST_F(PatientForm, SavesOnlyTheEntriesOfItsDropLists) {
+  // Silent, the refusal is seen on the list until one of its entries is chosen.
+  const int beeps = user.beeps();
   insert(answers() + Values{{PAC.TipoDoc, 0}}).press("Aceptar").expectWindow("Agregando Nuevo Paciente");
-  EXPECT_TRUE(user.isOn("Tipo Doc.:"));
+  EXPECT_TRUE(user.isOn("Tipo Doc.:") && user.marked("Tipo Doc.:") && user.beeps() == beeps);
   EXPECT_EQ(count(Pacientes), 0);
-  user.choose("Tipo Doc.:", "DNI").press("Aceptar").expectWindow("");
+  EXPECT_TRUE(user.key("Tab").marked("Tipo Doc.:"));
+  EXPECT_FALSE(user.choose("Tipo Doc.:", "DNI").marked("Tipo Doc.:"));
+  user.press("Aceptar").expectWindow("");
   EXPECT_EQ(stored("SELECT TipoDoc FROM Pacientes"), "4");
 
   // Codes that have gone from their tables.
   for (const Field* list : FieldList{PAC.EstadoCivil, PAC.MotivoNoIncucai}) {
     change({{*list, 9}}).press("Aceptar").expectWindow("Modificando Datos del Paciente");
-    EXPECT_TRUE(user.isOn(*list)) << list->name();
+    EXPECT_TRUE(user.isOn(*list) && user.marked(*list)) << list->name();
     user.leave();
   }
 

@@ -117,6 +117,60 @@ TEST_F(RegistryEntryForm, PrintsTheNineSerologyResultsInOneLineUnansweredAsZero)
             "Hbs Ag: 1 Anticore: 2 Anti Hbs: 3 HVC: 1 HIV: 2 Chagas: 3 CMV: 0 Toxo: 2 VDRL: 1");
 }
 
+TEST_F(RegistryEntryForm, PrintsEachComorbidityWithItsMonthOnTheLineOfItsCaption) {
+  const std::pair<const char*, DateField&> items[] = {
+      {"1. Angina Persistente o Infarto de Miocardio", PAC.FechaAngina},
+      {"2. Hipertensión. Edad al diagnóstico", PAC.FechaHipertension},
+      {"3. Arritmia", PAC.FechaArritmia},
+      {"4. Insuficiencia Cardíaca Congestiva", PAC.FechaInsuficienciaCardiaca},
+      {"5. Pericarditis (frote y/o derrame anterior y/o posterior)", PAC.FechaPericarditis},
+      {"6. Hipertrofia V.I. diagnosticada por:", PAC.FechaHipertrofiaVI},
+      {"7. Asma", PAC.FechaAsma},
+      {"8. EPOC", PAC.FechaEPOC},
+      {"9. Hipoglucemiantes", PAC.FechaHipoglucemiantes},
+      {"10. Insulina", PAC.FechaInsulina},
+      {"11. Retinopatía Diabética", PAC.FechaRetinopatia},
+      {"12. Hipotensión Ortostática", PAC.FechaHipotensionOrtostatica},
+      {"13. Gastroparesis", PAC.FechaGastroparesis},
+      {"14. Diarrea - Constipación", PAC.FechaDiarreaConstipacion},
+      {"15. Cistopatía", PAC.FechaCistopatia},
+      {"16. Neuropatía Periféfica", PAC.FechaNeuropatiaPeriferica},
+      {"17. Enfermedad Cerebrovascular", PAC.FechaEnfermedadCerebrovascular},
+      {"18. Enfermedad Degenerativa Central", PAC.FechaEnfermedadDegenerativaCentral},
+      {"26. Paciente en Coma", PAC.FechaComa},
+      {"27. Deterioro encefálico severo", PAC.FechaDeterioroEncefalico},
+      {"19. Déficit de pulso sin amputación", PAC.FechaDeficitPulsoSinAmputacion},
+      {"20. Déficit de pulso con amputación", PAC.FechaDeficitPulsoConAmputacion},
+      {"21. TBC", PAC.FechaTuberculosis},
+      {"22. HIV", PAC.FechaHIV},
+      {"23. Enfermedad de Chagas", PAC.FechaChagas},
+      {"H) Paraproteinemia 24", PAC.FechaParaproteinemia},
+      {"I) Neoplasia", PAC.FechaNeoplasia},
+      {"últimos 10 años)", PAC.FechaTabaquismo},
+  };
+  const auto monthOf = [](int item) { return Date{1, 1, 1990 + item}; };
+  Values months{{PAC.Tipo, PatientType::Acute}};
+  for (int item = 0; item < std::ssize(items); ++item) months.push_back({items[item].second, monthOf(item)});
+  givenPatient(months);
+  const PdfText text = print([] { DRI(aPatient, true); });
+  for (int item = 0; item < std::ssize(items); ++item) {
+    EXPECT_THAT(text.line(1, items[item].first), HasSubstr(format(monthOf(item), "d14"))) << items[item].first;
+  }
+}
+
+TEST_F(RegistryEntryForm, PrintsTheLaboratoryResultsTwoToALine) {
+  givenPatient({{PAC.Tipo, PatientType::Acute}});
+  givenNumberedResults();
+  const PdfText text = print([] { DRI(aPatient, true); });
+  for (const char* line :
+       {"Peso: 14.00 Kgs. Talla: 15 cm.", "Creatinina: 1.00 mg / dl. Kalemia /K +: 8.00 mEq / l.",
+        "Clearence de Creatinina: 2.00 ml / min. Na +: 9.00 mEq / l.",
+        "Urea pre diálisis: 4.00 mg / dl. Bicarbonato (CO3H): 6.00 mEq / l.",
+        "Albúmina: 13.00 gr / dl. Colesterol: 10.00 mg / dl.", "Hematocrito: 7.00 % Vol. Urinario: 11.00 ml."}) {
+    EXPECT_THAT(text.line(2, line), HasSubstr(line));
+  }
+}
+
 TEST_F(RegistryEntryForm, KeepsItsRulesClearOfTheMarks) {
   Pacientes.clear();
   for (const Band& page : {entryPage1({}), entryPage2({}), entryPage3({})}) EXPECT_GT(nearestToAMark(page), 0.4);

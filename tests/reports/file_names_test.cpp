@@ -41,19 +41,27 @@ class SuggestedFileNames : public ReportTest {
 
 TEST_F(SuggestedFileNames, TellThePatientAndThePeriodApartInEveryReport) {
   for (const Procedure& report : proceduresOf(Kind::Report)) {
-    // A centre's report names the centre.
-    if (report.needs == Needs::Centre) continue;
     SCOPED_TRACE(report.name);
     ASSERT_TRUE(leaveFor(report, aPatient));
-    const std::string first = nameOf(report.open);
-    ASSERT_TRUE(leaveFor(report, other));
-    const std::string second = nameOf(report.open);
-    EXPECT_THAT(first, HasSubstr(" - PEREZ JUAN"));
-    // Nothing that a file system refuses, and no dot but the extension's: the print dialog takes a dot for one.
-    EXPECT_THAT(second, HasSubstr(" - D'ALESSIO-ROJAS, M A"));
-    EXPECT_THAT(second, testing::EndsWith(".pdf"));
-    EXPECT_EQ(second.find_first_of("/\\:*?\"<>|"), std::string::npos);
-    EXPECT_EQ(second.find('.'), second.size() - 4);
+    switch (report.needs) {
+      case Needs::Centre: EXPECT_THAT(nameOf(report.open), HasSubstr(" - CENTRO DEL SUR")); break;
+      // A transit order is one patient's.
+      case Needs::Patient:
+      case Needs::TransitOrder: {
+        const std::string first = nameOf(report.open);
+        ASSERT_TRUE(leaveFor(report, other));
+        const std::string second = nameOf(report.open);
+        EXPECT_THAT(first, HasSubstr(" - PEREZ JUAN"));
+        // Nothing that a file system refuses, and no dot but the extension's: the print dialog takes a dot for one.
+        EXPECT_THAT(second, HasSubstr(" - D'ALESSIO-ROJAS, M A"));
+        EXPECT_THAT(second, testing::EndsWith(".pdf"));
+        EXPECT_EQ(second.find_first_of("/\\:*?\"<>|"), std::string::npos);
+        EXPECT_EQ(second.find('.'), second.size() - 4);
+        break;
+      }
+      case Needs::Nothing:
+      case Needs::CurrentCentre: ADD_FAILURE() << "say here what tells one print of this report from another";
+    }
   }
 
   EXPECT_EQ(nameOf([] { HC(aPatient, true); }), "Historia Clínica - PEREZ JUAN - 15-06-2024.pdf");

@@ -282,6 +282,18 @@ TEST_F(ClinicalReports, EachHeadingAndPatientBlockSetsOutItsOwnLines) {
   }
 }
 
+TEST_F(ClinicalReports, TheLaboratoryPrintsEachResultWithItsUnitInTheOrderOfTheirCodes) {
+  givenNumberedResults();
+  const PdfText text = print([] { LAB(aPatient, true); });
+  EXPECT_TRUE(text.has(0,
+                       "Creatinina: 1.00 mg/dl. Clearence Medido: 2.00 ml/min. Clearence Calculado: 3.0000 ml/min. "
+                       "Urea al Inicio: 4.00 mg/dl. Urea Post-Diálisis: 5.00 mg/dl. Bicarbonato (CO3H): 6.00 mEq/l. "
+                       "Hematocrito: 7.00 % Kalemia / K + : 8.00 mEq/l. Na + : 9.00 mEq/l. Colesterol 10.00 mg/dl. "
+                       "Volumen Urinario: 11.00 ml/día EPO: 12 unid./mes Albumina: 13.00 gr/% "
+                       "Peso: 14.00 Kgs. Talla: 15 cms."))
+      << text.text(0);
+}
+
 TEST_F(ClinicalReports, TheLaboratoryPrintsANumberWiderThanItsFormatWhole) {
   given(PacLab,
         of(PAC1.patient) + Values{{PAC1.NroInforme, 31}, {PAC1.ClearenceCalculado, 11.2}, {PAC1.Kalemia, 12345.67}});

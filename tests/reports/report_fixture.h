@@ -20,6 +20,9 @@ class ReportTest : public Fixture {
   /// something to print: the clinical records by professional 7, a continuity certificate for June 2024, a discharge, a
   /// transit order. The patient is given apart.
   static void givenWhatEveryReportPrints(const PatientKey& patient, const More& more);
+  /// A laboratory report of the patient whose every result tells which it is: the analyses 1 to 13 in the order of
+  /// their codes, the weight 14 and the height 15.
+  static void givenNumberedResults();
   /// Whether an "X" is printed on the box just before the caption, wherever it appears.
   static bool marked(const PdfText& text, int page, const std::string& caption);
   /// Whether every word of every page lies inside the sheet.
@@ -42,6 +45,18 @@ inline ReportTest::ReportTest() {
                   {CEN.CodPostal, 5000},
                   {CEN.Telefonos, "0351 555-0100"}});
   given(Mutuales, {{MUT.CODIGO, coverage::Pami}, {MUT.NOMBRE, "PAMI"}});
+}
+
+inline void ReportTest::givenNumberedResults() {
+  int number = 0;
+  Values results;
+  for (const Field* result :
+       FieldList{PAC1.Creatinina, PAC1.ClearenceMedido, PAC1.ClearenceCalculado, PAC1.UreaInicio, PAC1.UreaPostDialisis,
+                 PAC1.Bicarbonato, PAC1.Hematocrito, PAC1.Kalemia, PAC1.Sodio, PAC1.Colesterol, PAC1.VolumenUrinario,
+                 PAC1.EPO, PAC1.Albumina, PAC1.Peso, PAC1.Talla}) {
+    results.push_back({*result, ++number});
+  }
+  given(PacLab, of(PAC1.patient) + results);
 }
 
 inline void ReportTest::givenWhatEveryReportPrints(const PatientKey& patient, const More& more) {

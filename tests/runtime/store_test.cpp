@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "runtime/store/transaction.h"
@@ -213,6 +215,21 @@ TEST_F(Store, SaysSoWhenItsDatabaseIsMovedOrReplacedUnderIt) {
     fs::remove(database);
     fs::rename(aside, database);
   }
+}
+
+const Station::Part reader{"reader", [](const auto&) {
+                             (void)Pacientes.exists({});
+                             Station::say(lastError().text);
+                           }};
+
+// Opening a named pipe waits for good for something to be written into it.
+TEST_F(Store, RefusesADatabaseThatIsNoFileWithoutOpeningIt) {
+  const std::filesystem::path database = folder / "cuvela.db";
+  std::filesystem::remove(database);
+  ASSERT_EQ(::mkfifo(database.c_str(), 0660), 0);
+  Station other{reader};
+  EXPECT_EQ(other.hear(20s), "cuvela.db no es un archivo sino una tubería con nombre");
+  EXPECT_EQ(other.finish(20s), 0);
 }
 
 const Station::Part editor{"editor", [](const auto&) {

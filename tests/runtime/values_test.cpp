@@ -1,5 +1,5 @@
 #include "billing/sheet.h"
-#include "patients/comorbidities.h"
+#include "dorvane/comorbidities.h"
 #include "runtime/values/picture.h"
 #include "runtime/values/record.h"
 #include "runtime/values/require.h"
@@ -144,7 +144,7 @@ TEST(MustFind, GivesTheEntryOfItsKeyAndStopsAtAKeyThatItsTableLacks) {
 
   // The tables of the windows, asked for what they do not have.
   EXPECT_DEATH((void)SHOWWARNING(static_cast<Warning>(999)), "broken rule");
-  EXPECT_DEATH((void)comorbidityOf(PAC.SerologiaHBsAg), "broken rule");
+  EXPECT_DEATH((void)comorbidityOf(PAC, PAC.SerologiaHBsAg), "broken rule");
   const billing::Sheet sheet{[](billing::Page&, Field&) {}, [](int) {}};
   EXPECT_DEATH((void)sheet.page(2), "broken rule");
   const Form form{SucPami, {}};

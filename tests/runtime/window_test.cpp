@@ -47,30 +47,11 @@ class WindowTest : public Fixture {
   std::vector<std::string> log;
 };
 
-/// How much of the widget is drawn in about that colour.
-int pixelsIn(QWidget& widget, const QColor& colour) {
-  const QImage image = widget.grab().toImage();
-  int near = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      near += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-                  std::abs(pixel.blue() - colour.blue()) <
-              60;
-    }
-  }
-  return near;
-}
-
 TEST_F(WindowTest, RejectsWhatThePictureOrTheFieldCannotHoldAndMarksTheEntryUntilItIsRight) {
   number = 7;
   show([&](Window&) { return Rows{entry("N", number, "n_5"), entry("T", text, "s3"), button("Ok", logs("pressed"))}; });
   // A silent bell must not hide the refusal: the entry shows it until it holds a value again.
-  const auto marked = [](int entry) {
-    return fromGui([entry] {
-      return pixelsIn(*desktop().frames().back()->findChildren<QLineEdit*>()[entry], qt::colourOf(Colour::Red)) > 40;
-    });
-  };
+  const auto marked = [this](int entry) { return user.marked(entry == 0 ? "N" : "T"); };
   EXPECT_FALSE(marked(0));
   for (const char* typed : {"40000", "12x", "123456"}) {
     const int beeps = user.beeps();
@@ -208,20 +189,27 @@ TEST_F(WindowTest, AnEntryTakesOneLineWhetherTypedOrPasted) {
   const std::pair<std::string, std::string> pasted[] = {
       {"GARCÍA\r\n", "GARCÍA"},
       {"A\aB\033C\177\n", "ABC"},
-      // Two cells of a spreadsheet's row.
+      // Two cells of a spreadsheet's row; the lines of an address.
       {"NÚÑEZ\tANA", "NÚÑEZ ANA"},
+      {"PÉREZ,\tA\nB", "PÉREZ, A B"},
+      {"A\r\nB\rC\u2028D", "A B C D"},
   };
   for (const auto& [clipboard, kept] : pasted) {
-    user.paste("T", clipboard).press("Ok");
+    // What the entry shows before it is left is what it then stores.
+    user.paste("T", clipboard);
+    EXPECT_EQ(clip(user.text("T")), kept) << clipboard;
+    user.press("Ok");
     EXPECT_EQ(text.text(), kept) << clipboard;
   }
   user.typeWithoutLeaving("T", "AB\aC\033\177").keys("D").press("Ok");
   EXPECT_EQ(text.text(), "ABCD");
   user.paste("N", "12\r\n").press("Ok");
   EXPECT_EQ(number, 12);
-  // Two numbers are not one.
-  user.paste("N", "3\t4").press("Ok");
-  EXPECT_TRUE(number == 12 && user.isOn("N"));
+  // Two numbers are not one, whether a tab or a line break parts them.
+  for (const char* two : {"3\t4", "3\n4"}) {
+    user.paste("N", two).press("Ok");
+    EXPECT_TRUE(number == 12 && user.isOn("N")) << two;
+  }
 }
 
 TEST_F(WindowTest, ATextBoxStopsAtItsFieldsWidth) {
@@ -292,6 +280,23 @@ TEST_F(WindowTest, AWindowIsLaidOutBeforeItIsPaintedAndKeepsTheRoomOfWhatItShows
   user.press("Ok");
   EXPECT_TRUE(user.sees("Dos líneas que aparecen"));
   EXPECT_EQ(fromGui([&] { return placeOf(*static_cast<QWidget*>(painted->parent())); }), place);
+}
+
+TEST_F(WindowTest, AWindowIsAsWideFromTheStartAsWhatItShowsLater) {
+  bool more = false;
+  show([&](Window&) {
+    const auto shownLater = [&] { return more; };
+    return Rows{
+        Line{entry("N", number, "n3"), entry("Al lado", text, "s10").width(50).shownWhen(shownLater)},
+        entry("Debajo", text, "s10").width(70).shownWhen(shownLater),
+        button("Ok", [&] { more = !more; }),
+    };
+  });
+  const auto width = [] { return fromGui([] { return desktop().frames().back()->width(); }); };
+  const int before = width();
+  user.press("Ok");
+  EXPECT_TRUE(user.sees("Al lado") && user.sees("Debajo"));
+  EXPECT_EQ(width(), before);
 }
 
 TEST_F(WindowTest, ADropListOpensOnItsCurrentRowAndTheFirstDownFromNothingPicksTheFirstRow) {

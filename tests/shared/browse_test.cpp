@@ -125,6 +125,29 @@ TEST_F(BrowseTest, KeepsTheHighlightedRecordThroughAChangeOfOrder) {
   EXPECT_EQ(user.highlighted().at(1), "B");
 }
 
+TEST_F(BrowseTest, CtrlTabTurnsTheOrdersFromTheListOrAButton) {
+  givenNames({"C", "A", "B"});
+  user.open(listWith({.orders = {{{}, Locator::None, "Registro"}, {SUC.Keydescripcion, Locator::None, "Nombre"}}}));
+  const struct {
+    const char* from;
+    const char* key;
+    std::vector<std::string> names;
+  } presses[] = {
+      {"", "Ctrl+Tab", {"A", "B", "C"}},
+      {"Salir", "Ctrl+Tab", {"C", "A", "B"}},
+      {"", "Ctrl+Shift+Tab", {"A", "B", "C"}},
+      {"", "Ctrl+Shift+Tab", {"C", "A", "B"}},
+  };
+  user.highlight("B");
+  for (const auto& [from, key, names] : presses) {
+    if (*from) user.focus(from);
+    user.key(key);
+    EXPECT_EQ(user.column(1), names) << from << " " << key;
+    EXPECT_EQ(user.highlighted().at(1), "B") << from << " " << key;
+  }
+  EXPECT_TRUE(user.isOn("Salir"));
+}
+
 TEST_F(BrowseTest, FollowsWhatTheFormDid) {
   givenOffices(40);
   user.open(PAMISUCURSALES)

@@ -33,6 +33,8 @@ TEST(PatientFiles, EveryFileThatNamesAnAffiliateHasARow) {
   EXPECT_THAT(rows, UnorderedElementsAreArray(naming));
 }
 
+// The one place where each procedure's files and messages are written out: the tests of the deletion and of the
+// discharge's copies take theirs from the walks.
 TEST(PatientFiles, EachProcedureWalksThemInItsOwnOrder) {
   EXPECT_THAT(walked(&PatientFile::deleted),
               ElementsAre("CPDMov:  Error cuando se intentaba borrar Continuidad de Práctica Dialítica...",

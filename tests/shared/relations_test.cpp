@@ -1,33 +1,92 @@
 #include "shared/relations.h"
 
+#include <algorithm>
+
 #include "support/fixture.h"
-#include "support/ties.h"
 
 namespace cuvela::test {
 namespace {
 
-using testing::UnorderedElementsAreArray;
+using testing::ElementsAreArray;
+using Fields = std::vector<std::string>;
+using enum Relation::OnDelete;
 
-std::string described(const std::string& parent, const std::vector<std::string>& parentFields, const std::string& child,
-                      const std::vector<std::string>& childFields) {
-  return concat(parent, "(", join(parentFields, ", "), ") <- ", child, "(", join(childFields, ", "), ")");
+/// A relation as the records' rules give it, written apart from the program's table.
+struct Tie {
+  std::string parent;
+  Fields parentFields;
+  std::string child;
+  Fields childFields;
+  Relation::OnDelete onDelete = Restrict;
+};
+
+std::string described(const Tie& tie) {
+  return concat(tie.parent, "(", join(tie.parentFields, ", "), ") <- ", tie.child, "(", join(tie.childFields, ", "),
+                ")", tie.onDelete == Leave ? ", left on delete" : "");
 }
 
-std::vector<std::string> namesOf(const FieldList& fields) {
-  std::vector<std::string> names;
+Fields namesOf(const FieldList& fields) {
+  Fields names;
   for (const Field* field : fields) names.push_back(field->name());
   return names;
 }
 
-TEST(Relations, TieTheFilesThatTheTestsExpectAndNoOthers) {
-  std::vector<std::string> tied;
+const Fields patientKey{"CodigoMutual", "NroAfiliado", "Letra", "CodigoCentro"};
+// Most of a patient's records call the centre so.
+const Fields ofPatient{"CodigoMutual", "NroAfiliado", "Letra", "CodCentro"};
+
+Tie toPatient(std::string child, Fields fields = ofPatient, Relation::OnDelete onDelete = Restrict) {
+  return {"Pacientes", patientKey, std::move(child), std::move(fields), onDelete};
+}
+Tie toCentre(std::string child, std::string field = "CodigoCentro") {
+  return {"Centros", {"CodigoCentro"}, std::move(child), {std::move(field)}};
+}
+
+// Each parent's children in the order in which the restrict checks and the cascades visit them: their labels' byte
+// order. The orphan checks stand on the program's table, so this is where a relation lost or mistied shows.
+TEST(Relations, TieEachParentToItsChildrenInVisitingOrder) {
+  const std::vector<Tie> expected{
+      toPatient("CPDMov", patientKey),
+      toPatient("Ecografia"),
+      toPatient("Egresos"),
+      toPatient("FacCue", patientKey, Leave),
+      toPatient("FacCueAsoc", patientKey),
+      toPatient("FacCueConf", patientKey),
+      toPatient("HClinicas"),
+      toPatient("InfAmb"),
+      toPatient("InfSico"),
+      toPatient("OPTMov", {"CodigoMutual", "AFILIADO", "Letra", "CodCentro"}),
+      toPatient("PacLab"),
+      toPatient("PacModul"),
+      toPatient("PacRelevamientos"),
+      {"HClinicas", ofPatient, "HClinicasC", ofPatient},
+      {"Modulos", {"Cobertura", "MODULO", "TipoPac"}, "PacModul", {"CodigoMutual", "Modulo", "TipoPac"}},
+      toCentre("Auditoria"),
+      toCentre("CPDMov"),
+      toCentre("CentrosAux"),
+      toCentre("FacCueConf"),
+      toCentre("FactAsoc"),
+      toCentre("FactCab"),
+      toCentre("FactConf"),
+      toCentre("IMPFacCue"),
+      toCentre("OPTMov", "CentroOrigen"),
+      toCentre("Pacientes"),
+  };
+  std::vector<std::string> written;
+  for (const Tie& tie : expected) written.push_back(described(tie));
+
+  std::vector<const DataFile*> parents;
   for (const Relation& relation : relations()) {
-    tied.push_back(described(relation.parent.label(), namesOf(relation.parentLinks), relation.child.label(),
-                             namesOf(relation.childLinks)));
+    if (std::ranges::find(parents, &relation.parent) == parents.end()) parents.push_back(&relation.parent);
   }
-  std::vector<std::string> expected;
-  for (const Tie& tie : ties()) expected.push_back(described(tie.parent, tie.parentFields, tie.child, tie.childFields));
-  EXPECT_THAT(tied, UnorderedElementsAreArray(expected));
+  std::vector<std::string> tied;
+  for (const DataFile* parent : parents) {
+    for (const Relation* relation : relationsOf(*parent)) {
+      tied.push_back(described({relation->parent.label(), namesOf(relation->parentLinks), relation->child.label(),
+                                namesOf(relation->childLinks), relation->onDelete}));
+    }
+  }
+  EXPECT_THAT(tied, ElementsAreArray(written));
 }
 
 // A parent keeps one set of link values for all its children, and each child's links pair with the parent's.

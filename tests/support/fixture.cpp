@@ -14,8 +14,8 @@
 #include "runtime/system/file_lock.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
+#include "shared/relations.h"
 #include "support/gui.h"
-#include "support/ties.h"
 
 namespace cuvela::test {
 namespace {
@@ -96,14 +96,16 @@ Fixture::~Fixture() {
 
 std::vector<std::string> Fixture::orphans() {
   std::vector<std::string> files;
-  for (const Tie& tie : ties()) {
+  for (const Relation& relation : relations()) {
     std::string parent = "1";
-    for (std::size_t i = 0; i < tie.childFields.size(); ++i) {
-      parent += concat(" AND p.", tie.parentFields[i], " = c.", tie.childFields[i]);
+    for (std::size_t i = 0; i < relation.childLinks.size(); ++i) {
+      parent += concat(" AND p.", relation.parentLinks[i]->name(), " = c.", relation.childLinks[i]->name());
     }
-    const std::string orphan = concat("SELECT count(*) FROM ", tie.child, " c WHERE NOT (", tie.untiedWhen,
-                                      " OR EXISTS (SELECT 1 FROM ", tie.parent, " p WHERE ", parent, "))");
-    if (stored(orphan) != "0") files.push_back(tie.child);
+    // A special billing record without a module hangs off none.
+    const std::string untied = &relation.parent == &Modulos ? concat("c.", PAC3.Modulo.name(), " = ''") : "0";
+    const std::string orphan = concat("SELECT count(*) FROM ", relation.child.label(), " c WHERE NOT (", untied,
+                                      " OR EXISTS (SELECT 1 FROM ", relation.parent.label(), " p WHERE ", parent, "))");
+    if (stored(orphan) != "0") files.push_back(relation.child.label());
   }
   return files;
 }

@@ -53,7 +53,7 @@ class Fixture : public testing::Test {
   /// The one row of the answer.
   static std::string stored(const std::string& query);
   static int count(const DataFile& file, const std::string& where = "1");
-  /// The files with a record that one of `ties()` hangs off a parent that is not there.
+  /// The files with a record that one of the relations hangs off a parent that is not there.
   static std::vector<std::string> orphans();
   /// The contents of every table, to show that nothing has changed.
   static std::vector<std::string> everything();

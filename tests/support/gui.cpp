@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QThread>
+#include <QWidget>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -130,6 +131,20 @@ int runScript(int argc, char** argv, const std::function<int()>& script) {
   // A test may close the main window too.
   while (!finished) window.run();
   return result;
+}
+
+int pixelsIn(QWidget& widget, const QColor& colour) {
+  const QImage image = widget.grab().toImage();
+  int near = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      near += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                  std::abs(pixel.blue() - colour.blue()) <
+              60;
+    }
+  }
+  return near;
 }
 
 }  // namespace cuvela::test

@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 
+class QColor;
+class QWidget;
+
 namespace cuvela::qt {
 class Desktop;
 }
@@ -25,6 +28,9 @@ auto fromGui(Job job) {
   onGui([&] { result = job(); });
   return *std::move(result);
 }
+
+/// How much of the widget is drawn in about that colour.
+int pixelsIn(QWidget& widget, const QColor& colour);
 
 /// Runs the program on this thread and `script` on another; returns what the script does.
 int runScript(int argc, char** argv, const std::function<int()>& script);

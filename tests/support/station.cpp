@@ -13,11 +13,13 @@
 #include "runtime/store/database.h"
 #include "runtime/store/transaction.h"
 #include "runtime/system/paths.h"
+#include "runtime/values/clock.h"
+#include "support/user.h"
 
 namespace cuvela::test {
 namespace {
 
-constexpr int patienceMs = 120'000;
+constexpr int patienceMs = static_cast<int>(Station::patience.count());
 
 auto& parts() {
   static std::map<std::string, std::function<void(const Station::Arguments&)>> registered;
@@ -53,8 +55,8 @@ Station::Station(const Part& part, const Arguments& arguments, const std::string
 
 Station::~Station() { kill(); }
 
-std::string Station::hear() {
-  while (!process_->canReadLine() && process_->waitForReadyRead(patienceMs)) continue;
+std::string Station::hear(std::chrono::milliseconds within) {
+  while (!process_->canReadLine() && process_->waitForReadyRead(static_cast<int>(within.count()))) continue;
   return process_->readLine().trimmed().toStdString();
 }
 
@@ -63,8 +65,8 @@ void Station::tell(const std::string& line) {
   process_->waitForBytesWritten(patienceMs);
 }
 
-int Station::finish() {
-  process_->waitForFinished(patienceMs);
+int Station::finish(std::chrono::milliseconds within) {
+  process_->waitForFinished(static_cast<int>(within.count()));
   const bool ended = process_->state() == QProcess::NotRunning && process_->exitStatus() == QProcess::NormalExit;
   return ended ? process_->exitCode() : -1;
 }
@@ -103,6 +105,16 @@ void Station::ready() {
     }
     return Status{};
   });
+}
+
+void Station::sayEveryMessage(const std::function<void()>& start) {
+  StoppedClock clock{{1, 1, 2024}};
+  User user{clock};
+  user.open(start);
+  for (Message message = user.message(); !message.text.empty(); message = user.message()) {
+    say(message.text);
+    user.expectMessage("", message.buttons.back().answer);
+  }
 }
 
 int Station::play(const Arguments& arguments) {

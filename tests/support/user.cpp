@@ -18,6 +18,7 @@
 #include "runtime/qt/desktop.h"
 #include "runtime/qt/frame.h"
 #include "runtime/qt/list_peer.h"
+#include "runtime/qt/look.h"
 #include "runtime/qt/text.h"
 #include "runtime/system/paths.h"
 #include "runtime/ui/window.h"
@@ -544,6 +545,10 @@ std::vector<std::string> User::highlighted() const {
 
 int User::beeps() const {
   return fromGui([] { return desktop().beeps(); });
+}
+
+bool User::marked(const Target& target) const {
+  return fromGui([&] { return pixelsIn(widgetOf(find(target)), qt::colourOf(Colour::Red)) > 40; });
 }
 
 std::vector<std::string> User::answerEveryMessage() {

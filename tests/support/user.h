@@ -122,6 +122,8 @@ class User {
   std::vector<std::string> column(int index) const;
   std::vector<std::string> highlighted() const;
   int beeps() const;
+  /// Whether it is drawn as refused, in red, as whoever does not hear the beep sees it.
+  bool marked(const Target& target) const;
 
   /// Answers every message on the screen, as it comes, as Enter would; their texts.
   std::vector<std::string> answerEveryMessage();

@@ -1,4 +1,5 @@
 #include "app/demo/records.h"
+#include "dorvane/comorbidities.h"
 #include "shared/cuit.h"
 #include "shared/patient_key.h"
 
@@ -114,17 +115,12 @@ void addPerson(const Person& person, int number) {
 void answerEveryQuestion() {
   Values answers{{PAC.TipoDoc, 4},        {PAC.Nacionalidad, 1},    {PAC.OrdenCodPostal, 1},        {PAC.MotivoAlta, 4},
                  {PAC.AccesoVascular, 2}, {PAC.MotivoNoIncucai, 1}, {PAC.MedicoRenal, nephrologist}};
-  // clang-format off
   const FieldList denied{
-      PAC.InscriptoTrasplante, PAC.MutualSolicitoHC, PAC.EcografiaRenal, PAC.ConfirmadoBiopsia, PAC.AtencionRenalPrevia,
-      PAC.RecibeAntiHipertensivos, PAC.Angina, PAC.Hipertension, PAC.Arritmia, PAC.InsuficienciaCardiaca,
-      PAC.Pericarditis, PAC.HipertrofiaVI, PAC.Asma, PAC.EPOC, PAC.Hipoglucemiantes, PAC.Insulina, PAC.Retinopatia,
-      PAC.HipotensionOrtostatica, PAC.Gastroparesis, PAC.Cistopatia, PAC.DiarreaConstipacion, PAC.NeuropatiaPeriferica,
-      PAC.EnfermedadCerebrovascular, PAC.EnfermedadDegenerativaCentral, PAC.Coma, PAC.DeterioroEncefalico,
-      PAC.DeficitPulsoSinAmputacion, PAC.DeficitPulsoConAmputacion, PAC.Tuberculosis, PAC.HIV, PAC.Chagas,
-      PAC.Paraproteinemia, PAC.Neoplasia, PAC.Tabaquismo, PAC.Transfusiones, PAC.Cirugias, PAC.VacunacionHepatitisB};
-  // clang-format on
+      PAC.InscriptoTrasplante, PAC.MutualSolicitoHC,        PAC.EcografiaRenal, PAC.ConfirmadoBiopsia,
+      PAC.AtencionRenalPrevia, PAC.RecibeAntiHipertensivos, PAC.Transfusiones,  PAC.Cirugias,
+      PAC.VacunacionHepatitisB};
   for (const Field* question : denied) answers.push_back({*question, answer::No});
+  for (const Comorbidity& each : comorbidities()) answers.push_back({each.answerOf(PAC), answer::No});
   for (const SerologyTest& test : serologyTests()) answers.push_back({test.of(PAC), answer::No});
   change(Pacientes, {}, answers);
 }

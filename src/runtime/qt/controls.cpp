@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QValidator>
 #include <algorithm>
 
 #include "runtime/qt/list_peer.h"
@@ -66,10 +67,23 @@ class Leavable : public Editor {
   }
 };
 
+/// Keeps an entry to one line however the text comes in, typed, pasted or dropped, so that it shows what it will store.
+class OneLine : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& cursor) const override {
+    cursor = static_cast<int>(toQt(oneLine(input.left(cursor).toStdString())).size());
+    input = toQt(oneLine(input.toStdString()));
+    return Acceptable;
+  }
+};
+
 class EntryPeer : public PeerOf<Leavable<QLineEdit>> {
  public:
   EntryPeer(ControlState& control, QWidget* parent) : PeerOf{control, parent} {
     addPrompt();
+    w.setValidator(new OneLine{&w});
     w.onLeave = [this] { send(Type::Left); };
     QObject::connect(&w, &QLineEdit::textEdited,
                      [&control](const QString& text) { control.typed = text.toStdString(); });
@@ -91,7 +105,8 @@ class EntryPeer : public PeerOf<Leavable<QLineEdit>> {
     const QString text = toQt(entry.picture.format(*entry.field));
     const int limit = entry.limit() > 0 ? std::max(entry.limit(), static_cast<int>(text.size())) : 100;
     if (w.maxLength() != limit) w.setMaxLength(limit);
-    if (w.text() == text) return;
+    // A stored value may hold what the entry does not show, such as a tab.
+    if (w.text() == toQt(oneLine(text.toStdString()))) return;
     w.setText(text);
     w.hasFocus() ? w.selectAll() : w.home(false);
   }

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSizeGrip>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -159,12 +160,28 @@ void Frame::settle() {
 }
 
 void Frame::placeAnew() {
-  wanted_ = placedAt_ = sizeHint();
+  const int widest = widthOfEverything();
+  placedAt_ = sizeHint();
+  wanted_ = placedAt_.expandedTo({widest, 0});
   resize(wanted_);
   const QSize spare = parentWidget()->size() - size();
   move(place_ ? QPoint{place_->x, place_->y} : QPoint{spare.width() / 2, spare.height() * 2 / 5});
   fit();
   settleLayout();
+}
+
+/// The width that it takes with whatever a condition may show. A window is as wide from the start as what it shows
+/// later, so that its buttons stay where they are; rows that appear take only height. What the window itself shows or
+/// hides, once it knows its record, it has decided by the time it is placed.
+int Frame::widthOfEverything() {
+  const QSize wanted = std::exchange(wanted_, {});  // not fitted meanwhile
+  for (const auto& root : roots_) root->refresh(true, true, true);
+  settleLayout();
+  const int width = sizeHint().width();
+  for (const auto& root : roots_) root->refresh();
+  settleLayout();
+  wanted_ = wanted;
+  return width;
 }
 
 /// A change of size climbs one layout with each round of posted events.
@@ -268,25 +285,27 @@ bool Frame::event(QEvent* event) {
   return handled;
 }
 
-/// The tabs around the focus, or else the first in sight.
-QTabWidget* Frame::tabsToTurn() const {
+/// The tabs around the focus, or else the first in sight: those of pages, or a row of tabs that chooses, such as a
+/// list's orders.
+QTabBar* Frame::tabsToTurn() const {
   for (QWidget* inner = focusWidget(); inner && inner != this; inner = inner->parentWidget()) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(inner)) return tabs;
+    if (auto* tabs = qobject_cast<QTabWidget*>(inner)) return tabs->tabBar();
   }
-  const auto tabs = findChildren<QTabWidget*>();
-  const auto shown = std::ranges::find_if(tabs, [](const QTabWidget* each) { return each->isVisible(); });
+  const auto tabs = findChildren<QTabBar*>();
+  const auto shown = std::ranges::find_if(tabs, [](const QTabBar* each) { return each->isVisible(); });
   return shown == tabs.end() ? nullptr : *shown;
 }
 
-/// Ctrl+Tab turns the tabs from any control, not only from inside them, and passes over those that are hidden.
+/// Ctrl+Tab turns the tabs from any control, not only from inside them, and passes over those that are hidden. A row
+/// of tabs that chooses a value chooses it as a click would.
 bool Frame::turnTabs(const QKeyEvent& key) {
   const bool turns = key.modifiers() & Qt::ControlModifier && oneOf(key.key(), Qt::Key_Tab, Qt::Key_Backtab);
-  QTabWidget* tabs = turns ? tabsToTurn() : nullptr;
+  QTabBar* tabs = turns ? tabsToTurn() : nullptr;
   if (!tabs || !tabs->isEnabled() || tabs->count() == 0) return false;
   const int step = key.key() == Qt::Key_Backtab || key.modifiers() & Qt::ShiftModifier ? -1 : 1;
   const int count = tabs->count();
-  for (int tab = (tabs->currentIndex() + step + count) % count; tab != tabs->currentIndex();
-       tab = (tab + step + count) % count) {
+  const int current = std::max(tabs->currentIndex(), 0);
+  for (int tab = (current + step + count) % count; tab != current; tab = (tab + step + count) % count) {
     if (tabs->isTabVisible(tab) && tabs->isTabEnabled(tab)) {
       tabs->setCurrentIndex(tab);
       break;

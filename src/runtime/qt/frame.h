@@ -9,7 +9,7 @@
 #include "runtime/ui/screen.h"
 
 class QScrollArea;
-class QTabWidget;
+class QTabBar;
 
 namespace cuvela::qt {
 
@@ -48,7 +48,8 @@ class Frame : public QFrame, public Surface {
   bool takeFocus(const ControlState& control);
   void settleLayout();
   void placeAnew();
-  QTabWidget* tabsToTurn() const;
+  int widthOfEverything();
+  QTabBar* tabsToTurn() const;
   bool turnTabs(const QKeyEvent& key);
 
   bool event(QEvent* event) override;

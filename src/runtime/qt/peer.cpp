@@ -49,8 +49,8 @@ Qt::Orientations Peer::growth() const {
   return directions;
 }
 
-bool Peer::refresh(bool shown, bool enabled) {
-  shown = shown && control_.wantsShowing();
+bool Peer::refresh(bool shown, bool enabled, bool everyCondition) {
+  shown = shown && (everyCondition ? !control_.hidden : control_.wantsShowing());
   enabled = enabled && control_.wantsEnabling();
 
   // A layout with nothing in sight takes no room, so that an empty tab or box is not shown.
@@ -58,7 +58,7 @@ bool Peer::refresh(bool shown, bool enabled) {
   bool hasContents =
       children_.empty() && !oneOf(control_.kind, Rows, Row, Line, Columns, Buttons, Sidebar, Grid, Group, Tabs, Tab);
   for (const auto& child : children_) {
-    const bool childShown = child->refresh(shown, enabled);
+    const bool childShown = child->refresh(shown, enabled, everyCondition);
     hasContents = hasContents || (childShown && child->control().kind != ControlKind::Stretch);
   }
   shown = shown && hasContents;

@@ -31,8 +31,9 @@ class Peer {
   /// Taller than a line, so that its prompt goes at the top.
   virtual bool tall() const { return false; }
 
-  /// Brings the widgets into line with the controls. Returns whether there is anything to see.
-  bool refresh(bool shown = true, bool enabled = true);
+  /// Brings the widgets into line with the controls. Returns whether there is anything to see. `everyCondition`
+  /// shows what only a condition hides, as if every condition held: to measure the room that it may take later.
+  bool refresh(bool shown = true, bool enabled = true, bool everyCondition = false);
   /// Returns whether it, or something inside it, could take the focus.
   virtual bool takeFocus();
   /// Makes a child that may be covered, as a tab's page is, come to the front.

@@ -58,6 +58,23 @@ Error errorOf(int extendedResult) {
   }
 }
 
+/// What stands in the place of a database file when that is no regular file, found without opening it: opening a named
+/// pipe waits for good for something to write into it.
+std::string_view kindInPlaceOf(const std::filesystem::path& file) {
+  std::error_code unreadable;
+  switch (std::filesystem::status(file, unreadable).type()) {
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular: return {};
+    case std::filesystem::file_type::directory: return "una carpeta";
+    case std::filesystem::file_type::fifo: return "una tubería con nombre";
+    case std::filesystem::file_type::socket: return "un socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "un dispositivo";
+    default: return "un archivo especial";
+  }
+}
+
 int bindParameter(sqlite3_stmt* statement, int index, const Value& value) {
   if (const auto* text = value.as<std::string>()) {
     return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
@@ -106,6 +123,11 @@ void Connection::close() {
 
 Status Connection::open(std::string_view label, bool create) {
   if (handle_) return {};
+  if (const std::string_view kind = kindInPlaceOf(file_); !kind.empty()) {
+    return fail({.status = Error::InvalidFile,
+                 .text = concat(toText(file_.filename()), " no es un archivo sino ", kind),
+                 .file = std::string{label}});
+  }
   std::error_code unreadable;
   if (file_.empty() || (!create && !std::filesystem::exists(file_, unreadable) && !unreadable)) {
     return fail({.status = Error::FileNotFound, .file = std::string{label}});
@@ -279,9 +301,12 @@ void Database::use(std::filesystem::path file, std::filesystem::path like) {
 
 const std::filesystem::path& Database::file() const { return connection_->file(); }
 
+std::string_view Database::notAFile() const { return kindInPlaceOf(file()); }
+
 bool Database::holdsNothing() const {
   std::error_code unreadable;
   if (!std::filesystem::exists(file(), unreadable)) return !unreadable;
+  if (!notAFile().empty()) return false;
   // Apart from the connection, which would stamp the file as it opens it.
   sqlite3* handle = nullptr;
   int things = -1;

@@ -19,13 +19,9 @@ std::vector<Window*> openWindows;
 
 /// Puts what was typed into the control's field, unless the picture or the field cannot hold it.
 bool storeTyped(const ControlState& control) {
-  std::string typed = *control.typed;
-  // Only a text box holds more than one line: a cell pasted from a spreadsheet brings its line break along, and the
-  // cells of a row come apart by tabs, which part their words as blanks would.
-  if (control.kind != ControlKind::TextBox) {
-    std::ranges::replace(typed, '\t', ' ');
-    std::erase_if(typed, isControl);
-  }
+  // Only a text box holds more than one line: the cells of a spreadsheet's row come apart by tabs, and the lines of an
+  // address by line breaks, which part their words as blanks would.
+  const std::string typed = control.kind == ControlKind::TextBox ? *control.typed : oneLine(*control.typed);
   const std::optional<Value> value = control.picture.parse(typed);
   if (!value || !control.field->holds(*value)) return false;
   control.field->assign(*value);

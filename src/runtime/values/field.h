@@ -75,6 +75,21 @@ class FieldList : public std::vector<Field*> {
   }
 };
 
+template <class>
+struct MemberOf;
+template <class Type, class Class>
+struct MemberOf<Type Class::*> {
+  using Owner = Class;
+};
+
+/// Reaches one field of any record of a type, whatever the field's type: a `FieldOf<R>` made as `fieldOf<&R::Name>`.
+template <class Owner>
+using FieldOf = Field& (*)(Owner& record);
+template <auto member>
+Field& fieldOf(typename MemberOf<decltype(member)>::Owner& record) {
+  return record.*member;
+}
+
 template <std::int64_t Lowest, std::int64_t Highest>
 class Integer : public Field {
  public:

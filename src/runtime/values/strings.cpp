@@ -81,6 +81,24 @@ std::string lower(std::string_view text) {
   return mapLatin(text, [](std::string& out, char32_t c) { append(out, isCapital(c) ? c + caseDistance : c); });
 }
 
+std::string oneLine(std::string_view text) {
+  constexpr std::string_view lineSeparator = "\u2028";
+  constexpr std::string_view paragraphSeparator = "\u2029";
+  std::string line;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("\r\n") || rest.starts_with(lineSeparator) || rest.starts_with(paragraphSeparator)) {
+      at += rest[0] == '\r' ? 1 : lineSeparator.size() - 1;
+      line += ' ';
+    } else if (text[at] == '\t' || text[at] == '\n' || text[at] == '\r') {
+      line += ' ';
+    } else if (!isControl(text[at])) {
+      line += text[at];
+    }
+  }
+  return line;
+}
+
 bool allDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, isDigit); }
 
 bool numberNotZero(std::string_view text) { return std::atoi(std::string{clip(text)}.c_str()) != 0; }

@@ -24,6 +24,9 @@ std::string lower(std::string_view text);
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 /// The C0 control characters and DEL: line breaks, tabs and the like, which no single-line value holds.
 constexpr bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
+/// What a single-line value keeps of a text typed or pasted: a tab or a line break parts words as a blank does, and
+/// other control characters go.
+std::string oneLine(std::string_view text);
 /// False for an empty text.
 bool allDigits(std::string_view text);
 /// Whether the text begins with a number other than zero: a floor or a door written in letters, such as "PB", has none.
