@@ -15,9 +15,30 @@ namespace cuvela {
 /// A date as a count of days; 0 is no date.
 using DayNumber = std::int32_t;
 
+/// A coverage by its code in Mutuales. The ones known by their meaning have names in the library; the rest are
+/// written `Coverage{5302}`, so that a bare number never stands for one.
+enum class Coverage : std::int16_t { None = 0 };
+
+enum class PatientType : std::uint8_t { None = 0, Chronic = 1, InTransit, Acute, AcuteInHospital, ChronicInHospital };
+
+enum class DialysisType : std::uint8_t {
+  None = 0,
+  Dpca = 1,  // continuous ambulatory peritoneal
+  Haemodialysis = 2,
+  HaemodialysisAcetate = 3,  // the patient form offers neither this nor Dpi; the registry import brings them
+  Dpi = 4,                   // intermittent peritoneal
+  Dpa = 5,                   // automated peritoneal
+  Haemodiafiltration = 6,
+  PeritonealBiocompatible = 7,
+  PeritonealPaediatric = 8,
+};
+
+/// Whom a billing module is for: the affiliates of a coverage's obligatory or voluntary plan, or either.
+enum class ModulePlan : std::uint8_t { None = 0, Obligatory = 1, Voluntary = 2, Either = 3 };
+
 /// Identifies a patient, and every record that belongs to one.
 struct PatientKey {
-  int coverage = 0;
+  Coverage coverage = Coverage::None;
   std::int64_t affiliate = 0;
   std::string letter;
   int centre = 0;
@@ -41,7 +62,7 @@ void UPDATEDIRPACIENTES();
 /// Imports a new patient from the national registry's text export; answers in ResultadoImportacion.
 void WINDATOSINICIALES();
 /// Asks whether a typed affiliate number is right; answers in ConfirmaNroAfiliado.
-void WINNROAFI(std::string_view affiliateNumber, int coverage);
+void WINNROAFI(std::string_view affiliateNumber, Coverage coverage);
 /// Grades the functional capacity of the patient in the record buffer; an adult is 16 or older.
 void WINCAPACIDAD(bool adult);
 /// Shows a patient's photo and name.
@@ -62,7 +83,7 @@ void UPDATECENTROS();
 /// Selector of companies.
 void EMPRESAS();
 /// List of the affiliate categories of one coverage, or of all for 0; also a selector.
-void CATEGORIAS(int coverage = 0);
+void CATEGORIAS(Coverage coverage = Coverage::None);
 /// Affiliate category form.
 void UPDATECATEGORIA();
 /// List of the coverages' billing values by validity date.
@@ -70,7 +91,7 @@ void MUTHISTORICOS();
 /// Form for a coverage's billing values over one period.
 void UPMUTUALESHIST();
 /// List of the billing modules' tariffs; also a selector. The coverage seeds its filter, the patient type does not.
-void ABMMODULOS(int patientType = 0, int coverage = 0);
+void ABMMODULOS(ModulePlan plan = ModulePlan::None, Coverage coverage = Coverage::None);
 /// Billing module form.
 void UPDMODULOS();
 /// List of PAMI's branch offices; also a selector.
@@ -141,7 +162,7 @@ void OPTRANSITO(int orderNumber);
 // Special billing
 
 /// List of a patient's special billing parameters; expects the patient in the record buffer.
-void FACTESPECIAL(const PatientKey& patient, int prescribedSessions, int dialysisType);
+void FACTESPECIAL(const PatientKey& patient, int prescribedSessions, DialysisType dialysisType);
 /// Special billing form, laid out by the coverage's billing type.
 void UPDMODESPCIAL();
 /// Edits the ambulance amounts of the special billing record in the record buffer.
@@ -158,7 +179,7 @@ void WINEXPORESPECIAL();
 // Service orders and registers
 
 /// List of a patient's PAMI service orders.
-void PAMIOPPACIENTES(const PatientKey& patient, int dialysisType, int patientType);
+void PAMIOPPACIENTES(const PatientKey& patient, DialysisType dialysisType, PatientType patientType);
 /// PAMI service order form.
 void UPPAUTPOROP();
 /// Reminds the user to activate the orders received from PAMI.

@@ -69,8 +69,8 @@ const Procedure procedures[] = {
     {"EGRESOS", List, [] { EGRESOS(patient(), PAC.Estado.code()); }, Patient},
     {"BROWSECPD", List, [] { BROWSECPD(patient()); }, Patient},
     {"BROWSEDATOSDIAL", List, [] { BROWSEDATOSDIAL(patient()); }, Patient},
-    {"FACTESPECIAL", List, [] { FACTESPECIAL(patient(), PAC.SESIONES, PAC.TipoDialisis.code()); }, Patient},
-    {"PAMIOPPACIENTES", List, [] { PAMIOPPACIENTES(patient(), PAC.TipoDialisis.code(), PAC.Tipo.code()); }, Patient},
+    {"FACTESPECIAL", List, [] { FACTESPECIAL(patient(), PAC.SESIONES, PAC.TipoDialisis); }, Patient},
+    {"PAMIOPPACIENTES", List, [] { PAMIOPPACIENTES(patient(), PAC.TipoDialisis, PAC.Tipo); }, Patient},
     {"BROWSESVIS", List, [] { BROWSESVIS(patient()); }, Patient},
 
     // The clinical records, which the launcher opens.

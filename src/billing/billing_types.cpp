@@ -30,9 +30,9 @@ Steps withSteps(Steps steps, const Steps& more) {
   return steps;
 }
 
-std::vector<int> range(int first, int last) {
-  std::vector<int> codes;
-  for (int code = first; code <= last; ++code) codes.push_back(code);
+std::vector<Coverage> range(int first, int last) {
+  std::vector<Coverage> codes;
+  for (int code = first; code <= last; ++code) codes.push_back(static_cast<Coverage>(code));
   return codes;
 }
 
@@ -42,7 +42,11 @@ const Step hideKms = hide(r.KMS);
 const Steps showTreatments{show(r.TratamientoMensual), show(r.ColocacionCateter), show(r.RetiroCateter),
                            show(r.RecolocacionCateter)};
 const Step hideTreatments = hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter});
-const Step urbanRadios = showRadios(r.TipoPac, {{"URBANO", 1}, {"INTER-URBANO", 2}});
+
+bool livesInterUrban() { return r.TipoPac.code() == distance::InterUrban; }
+bool inpatient() { return r.TipoPac.code() == stay::Inpatient; }
+
+const Step urbanRadios = showRadios(r.TipoPac, {{"URBANO", distance::Urban}, {"INTER-URBANO", distance::InterUrban}});
 
 /// What the treatment checks become on peritoneal dialysis; elsewhere the layout has hidden them already.
 Step onPeritoneal(Steps steps) { return when(peritoneal, std::move(steps)); }
@@ -70,9 +74,9 @@ const char* const billedAfterToday =
 
 void requireModuleOfDialysis(
     Verdict& verdict,
-    const std::vector<std::tuple<std::vector<int>, std::vector<std::string_view>, std::string>>& rules) {
+    const std::vector<std::tuple<std::vector<DialysisType>, std::vector<std::string_view>, std::string>>& rules) {
   for (const auto& [dialysis, modules, text] : rules) {
-    if (std::ranges::count(dialysis, PAC.TipoDialisis.code()) == 0) continue;
+    if (std::ranges::count(dialysis, DialysisType{PAC.TipoDialisis}) == 0) continue;
     bool accepted = false;
     for (const std::string_view module : modules) accepted = accepted || r.Modulo == module;
     if (!accepted) verdict.refuse(text, verdict.at(r.Modulo));
@@ -99,8 +103,9 @@ void checkExtraModule(Verdict& verdict) {
   }
 }
 
-void checkPatientType(Verdict& verdict) {
-  if (!oneOf(r.TipoPac, 1, 2)) verdict.refuse("Especifique Tipo Paciente", verdict.at(r.TipoPac));
+void checkPlan(Verdict& verdict) {
+  if (!oneOf(r.TipoPac, ModulePlan::Obligatory, ModulePlan::Voluntary))
+    verdict.refuse("Especifique Tipo Paciente", verdict.at(r.TipoPac));
 }
 
 const char* const onlyAmbulanceSessions =
@@ -142,7 +147,7 @@ std::vector<Group> firstStage(std::vector<Group> groups) {
 }
 
 /// A row of the second stage, which hides the patient type as every such row but the internment's does.
-Group row(std::vector<int> coverages, Steps steps) {
+Group row(std::vector<Coverage> coverages, Steps steps) {
   steps.insert(steps.begin(), hide(r.TipoPac));
   return {std::move(coverages), std::move(steps)};
 }
@@ -151,18 +156,17 @@ Group row(std::vector<int> coverages, Steps steps) {
 void followInterUrban(Sheet& sheet, bool alsoOnTypeTwo) {
   Page& general = sheet.page(1);
   Page& typeTwo = pageOf(sheet, BillingType::Two);
-  const bool interUrban = r.TipoPac == 2;
   Controls kms{general[r.KMS], general.named("Kms.")};
   if (alsoOnTypeTwo) kms.push_back(typeTwo[r.KMS]);
-  if (!interUrban) {
+  if (!livesInterUrban()) {
     r.KMS = 0;
     r.MatriculaEfector = 0;
   }
-  kms.show(interUrban);
+  kms.show(livesInterUrban());
   typeTwo[r.KMS].enable();
 }
 
-const std::vector<Reaction> interUrban{
+const std::vector<Reaction> followingInterUrban{
     {Tab::General, r.TipoPac, [](Sheet& sheet) { followInterUrban(sheet, false); }},
     {Tab::Own, r.TipoPac, [](Sheet& sheet) { followInterUrban(sheet, true); }},
 };
@@ -171,45 +175,45 @@ const std::vector<Group>& typeTwoGroups() {
   const Steps byAmbulance{showKms, hide({r.TipoPac, r.Pediatrico, r.SesionesAdicionales, r.Transporte}),
                           show(r.AmbulanciaEnPeriodo), show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia)};
   static const std::vector<Group> groups = firstStage({
-      {{24}, {urbanRadios, show(r.Transporte, "El paciente NO factura transporte"), showKms}},
+      {{Coverage{24}}, {urbanRadios, show(r.Transporte, "El paciente NO factura transporte"), showKms}},
       {.coverages = {coverage::ParqueSalud},
        .steps = {show(r.Transporte, "No incluir transporte"), show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"),
                  urbanRadios, show(r.CodigoAutorizacion, "Código Habilitación (Diálisis):", "@n_10b"),
                  show(r.NombreProfesional, "Matricula Profesional Efector", "@p##########pb"),
                  show(r.NroSucursal, "Código Habilitación(Traslados):", "@S20"), hide(r.SesionesAdicionales),
                  show(r.CateterDobleLumen, "Facturar Cateter DOBLE LUMEN y colocación"),
-                 when([] { return r.TipoPac == 2; }, {showKms}, {hideKms})},
-       .everyType = {.reactions = interUrban}},
-      {.coverages = {5005},
-       .steps = {when([] { return r.TipoPac == 2; }, {showKms}, {hideKms}), show(r.Transporte, "No incluir transporte"),
+                 when(livesInterUrban, {showKms}, {hideKms})},
+       .everyType = {.reactions = followingInterUrban}},
+      {.coverages = {Coverage{5005}},
+       .steps = {when(livesInterUrban, {showKms}, {hideKms}), show(r.Transporte, "No incluir transporte"),
                  show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"), urbanRadios, hide(r.SesionesAdicionales)},
-       .everyType = {.reactions = interUrban}},
-      {.coverages = {5006},
+       .everyType = {.reactions = followingInterUrban}},
+      {.coverages = {Coverage{5006}},
        .steps = {when([] { return acute() && onHaemodialysis(); }, {show(r.CateterHemodialisis)}),
                  when(peritoneal, {show(r.VulnerableGeoReferenciado, "Ext./Rec.de cateter simultánea")}), urbanRadios,
                  show(r.CateterDobleLumen, "Paciente Crónico Pediátrico"), show(r.Pediatrico),
                  hide({r.SesionesAdicionales, r.Transporte})},
        .checks =
            [](Verdict& verdict) {
-             if (r.KMS > MUT.RadioUrbanoKm && r.TipoPac == 1) {
+             if (r.KMS > MUT.RadioUrbanoKm && r.TipoPac.code() == distance::Urban) {
                verdict.ask("ATENCIÓN !!!",
                            concat("La totalidad de Kms. declarados superan los ", plain(MUT.RadioUrbanoKm), " Kms.",
                                   "|pero ha declarado al  Paciente como urbano ...", "||Está Ud. de acuerdo?"),
                            YesCaption::Upper);
              }
-             if (r.KMS <= MUT.RadioUrbanoKm && r.TipoPac == 2) {
+             if (r.KMS <= MUT.RadioUrbanoKm && livesInterUrban()) {
                verdict.refuse(concat("La totalidad de kms. declarados es igual o inferior a los ",
                                      plain(MUT.RadioUrbanoKm), " Kms.",
                                      "pero ha declarado al paciente como INTER-URBANO"));
              }
            }},
-      {{5361}, byAmbulance},
-      {{5313}, withSteps(byAmbulance, {show(r.Transporte, "El Paciente NO factura transporte")})},
-      {{5302}, {hide(r.TipoPac), showKms, acuteOnly(), show(r.Transporte, "El Paciente NO factura transporte")}},
-      {{5318, 5303, 5321, 5359},
+      {{Coverage{5361}}, byAmbulance},
+      {{Coverage{5313}}, withSteps(byAmbulance, {show(r.Transporte, "El Paciente NO factura transporte")})},
+      {{Coverage{5302}}, {hide(r.TipoPac), showKms, acuteOnly(), show(r.Transporte, "El Paciente NO factura transporte")}},
+      {{Coverage{5318}, Coverage{5303}, Coverage{5321}, Coverage{5359}},
        {show(r.Transporte, "Facturar bajo módulo con transporte"), showKms, hide({r.TipoPac, r.Pediatrico}),
         acuteOnly()}},
-      {.coverages = {5320},
+      {.coverages = {Coverage{5320}},
        .steps = {[](Scene& scene) { scene.sheet.page(3).tab.show(); }, hide(r.TipoPac),
                  show(r.Transporte, "No incluir transporte"), showKms, show(r.NombreProfesional, "Prestador:"),
                  show(r.MatriculaPrescriptor, "MP Prestador:"), show(r.FacturaAdicionales), showString("acute only"),
@@ -242,7 +246,7 @@ const std::vector<Group>& typeTwoGroups() {
 
 /// An inpatient of 5001 and 5002: the long fields hold the internment's dates.
 void checkInternment(Verdict& verdict) {
-  if (r.TipoPac != 2) return;
+  if (!inpatient()) return;
   if (r.FechaAutorizada.number() > r.MatriculaEfector) {
     verdict.ask("ATENCION !!",
                 "La fecha de la primera diálisis del periodo ES SUPERIOR que la fecha de ingreso a la internación "
@@ -252,18 +256,18 @@ void checkInternment(Verdict& verdict) {
   if (r.MatriculaEfector > r.MatriculaPrescriptor) {
     verdict.refuse("La fecha de ingreso a la Internación no puede ser superior que la fecha de egreso de la misma ...");
   }
-  if (r.TipoTraslado == 0) verdict.refuse("Por favor, especifique el tipo de internación");
+  if (r.TipoTraslado.blank()) verdict.refuse("Por favor, especifique el tipo de internación");
 }
 
 const Steps internment{
-    showRadios(r.TipoPac, {{"Ambulatorio", 1}, {"Internado", 2}}),
+    showRadios(r.TipoPac, {{"Ambulatorio", stay::Ambulatory}, {"Internado", stay::Inpatient}}),
     show(r.TipoTraslado),
     show(r.FechaAutorizada),
     show(r.MatriculaEfector, "FECHA DE INGRESO DE LA INTERNACION: "),
     show(r.MatriculaPrescriptor, "FECHA DE EGRESO DE LA INTERNACION: ", "@d17b"),
     show(r.CodigoAutorizacion),
     show(r.Transporte, "El paciente posee traslado INTER-URBANO"),
-    when([] { return r.TipoPac == 1; },
+    when([] { return r.TipoPac.code() == stay::Ambulatory; },
          {hide({r.TipoTraslado, r.MatriculaEfector, r.MatriculaPrescriptor}), set(r.TipoTraslado, 0)}),
 };
 
@@ -272,17 +276,16 @@ const std::vector<Reaction> internmentReactions{
     {Tab::General, r.TipoPac,
      [](Sheet& sheet) {
        Page& general = sheet.page(1);
-       const bool inpatient = r.TipoPac == 2;
-       general[r.TipoTraslado].enable(inpatient);
-       if (!inpatient) r.TipoTraslado = 0;
-       Controls{general[r.MatriculaEfector], general[r.MatriculaPrescriptor]}.show(inpatient);
+       general[r.TipoTraslado].enable(inpatient());
+       if (!inpatient()) r.TipoTraslado.clear();
+       Controls{general[r.MatriculaEfector], general[r.MatriculaPrescriptor]}.show(inpatient());
      }},
     {Tab::Own, r.TipoPac,
      [](Sheet& sheet) {
        Page& typeTwo = pageOf(sheet, BillingType::Two);
-       const bool inpatient = r.TipoPac == 2;
-       if (!inpatient) r.TipoTraslado = 0;
-       Controls{typeTwo[r.TipoTraslado], typeTwo[r.MatriculaEfector], typeTwo[r.MatriculaPrescriptor]}.show(inpatient);
+       if (!inpatient()) r.TipoTraslado.clear();
+       Controls{typeTwo[r.TipoTraslado], typeTwo[r.MatriculaEfector], typeTwo[r.MatriculaPrescriptor]}.show(
+           inpatient());
      }},
 };
 
@@ -297,43 +300,44 @@ const std::vector<Group>& typeTwoSecondStage() {
   std::vector<Reaction> internmentOf5001 = internmentReactions;
   internmentOf5001.push_back({Tab::General, r.TipoTraslado, nullptr});
   static const std::vector<Group> groups{
-      row({5360}, {hideKms, show(r.Transporte, "No incluir transporte"), hideTreatments,
-                   show(r.MatriculaPrescriptor, "MP Prestador:")}),
-      row({5363, 5364, 5370}, {when(acute, {hideKms, set(r.KMS, 0), hide(r.Transporte)},
-                                    {showKms, show(r.Transporte, "No incluir transporte")})}),
-      row({5366, 5369}, {show(r.Transporte, "El Paciente NO factura transporte"), hideTreatments}),
-      row({7306}, {hideKms, hide(r.Transporte),
-                   onPeritoneal({hide({r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter})})}),
-      row({7307}, {hideKms, hide(r.Transporte), set(r.Transporte, 0), transportOnInsert,
-                   retitle(r.RetiroCateter, "Periodo Entrenamiento Mod.2"),
-                   retitle(r.ColocacionCateter, "Preparación y Colocación de Cateter"),
-                   retitle(r.RecolocacionCateter, "Módulo Implante Diálisis Peritoneal"),
-                   show(r.CodigoAutorizacion, "Número de Emisión de Orden:"), show(r.InterrumpioTratamiento),
-                   show(r.VulnerableGeoReferenciado, "Control Mensual Mod. 3"), forFiscalNote}),
-      row({7308}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric, implant,
-                   onPeritoneal({hide(r.RetiroCateter)}), show(r.FechaAutorizada)}),
-      row({7309}, {hide(r.Transporte), transportOnInsert, when(onHaemodialysis, {paediatric}), simultaneous}),
-      row({7310}, {showKms, hide(r.Transporte)}),
-      row({7311, 7312}, {hideKms, hide(r.Transporte), transportOnInsert, implant,
-                         onPeritoneal({hide({r.RetiroCateter, r.RecolocacionCateter})})}),
-      row({7314}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric}),
-      row({7315}, {show(r.Transporte, "El paciente NO factura transporte")}),
-      row({7317, 7318}, {showKms, show(r.Transporte, "El Paciente NO factura Traslados"),
-                         onInsert(set(r.Transporte, 0)), simultaneous}),
-      row({7319}, {showKms, hide(r.Transporte), paediatric}),
-      row({7320, 7321, 7322}, {hideKms, hide(r.Transporte), forFiscalNote}),
-      row({7323}, {showKms, show(r.Transporte, "El Paciente NO factura transporte"), forFiscalNote}),
-      row({7327}, {hideKms, hide(r.Transporte)}),
-      row({7324, 7325, 7328}, withoutTransport),
-      row({7329}, withSteps(withoutTransport, {retitle(r.RetiroCateter, "Ext.y Recol.de cateter")})),
+      row({Coverage{5360}}, {hideKms, show(r.Transporte, "No incluir transporte"), hideTreatments,
+                             show(r.MatriculaPrescriptor, "MP Prestador:")}),
+      row({Coverage{5363}, Coverage{5364}, Coverage{5370}},
+          {when(acute, {hideKms, set(r.KMS, 0), hide(r.Transporte)},
+                {showKms, show(r.Transporte, "No incluir transporte")})}),
+      row({Coverage{5366}, Coverage{5369}}, {show(r.Transporte, "El Paciente NO factura transporte"), hideTreatments}),
+      row({Coverage{7306}}, {hideKms, hide(r.Transporte),
+                             onPeritoneal({hide({r.ColocacionCateter, r.RetiroCateter, r.RecolocacionCateter})})}),
+      row({Coverage{7307}}, {hideKms, hide(r.Transporte), set(r.Transporte, 0), transportOnInsert,
+                             retitle(r.RetiroCateter, "Periodo Entrenamiento Mod.2"),
+                             retitle(r.ColocacionCateter, "Preparación y Colocación de Cateter"),
+                             retitle(r.RecolocacionCateter, "Módulo Implante Diálisis Peritoneal"),
+                             show(r.CodigoAutorizacion, "Número de Emisión de Orden:"), show(r.InterrumpioTratamiento),
+                             show(r.VulnerableGeoReferenciado, "Control Mensual Mod. 3"), forFiscalNote}),
+      row({Coverage{7308}}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric, implant,
+                             onPeritoneal({hide(r.RetiroCateter)}), show(r.FechaAutorizada)}),
+      row({Coverage{7309}}, {hide(r.Transporte), transportOnInsert, when(onHaemodialysis, {paediatric}), simultaneous}),
+      row({Coverage{7310}}, {showKms, hide(r.Transporte)}),
+      row({Coverage{7311}, Coverage{7312}}, {hideKms, hide(r.Transporte), transportOnInsert, implant,
+                                             onPeritoneal({hide({r.RetiroCateter, r.RecolocacionCateter})})}),
+      row({Coverage{7314}}, {hideKms, hide(r.Transporte), transportOnInsert, paediatric}),
+      row({Coverage{7315}}, {show(r.Transporte, "El paciente NO factura transporte")}),
+      row({Coverage{7317}, Coverage{7318}}, {showKms, show(r.Transporte, "El Paciente NO factura Traslados"),
+                                             onInsert(set(r.Transporte, 0)), simultaneous}),
+      row({Coverage{7319}}, {showKms, hide(r.Transporte), paediatric}),
+      row({Coverage{7320}, Coverage{7321}, Coverage{7322}}, {hideKms, hide(r.Transporte), forFiscalNote}),
+      row({Coverage{7323}}, {showKms, show(r.Transporte, "El Paciente NO factura transporte"), forFiscalNote}),
+      row({Coverage{7327}}, {hideKms, hide(r.Transporte)}),
+      row({Coverage{7324}, Coverage{7325}, Coverage{7328}}, withoutTransport),
+      row({Coverage{7329}}, withSteps(withoutTransport, {retitle(r.RetiroCateter, "Ext.y Recol.de cateter")})),
       row(range(7330, 7349), {showKms, hide(r.Transporte), paediatric}),
-      row({7350}, {showKms, show(r.Transporte, "El paciente NO factura transporte")}),
-      row({7351, 7352}, {showKms, hide(r.Transporte), paediatric}),
-      {.coverages = {5001},
+      row({Coverage{7350}}, {showKms, show(r.Transporte, "El paciente NO factura transporte")}),
+      row({Coverage{7351}, Coverage{7352}}, {showKms, hide(r.Transporte), paediatric}),
+      {.coverages = {Coverage{5001}},
        .steps = internment,
        .checks = checkInternment,
        .everyType = {.reactions = internmentOf5001}},
-      {.coverages = {5002},
+      {.coverages = {coverage::TwoLetterAffiliates},
        .steps = internment,
        .checks = checkInternment,
        .everyType = {.reactions = internmentReactions}},
@@ -369,7 +373,7 @@ BillingTypeRow typeTwo() {
 /// The layout of the Ministry of Health's coverages, with the steps of one of them before its module concepts.
 Steps ministryOfHealth(const Steps& own = {}) {
   Steps steps{
-      set(r.TipoPac, 1),
+      set(r.TipoPac, ModulePlan::Obligatory),
       showModule(r.Modulo),
       showModule(r.ModuloSinDistancia),
       show(r.SinDistancia),
@@ -394,7 +398,7 @@ Steps ministryOfHealth(const Steps& own = {}) {
 
 /// What coverages 43, 60, 58 and 588 ask alike.
 void checkModulesAndSessions(Verdict& verdict) {
-  checkPatientType(verdict);
+  checkPlan(verdict);
   checkExtraSessions(verdict);
   checkAuthorisedDate(verdict, "Ingrese la Fecha de la Primera Diálisis del Periodo del Paciente...",
                       "La Fecha de la Primera Diálisis del Periodo del paciente supera la Actual ..", Focus::Field);
@@ -426,8 +430,11 @@ void checkModulesAndSessions(Verdict& verdict) {
 void checkIosep(Verdict& verdict) {
   checkModulesAndSessions(verdict);
   requireModuleOfDialysis(
-      verdict, {{{2, 3, 6}, {"P", "M", "R"}, "El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
-                {{1}, {"Q", "R"}, "El Tipo de Diálisis es DPCA/DPA... EL MÓDULO SELECCIONADO ES INCORRECTO"}});
+      verdict,
+      {{{DialysisType::Haemodialysis, DialysisType::HaemodialysisAcetate, DialysisType::Haemodiafiltration},
+        {"P", "M", "R"},
+        "El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
+       {{DialysisType::Dpca}, {"Q", "R"}, "El Tipo de Diálisis es DPCA/DPA... EL MÓDULO SELECCIONADO ES INCORRECTO"}});
   askWithoutKms(verdict);
   verdict.require({
       {always, r.MatriculaEfector, "Por favor ingrese el nro. de matrícula del profesional efector..."},
@@ -498,7 +505,7 @@ BillingTypeRow typeThree() {
                      }
                    },
                .everyType = {.beforeSave = remindMinistryRules}},
-              {.coverages = {60},
+              {.coverages = {Coverage{60}},
                .steps = ministryOfHealth(),
                .checks =
                    [](Verdict& verdict) {
@@ -515,12 +522,14 @@ BillingTypeRow typeThree() {
                .steps = ministryOfHealth({hide({r.NroValidacionWeb, r.SinDistancia, r.SesionesSinDistancia,
                                                 r.TrasladoAmbulancia, r.ImporteAmbulancia, r.CampoPorLasDudas}),
                                           hideModule(r.ModuloSinDistancia), hideString("ambulance note")})},
-              {.coverages = {58}, .checks = checkIosep},
-              {.coverages = {588}, .checks = checkIosep, .everyType = {.onInsert = [] { r.TratamientoMensual = 0; }}},
+              {.coverages = {Coverage{58}}, .checks = checkIosep},
+              {.coverages = {Coverage{588}},
+               .checks = checkIosep,
+               .everyType = {.onInsert = [] { r.TratamientoMensual = 0; }}},
               {.coverages = {coverage::Iosfa},
-               .steps = {set(r.TipoPac, 1), showKms, showLookUpButton(r.Modulo), show(r.Pediatrico),
-                         show(r.ColocacionCateter), show(r.RetiroCateter), show(r.RecolocacionCateter),
-                         show(r.FacturaIVA), show(r.CateterHemodialisis),
+               .steps = {set(r.TipoPac, ModulePlan::Obligatory), showKms, showLookUpButton(r.Modulo),
+                         show(r.Pediatrico), show(r.ColocacionCateter), show(r.RetiroCateter),
+                         show(r.RecolocacionCateter), show(r.FacturaIVA), show(r.CateterHemodialisis),
                          [](Scene& scene) { scene.page.all(r.VulnerableGeoReferenciado)[1].show(); },
                          show(r.Transporte, "Traslado Cx Vascular incluye asistencia de Enfermeria x Km."),
                          show(r.NroOrden), show(r.Modulo), show(r.TrasladoAmbulancia), show(r.ImporteAmbulancia),
@@ -529,13 +538,13 @@ BillingTypeRow typeThree() {
                    [](Verdict& verdict) {
                      askWithoutKms(verdict);
                      requireModuleOfDialysis(
-                         verdict, {{{2, 3},
+                         verdict, {{{DialysisType::Haemodialysis, DialysisType::HaemodialysisAcetate},
                                     {"A", "G", "K"},
                                     "El Tipo de Diálisis es HD... EL MÓDULO SELECCIONADO ES INCORRECTO"},
-                                   {{6},
+                                   {{DialysisType::Haemodiafiltration},
                                     {"M"},
                                     "El Tipo de Diálisis es HEMODIAFILTRACIÓN... EL MÓDULO SELECCIONADO ES INCORRECTO"},
-                                   {{1},
+                                   {{DialysisType::Dpca},
                                     {"B", "C", "D", "E", "F", "H"},
                                     "El Tipo de Diálisis es DPCA/DPA... EL MÓDULO SELECCIONADO ES INCORRECTO"}});
                    },
@@ -571,10 +580,10 @@ BillingTypeRow typeFour() {
       .tab = 9,
       .groups =
           {
-              {{6002}, {set(r.TipoPac, 0), showKms, show(r.Transporte)}},
-              {.coverages = {5702},
-               .steps = {set(r.TipoPac, 2), showKms, show(r.AmbulanciaEnPeriodo), show(r.SesionesAmbulancia),
-                         show(r.SesionesNoAmbulancia), show(r.RecolocacionCateter),
+              {{Coverage{6002}}, {set(r.TipoPac, ModulePlan::None), showKms, show(r.Transporte)}},
+              {.coverages = {Coverage{5702}},
+               .steps = {set(r.TipoPac, ModulePlan::Voluntary), showKms, show(r.AmbulanciaEnPeriodo),
+                         show(r.SesionesAmbulancia), show(r.SesionesNoAmbulancia), show(r.RecolocacionCateter),
                          onPeritoneal({show(r.TratamientoMensual), show(r.ColocacionCateter), show(r.RetiroCateter),
                                        show(r.SoloInternado), show(r.SesionesSinDistancia)}),
                          show(r.SinDistancia), show(r.SubIndiceCobertura), show(r.TrasladoAmbulancia),
@@ -670,7 +679,7 @@ BillingTypeRow typePamiPnc() {
           },
       .otherwiseChecks =
           [](Verdict& verdict) {
-            const bool byAmbulance = r.TipoTraslado == 3;
+            const bool byAmbulance = r.TipoTraslado == TransferType::Ambulance;
             verdict.require({
                 {always, r.TipoTraslado, "Especifique el Tipo de Traslado del Paciente...Muchas Gracias"},
                 {byAmbulance, r.MotivoAmbulancia,
@@ -689,8 +698,9 @@ BillingTypeRow typeEight() {
       .tab = 4,
       .groups =
           {
-              {.coverages = {5701, 5704},
-               .steps = {set(r.TipoPac, 2), hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter}),
+              {.coverages = {Coverage{5701}, Coverage{5704}},
+               .steps = {set(r.TipoPac, distance::InterUrban),
+                         hide({r.TratamientoMensual, r.ColocacionCateter, r.RetiroCateter}),
                          show(r.RecolocacionCateter, "El paciente factura Acceso Vascular Transitorio"),
                          retitle(r.KMS,
                                  "Kms.distantes entre el domicilio del Paciente y el RADIO URBANO (SOLO DE IDA):"),
@@ -707,11 +717,11 @@ BillingTypeRow typeEight() {
                                       verdict.at(r.SesionesSinDistancia));
                      }
                    }},
-              {{7304},
+              {{Coverage{7304}},
                {show(r.FacturaAdicionales), show(r.CampoPorLasDudas),
                 show(r.Transporte, "Facturar bajo módulo con transporte - SOLO PACIENTES URBANOS"),
                 onPeritoneal(showTreatments)}},
-              {.coverages = {25},
+              {.coverages = {Coverage{25}},
                .steps = {show(r.NroOrden, "Total Ses.Traslados:", "@n_2b"), show(r.Transporte), show(r.Pediatrico),
                          hide(r.FacturaAdicionales), onPeritoneal(showTreatments)},
                .checks =
@@ -720,11 +730,12 @@ BillingTypeRow typeEight() {
                        verdict.refuse(moreThanFourteen);
                      }
                    }},
-              {.coverages = {41},
+              {.coverages = {Coverage{41}},
                .steps = {show(r.TipoTraslado), showString("Tipo de Alta:"), show(r.AmbulanciaDesde),
                          show(r.AmbulanciaHasta), show(r.SesionesAdicionales), show(r.SesionesAmbulancia),
                          hide(r.FacturaAdicionales),
-                         when([] { return r.TipoTraslado == 1; }, {}, {hide({r.AmbulanciaDesde, r.AmbulanciaHasta})}),
+                         when([] { return r.TipoTraslado.code() == discharge::Provisional; }, {},
+                              {hide({r.AmbulanciaDesde, r.AmbulanciaHasta})}),
                          when(
                              [] {
                                return oneOf(PAC.TipoDialisis, DialysisType::Haemodialysis,
@@ -734,9 +745,9 @@ BillingTypeRow typeEight() {
                          onPeritoneal({show(r.TratamientoMensual)})},
                .checks =
                    [](Verdict& verdict) {
-                     if (r.TipoTraslado == 0) {
+                     if (r.TipoTraslado.blank()) {
                        verdict.refuse("Especifique si el Paciente posee alta PROVISORIA o DEFINITIVA, muchas gracias");
-                     } else if (r.TipoTraslado == 1) {
+                     } else if (r.TipoTraslado.code() == discharge::Provisional) {
                        if (!r.AmbulanciaDesde || !r.AmbulanciaHasta) {
                          verdict.refuse("Especifique la fecha Desde y Hasta del ALTA PROVISORIA, Muchas gracias");
                        }
@@ -751,7 +762,7 @@ BillingTypeRow typeEight() {
               {Tab::General, r.TipoPac,
                [](Sheet& sheet) {
                  Page& general = sheet.page(1);
-                 if (r.TipoPac == 2) {
+                 if (livesInterUrban()) {
                    Controls{general[r.KMS], general.named("Kms.")}.show();
                  } else {
                    r.MatriculaEfector = 0;
@@ -763,7 +774,8 @@ BillingTypeRow typeEight() {
               {Tab::Own, r.TipoTraslado,
                [](Sheet& sheet) {
                  Page& typeEight = pageOf(sheet, BillingType::Eight);
-                 Controls{typeEight[r.AmbulanciaDesde], typeEight[r.AmbulanciaHasta]}.show(r.TipoTraslado == 1);
+                 Controls{typeEight[r.AmbulanciaDesde], typeEight[r.AmbulanciaHasta]}.show(r.TipoTraslado.code() ==
+                                                                                           discharge::Provisional);
                }},
           },
   };
@@ -780,7 +792,7 @@ BillingTypeRow typeNine() {
               [](Scene& scene) { scene.sheet.swornStatement.hide(); },
               hide(r.MatriculaEfector),
               set(r.MatriculaEfector, 0),
-              set(r.TipoPac, 2),
+              set(r.TipoPac, ModulePlan::Voluntary),
               show(r.FechaAutorizada, "Fecha a partir de la cual se autoriza al Pte. a facturar: ", "@D6"),
               show(r.NroSucursal, "TOTAL Ses.Periodo Ing/Re-Ing:", "@n_2b"),
               show(r.Transporte, " El Paciente NO factura Adicional por Transporte Urbano"),
@@ -835,17 +847,23 @@ void checkModuleOfPatient(Verdict& verdict) {
     verdict.refuse("Especifique Módulo de facturación del paciente", verdict.at(r.Modulo));
   }
   const struct {
-    int dialysis;
+    DialysisType dialysis;
     std::vector<int> numbers;
     std::vector<std::string_view> letters;
     const char* text;
   } refused[] = {
-      {2, {1, 2, 3, 4, 5}, {"C", "D"}, "El paciente es HD ... El Módulo especificado es incorrecto"},
-      {1, {4}, {"A", "B", "C", "D"}, "El paciente es DPCA/DPA ... El Módulo especificado es incorrecto"},
-      {5, {2}, {"A", "B", "C", "D"}, "El paciente es DPA ... El Módulo especificado es incorrecto"},
+      {DialysisType::Haemodialysis,
+       {1, 2, 3, 4, 5},
+       {"C", "D"},
+       "El paciente es HD ... El Módulo especificado es incorrecto"},
+      {DialysisType::Dpca,
+       {4},
+       {"A", "B", "C", "D"},
+       "El paciente es DPCA/DPA ... El Módulo especificado es incorrecto"},
+      {DialysisType::Dpa, {2}, {"A", "B", "C", "D"}, "El paciente es DPA ... El Módulo especificado es incorrecto"},
   };
   for (const auto& rule : refused) {
-    if (PAC.TipoDialisis.code() != rule.dialysis) continue;
+    if (PAC.TipoDialisis != rule.dialysis) continue;
     const bool byNumber = std::ranges::count(rule.numbers, number(r.Modulo).toInteger()) > 0 &&
                           number(r.Modulo) == Decimal{number(r.Modulo).toInteger()};
     bool byLetter = false;
@@ -861,7 +879,7 @@ void checkModuleOfPatient(Verdict& verdict) {
                      verdict.at(r.KMS));
     }
   }
-  if (!halfModule) checkPatientType(verdict);
+  if (!halfModule) checkPlan(verdict);
   checkExtraSessions(verdict);
   checkExtraModule(verdict);
   if (r.SinDistancia == 0) r.ModuloSinDistancia.clear();
@@ -926,7 +944,7 @@ BillingTypeRow typeTen() {
       .tab = 8,
       .groups =
           {
-              {.coverages = {7305},
+              {.coverages = {Coverage{7305}},
                .steps = {lookUpConcept(r.Modulo),
                          onInsert(when([] { return MUT.ConSesionesPeriodo != 0; },
                                        {[](Scene&) { r.NroSucursal = concat(int{MUT.SesionesPeriodo}); }})),
@@ -941,7 +959,7 @@ BillingTypeRow typeTen() {
                                show(r.VulnerableGeoReferenciado), show(r.NroOrden)})},
                .checks = checkAprossTransfers,
                .everyType = {.afterSave = registerWebNumber}},
-              {.coverages = {7301},
+              {.coverages = {Coverage{7301}},
                .steps = {show(r.FechaAutorizada), showKms, show(r.InterrumpioTratamiento), show(r.NroOrden),
                          chronicSteps},
                .checks =
@@ -960,10 +978,10 @@ BillingTypeRow typeTen() {
                      }
                    },
                .everyType = moduleOfPatient},
-              {.coverages = {7313},
+              {.coverages = {Coverage{7313}},
                .steps = {show(r.FechaAutorizada), showKms, show(r.CodigoAutorizacion), chronicSteps},
                .everyType = moduleOfPatient},
-              {.coverages = {7316},
+              {.coverages = {Coverage{7316}},
                .steps = {show(r.FechaAutorizada), showKms, chronicSteps, show(r.NroOrden)},
                .everyType = moduleOfPatient},
           },
@@ -976,7 +994,8 @@ const std::vector<Reaction>& generalReactions() {
       {Tab::General, r.TipoTraslado,
        [](Sheet& sheet) {
          Page& general = sheet.page(1);
-         Controls{general[r.MotivoAmbulancia], general[r.ValorAmbulancia]}.show(r.TipoTraslado == 3);
+         Controls{general[r.MotivoAmbulancia], general[r.ValorAmbulancia]}.show(r.TipoTraslado ==
+                                                                                TransferType::Ambulance);
        }},
   };
   return reactions;
@@ -989,7 +1008,7 @@ const std::vector<BillingTypeRow>& billingTypes() {
     std::vector<BillingTypeRow> all{typeTwo(),     typeThree(), typeFour(), typeSix(),
                                     typePamiPnc(), typeEight(), typeNine(), typeTen()};
     for (const BillingTypeRow& row : all) {
-      std::vector<int> named;
+      std::vector<Coverage> named;
       for (const Group& group : row.groups) named.insert(named.end(), group.coverages.begin(), group.coverages.end());
       std::ranges::sort(named);
       require(std::ranges::adjacent_find(named) == named.end(), "a billing type's groups name a coverage once");
@@ -1004,14 +1023,14 @@ const BillingTypeRow* rowOf(BillingType type) {
   return found == billingTypes().end() ? nullptr : &*found;
 }
 
-const Group* groupOf(const BillingTypeRow& row, int coverage) {
+const Group* groupOf(const BillingTypeRow& row, Coverage coverage) {
   const auto found = std::ranges::find_if(
       row.groups, [coverage](const Group& group) { return std::ranges::count(group.coverages, coverage) > 0; });
   return found == row.groups.end() ? nullptr : &*found;
 }
 
 /// What the coverage keeps in the groups of every billing type that names it.
-std::vector<const EveryType*> everyTypeOf(int coverage) {
+std::vector<const EveryType*> everyTypeOf(Coverage coverage) {
   std::vector<const EveryType*> found;
   for (const BillingTypeRow& row : billingTypes()) {
     if (const Group* group = groupOf(row, coverage)) found.push_back(&group->everyType);
@@ -1091,7 +1110,7 @@ bool ValidarFacturacionEspecial(const Sheet& sheet) {
   if (MUT.MedioModulo == 1) {
     r.Modulo.clear();
     r.ModuloAdicional.clear();
-    r.TipoPac = 0;
+    r.TipoPac = ModulePlan::None;
     r.SesionesPrescriptas = 0;
     r.DatoModulo = 0;
     r.SesionesAdicionales = 0;
@@ -1102,7 +1121,7 @@ bool ValidarFacturacionEspecial(const Sheet& sheet) {
   return verdict.passed();
 }
 
-void primeNewRecord(int coverage) {
+void primeNewRecord(Coverage coverage) {
   for (const EveryType* rules : everyTypeOf(coverage)) {
     if (rules->onInsert) rules->onInsert();
   }

@@ -25,7 +25,7 @@ void followChanges(Sheet& sheet);
 
 /// What the coverage does, whatever its billing type, to a new record before the layout, and before and after a
 /// record passes its checks and is stored.
-void primeNewRecord(int coverage);
+void primeNewRecord(Coverage coverage);
 void beforeSaving();
 void afterSaving();
 

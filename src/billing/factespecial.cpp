@@ -6,7 +6,7 @@
 
 namespace cuvela {
 
-void FACTESPECIAL(const PatientKey& patient, int prescribedSessions, int dialysisType) {
+void FACTESPECIAL(const PatientKey& patient, int prescribedSessions, DialysisType dialysisType) {
   // The record listed is the one of the centre the user works in, whatever the patient's own.
   const PatientKey here{patient.coverage, patient.affiliate, patient.letter, GLO.Cuenta};
   Browse browse{PacModul,
@@ -20,7 +20,7 @@ void FACTESPECIAL(const PatientKey& patient, int prescribedSessions, int dialysi
                  .beforeForm =
                      [prescribedSessions, dialysisType] {
                        SesionesPrescriptasActual = prescribedSessions;
-                       TipoDialisisActual.assign(dialysisType);
+                       TipoDialisisActual = dialysisType;
                      }},
                 {column("Nro Afiliado", PAC3.NroAfiliado, "n_14"), column("Kms Declarados", PAC3.KMS, "n_8.2")}};
   browse.runLayout(Rows{label(std::string{clip(PAC.NOMBRE.text())}).style(Style::Heading), browse.listWithButtons()});

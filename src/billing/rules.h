@@ -135,7 +135,7 @@ struct EveryType {
 
 /// Coverages that a billing type treats apart. A billing type names a coverage in one group at most.
 struct Group {
-  std::vector<int> coverages;
+  std::vector<Coverage> coverages;
   /// Of the layout, between the billing type's first and last.
   Steps steps;
   /// On accept, after those of the billing type that run first.

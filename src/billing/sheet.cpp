@@ -59,9 +59,13 @@ Item H(const std::string& text, At at = Hidden) {
 Item wide(Item item) { return item.wide = true, item; }
 Item narrowed(Item item, int width) { return item.width = width, item; }
 
-const std::vector<Choice> patientTypes{{"Obligatorio", 1}, {"Voluntario", 2}, {"Indiferente", 3}};
-const std::vector<Choice> transferTypes{
-    {" Movil Simple", 1}, {" Movil Grupal", 2}, {" Ambulancia", 3}, {" A Cargo del Afiliado", 4}};
+const std::vector<Choice> patientTypes{{"Obligatorio", ModulePlan::Obligatory},
+                                       {"Voluntario", ModulePlan::Voluntary},
+                                       {"Indiferente", ModulePlan::Either}};
+const std::vector<Choice> transferTypes{{" Movil Simple", TransferType::SingleCar},
+                                        {" Movil Grupal", TransferType::SharedCar},
+                                        {" Ambulancia", TransferType::Ambulance},
+                                        {" A Cargo del Afiliado", TransferType::OwnMeans}};
 const std::string kmsPrompt = "Kms.distantes entre el domicilio del paciente y el  Centro más próximo (SOLO DE IDA):";
 const std::string recentOrderPrompt =
     "Fecha: de la  OP MÁS RECIENTE respecto del periodo a facturar o Fecha 1ra.Diálisis (Ptes. con facturaciones "
@@ -174,7 +178,10 @@ std::vector<Item> typeEightTab() {
       besidePrevious(S("Kms.", "Kms.", Shown)),
       S("Tipo de Alta:", "Tipo de Alta:"),
       besidePrevious(O("", r.TipoTraslado,
-                       {{"TRANSITORIA", 1}, {"DEFINITIVA", 2}, {" Ambulancia", 3}, {" A Cargo del Afiliado", 4}},
+                       {{"TRANSITORIA", discharge::Provisional},
+                        {"DEFINITIVA", discharge::Definitive},
+                        {" Ambulancia", 3},
+                        {" A Cargo del Afiliado", 4}},
                        Hidden, {3, 4})),
   };
 }

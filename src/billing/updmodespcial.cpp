@@ -32,14 +32,14 @@ class SpecialBillingForm {
 
  private:
   static void prime() {
-    r.TipoPac = 1;
+    r.TipoPac = ModulePlan::Obligatory;
     r.FacturaAdicionales = 0;
     r.TratamientoMensual = 1;
   }
 
   void open() {
     sheet_.header.caption(concat("Paciente: ", clip(PAC.NOMBRE.text()), dialysisOf(PAC.TipoDialisis)));
-    if (form_.inserting()) billing::primeNewRecord(static_cast<int>(GLO.NroMutual.toInteger()));
+    if (form_.inserting()) billing::primeNewRecord(GLO.NroMutual);
     Page& general = sheet_.page(1);
     for (const Field* treatment :
          {&r.RetiroCateter, &r.TratamientoMensual, &r.ColocacionCateter, &r.RecolocacionCateter}) {

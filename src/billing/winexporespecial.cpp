@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int exportedCoverage = coverage::Pami;
+constexpr Coverage exportedCoverage = coverage::Pami;
 constexpr const char* defaultMailClient = "C:\\Archivos de programa\\Outlook Express\\msimn.exe";
 constexpr const char* failedExport = "Error al generar archivo de Exportación ...";
 /// How long the export waits for another station's export to end; its transactions wait as every other does.

@@ -8,21 +8,19 @@
 namespace cuvela {
 namespace {
 
-constexpr int allTypes = 3;
-
-std::string typeName(int type) {
-  switch (type) {
-    case 1: return "Obligatorio";
-    case 2: return "Voluntario";
+std::string planName(ModulePlan plan) {
+  switch (plan) {
+    case ModulePlan::Obligatory: return "Obligatorio";
+    case ModulePlan::Voluntary: return "Voluntario";
     default: return "Indiferente";
   }
 }
 
 class TariffList {
  public:
-  explicit TariffList(int coverage) {
+  explicit TariffList(Coverage coverage) {
     coverage_ = coverage;
-    type_ = allTypes;
+    type_ = ModulePlan::Either;
   }
 
   void run() {
@@ -66,15 +64,15 @@ class TariffList {
   }
 
   void applyFilter() {
-    byCoverage_ = coverage_ != 0;
-    byType_ = type_ != allTypes;
+    byCoverage_ = coverage_ != Coverage::None;
+    byType_ = type_ != ModulePlan::Either;
     showOptions();
     browse_.refilter();
   }
 
   void showAll() {
     byCoverage_ = byType_ = false;
-    coverage_ = 0;
+    coverage_ = Coverage::None;
     browse_.refilter();
   }
 
@@ -83,9 +81,9 @@ class TariffList {
     browse_.refilter();
   }
 
-  /// The propagation checks go with the obligatory modules of coverage 52; the complement once coverage 26 has shown.
+  /// The propagation checks go with APROSS's obligatory modules; the complement once OSECAC has shown.
   void showOptions() {
-    propagationShown_ = coverage_ == coverage::Apross && type_ == 1;
+    propagationShown_ = coverage_ == coverage::Apross && type_ == ModulePlan::Obligatory;
     if (!propagationShown_) {
       for (Byte* flag : {&ActualizaVoluntario, &ActualizaCosppra, &ActualizaMinisterio, &ActualizaIncluirSalud}) {
         *flag = 0;
@@ -101,14 +99,16 @@ class TariffList {
     complementTariffs(browse_, coverage_);
   }
 
-  Short coverage_;
-  Byte type_;
+  Coded<Coverage> coverage_;
+  Coded<ModulePlan> type_;
   bool byCoverage_ = false;
   bool byType_ = false;
   bool propagationShown_ = false;
   bool complementShown_ = false;
 
-  const Control typeOptions_ = options("", type_, {{"Obligatorio", 1}, {"Voluntario", 2}, {"Todos", allTypes}});
+  const Control typeOptions_ = options(
+      "", type_,
+      {{"Obligatorio", ModulePlan::Obligatory}, {"Voluntario", ModulePlan::Voluntary}, {"Todos", ModulePlan::Either}});
   const LookUp coverageLookUp_{
       "Cobertura:", coverage_, "n4b", tables::coverages(), {.nameWidth = 40, .onChange = [this] { coverageChosen(); }}};
 
@@ -129,13 +129,13 @@ class TariffList {
                      column(" Distancia", MOD.VALORDISTANCIA, "n-15.2"),
                      column("Desde", MOD.DESDEKM, "n6.2").under("Kilómetros"),
                      column("Hasta", MOD.HASTAKM, "n6.2").under("Kilómetros"),
-                     column("Tipo Paciente", 11, [] { return typeName(MOD.TipoPac); }),
+                     column("Tipo Paciente", 11, [] { return planName(MOD.TipoPac); }),
                  }};
 };
 
 }  // namespace
 
-// The patient type is the caller's, and no filter uses it: the list starts on every type.
-void ABMMODULOS(int /*patientType*/, int coverage) { TariffList{coverage}.run(); }
+// The plan is the caller's, and no filter uses it: the list starts on every plan.
+void ABMMODULOS(ModulePlan /*plan*/, Coverage coverage) { TariffList{coverage}.run(); }
 
 }  // namespace cuvela

@@ -5,13 +5,14 @@
 
 namespace cuvela {
 
-void CATEGORIAS(int coverage) {
+void CATEGORIAS(Coverage coverage) {
   Browse browse{
       CateAfi,
       {.caption = "Categoría de Afiliados",
        .form = UPDATECATEGORIA,
-       .orders = {{{}, Locator::None, {}, [coverage] { return coverage == 0 ? nullptr : &CAT.CodCobertura; }}},
-       .filter = [coverage] { return coverage == 0 ? Filter{} : is(CAT.Cobertura, coverage); },
+       .orders =
+           {{{}, Locator::None, {}, [coverage] { return coverage == Coverage::None ? nullptr : &CAT.CodCobertura; }}},
+       .filter = [coverage] { return coverage == Coverage::None ? Filter{} : is(CAT.Cobertura, coverage); },
        .joins = {{Mutuales, MUT.KeyCodigoMutual, {CAT.Cobertura}},
                  {Ciudad, CIU.KeyOrdenCodPostal, {CAT.OrdenCodPostal, CAT.LOCALIDAD}}}},
       {

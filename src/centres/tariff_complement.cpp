@@ -115,7 +115,7 @@ class ModuleStep {
 };
 
 /// Runs the option over every module of the coverage in one transaction, which it commits only when asked to.
-Outcome run(Option option, int coverage, bool commit) {
+Outcome run(Option option, Coverage coverage, bool commit) {
   Transaction transaction{std::chrono::seconds{1}};
   if (!transaction.status()) {
     return {Outcome::Kind::Aborted, "Error al loguear cuvel para efectivizar el proceso solicitado.... ABORTANDO"};
@@ -140,7 +140,7 @@ void end(Browse& list, const Outcome& outcome) {
 
 }  // namespace
 
-void complementTariffs(Browse& list, int coverage) {
+void complementTariffs(Browse& list, Coverage coverage) {
   const std::optional<Option> option = chooseOption();
   if (!option) return;
   explain(*option);

@@ -10,7 +10,7 @@ namespace {
 
 /// A new category of a coverage follows its highest one. A number typed before the coverage stays.
 void NUMBERCATEGORY() {
-  if (CAT.CATEGORIA != 0 || CAT.Cobertura == 0) return;
+  if (CAT.CATEGORIA != 0 || CAT.Cobertura == Coverage::None) return;
   AliasCategorias.clear();
   const Read last = AliasCategorias.last(
       {.order = ALI10.CodCobertura, .where = is(ALI10.Cobertura, CAT.Cobertura), .only = {ALI10.CATEGORIA}});

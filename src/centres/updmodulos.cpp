@@ -6,11 +6,11 @@
 namespace cuvela {
 namespace {
 
-/// A coverage whose modules follow those of coverage 52 for obligatory patients.
+/// A coverage whose modules follow APROSS's obligatory ones.
 struct Twin {
   const Byte& wanted;
-  int coverage;
-  int patientType;
+  Coverage coverage;
+  ModulePlan plan;
   Decimal factor;
   const char* notFound;
   const char* writeFailed;
@@ -20,22 +20,26 @@ struct Twin {
 const Byte always{1};
 
 const Twin twins[] = {
-    {always, coverage::Apross, 2, 1.105_dec, "MODULO OBLIGATORIO APROSS NO HALLADO...",
+    {always, coverage::Apross, ModulePlan::Voluntary, 1.105_dec, "MODULO OBLIGATORIO APROSS NO HALLADO...",
      "Error al actualizar Módulo Voluntario....", "MÓDULO VOLUNTARIO ACTUALIZADO"},
-    {ActualizaCosppra, coverage::AprossCosppra, 1, 1_dec, "MODULO OBLIGATORIO APROSS-COSPPRA NO HALLADO...",
-     "Error al actualizar Módulo OBLIGATORIO Apross Cosppra....", "MÓDULO APROSS COSPPRA (OBLIGATORIO) ACTUALIZADO"},
-    {ActualizaCosppra, coverage::AprossCosppra, 2, 1.105_dec, "MODULO VOLUNTARIO APROSS-COSPPRA NO HALLADO...",
-     "Error al actualizar Módulo VOLUNTARIO Apross Cosppra....", "MÓDULO APROSS COSPPRA (VOLUNTARIO) ACTUALIZADO"},
-    {ActualizaMinisterio, coverage::MinisterioDeSalud, 1, 1_dec, "MODULO OBLIGATORIO MINISTERIO DE SALUD NO HALLADO...",
-     "Error al actualizar Módulo Ministerio de Salud....", "MÓDULO MINISTERIO DE SALUD ACTUALIZADO"},
-    {ActualizaIncluirSalud, coverage::IncluirSalud, 1, 1_dec, "MODULO OBLIGATORIO INCLUIR SALUD NO HALLADO...",
-     "Error al actualizar Módulo Incluir Salud....", "MÓDULO INCLUIR SALUD ACTUALIZADO"},
+    {ActualizaCosppra, coverage::AprossCosppra, ModulePlan::Obligatory, 1_dec,
+     "MODULO OBLIGATORIO APROSS-COSPPRA NO HALLADO...", "Error al actualizar Módulo OBLIGATORIO Apross Cosppra....",
+     "MÓDULO APROSS COSPPRA (OBLIGATORIO) ACTUALIZADO"},
+    {ActualizaCosppra, coverage::AprossCosppra, ModulePlan::Voluntary, 1.105_dec,
+     "MODULO VOLUNTARIO APROSS-COSPPRA NO HALLADO...", "Error al actualizar Módulo VOLUNTARIO Apross Cosppra....",
+     "MÓDULO APROSS COSPPRA (VOLUNTARIO) ACTUALIZADO"},
+    {ActualizaMinisterio, coverage::MinisterioDeSalud, ModulePlan::Obligatory, 1_dec,
+     "MODULO OBLIGATORIO MINISTERIO DE SALUD NO HALLADO...", "Error al actualizar Módulo Ministerio de Salud....",
+     "MÓDULO MINISTERIO DE SALUD ACTUALIZADO"},
+    {ActualizaIncluirSalud, coverage::IncluirSalud, ModulePlan::Obligatory, 1_dec,
+     "MODULO OBLIGATORIO INCLUIR SALUD NO HALLADO...", "Error al actualizar Módulo Incluir Salud....",
+     "MÓDULO INCLUIR SALUD ACTUALIZADO"},
 };
 
 void updateTwin(const Twin& twin) {
   AliasModulos.clear();
   ALI29.Cobertura = twin.coverage;
-  ALI29.TipoPac = twin.patientType;
+  ALI29.TipoPac = twin.plan;
   ALI29.MODULO.assign(MOD.MODULO);
   ALI29.TIPODIALISIS.assign(MOD.TIPODIALISIS);
   ALI29.CODIGO.assign(MOD.CODIGO);
@@ -51,7 +55,7 @@ void updateTwin(const Twin& twin) {
 
 /// Only once the module itself is saved, so that a failed save leaves the twins as they were.
 void PROPAGATE() {
-  if (ActualizaVoluntario != 1 || MOD.Cobertura != coverage::Apross || MOD.TipoPac != 1) return;
+  if (ActualizaVoluntario != 1 || MOD.Cobertura != coverage::Apross || MOD.TipoPac != ModulePlan::Obligatory) return;
   for (const Twin& twin : twins) {
     if (twin.wanted == 1) updateTwin(twin);
   }
@@ -75,7 +79,10 @@ class ModuleForm {
         Rows{
             coverage_,
             Row{options("Tipo Dialisis", MOD.TIPODIALISIS, {{"DPCA", 1}, {"HD", 2}, {"HDF", 3}, {"DPA", 4}}),
-                options("Tipo Paciente", MOD.TipoPac, {{"Obligatorio", 1}, {"Voluntario", 2}, {"Indiferente", 3}})
+                options("Tipo Paciente", MOD.TipoPac,
+                        {{"Obligatorio", ModulePlan::Obligatory},
+                         {"Voluntario", ModulePlan::Voluntary},
+                         {"Indiferente", ModulePlan::Either}})
                     .tip("Obligatorio / Voluntario")},
             options(" ", MOD.TipoImporte, {{" Es Módulo Total", 1}, {" Es Sesión", 2}})
                 .tip("Si el importe pertenece a la sesión o es el total del módulo"),
@@ -119,7 +126,7 @@ class ModuleForm {
   Form form_{Modulos,
              {.files = {AliasModulos, Mutuales},
               .reopens = Reopens::WhereFirstOpened,
-              .prime = [] { MOD.TipoPac = 1; },
+              .prime = [] { MOD.TipoPac = ModulePlan::Obligatory; },
               .checks = keepHistory,
               .afterSave =
                   [] {

@@ -6,7 +6,7 @@ namespace cuvela {
 namespace {
 
 /// For these coverages the haemodiafiltration value pays for a temporary vascular access.
-bool paysVascularAccess() { return oneOf(MTV.CODIGO, 5701, 5702, 5704); }
+bool paysVascularAccess() { return oneOf(MTV.CODIGO, Coverage{5701}, Coverage{5702}, Coverage{5704}); }
 
 }  // namespace
 

@@ -57,7 +57,7 @@ std::optional<PatientKey> continuingKey(const DischargeReason& reason, const Pat
       if (EGR.NuevoCentro == 0) return std::nullopt;
       break;
     case NewRecord::WithCoverage:
-      if (EGR.NuevaCobertura == 0) return std::nullopt;
+      if (EGR.NuevaCobertura == Coverage::None) return std::nullopt;
       break;
     case NewRecord::Always: break;
   }
@@ -156,7 +156,7 @@ Status AplicarMovimiento(Form& form, MovementState& state) {
     EGR.restore(movement);
     PAC.restore(patient);
   };
-  if (EGR.MotivoEgreso == reason::CoverageChange && EGR.NuevaCobertura != 0) {
+  if (EGR.MotivoEgreso == reason::CoverageChange && EGR.NuevaCobertura != Coverage::None) {
     std::string name;
     const Read named = tables::coverages().nameOf(EGR.NuevaCobertura, name);
     // Nothing is written yet: the form reports the failed insert and stays open to try again.

@@ -160,16 +160,17 @@ bool checkCoverageChange(Form& form, const MovementState& state) {
   if (EGR.NuevaCobertura == PAC.CodigoMutual) {
     return stop("Esta intentando efectuar un cambio de cobertura a la misma cobertura...");
   }
-  if (EGR.NuevaCobertura != 0 && !confirmNewNumber(form, false, "El Nuevo Nro. de Afiliado es el siguiente:  ")) {
+  if (EGR.NuevaCobertura != Coverage::None &&
+      !confirmNewNumber(form, false, "El Nuevo Nro. de Afiliado es el siguiente:  ")) {
     return false;
   }
   const bool named = !EGR.NombreNuevaCobertura.blank();
-  if (named && EGR.NuevaCobertura != 0) {
+  if (named && EGR.NuevaCobertura != Coverage::None) {
     return form.refuse(EGR.NuevaCobertura,
                        "Debe especificar o el nombre de la nueva cobertura o el Código de la nueva cobertura");
   }
   if (EGR.CoberturaAnterior.blank()) return form.refuse(EGR.CoberturaAnterior, "Ingrese Cobertura anterior...");
-  if (!named && EGR.NuevaCobertura == 0) {
+  if (!named && EGR.NuevaCobertura == Coverage::None) {
     return form.refuse(EGR.NombreNuevaCobertura,
                        "Debe especificar por lo menos el nombre o el código de la Nueva Cobertura");
   }
@@ -180,12 +181,12 @@ bool checkCoverageChange(Form& form, const MovementState& state) {
       EGR.NombreNuevaCobertura.clear();
       return form.refuse(EGR.NuevaCobertura);
     }
-    EGR.NuevaCobertura = 0;
+    EGR.NuevaCobertura = Coverage::None;
   } else {
     if (!question("Ud. ha ingresado el CODIGO  de la nueva cobertura, por lo|tanto se dará de baja al paciente y  se "
                   "generará un |nuevo registro bajo la nueva Cobertura|Está Ud. de acuerdo ?",
                   "Atención !!", "&Si", Answer::Yes)) {
-      EGR.NuevaCobertura = 0;
+      EGR.NuevaCobertura = Coverage::None;
       return form.refuse(EGR.NombreNuevaCobertura);
     }
     // Its name is written only once every check has passed, so that a stop further on leaves the form as it was.
@@ -198,7 +199,7 @@ bool checkCoverageChange(Form& form, const MovementState& state) {
                          "Muchas Gracias.");
     }
   }
-  if (EGR.NuevaCobertura == 0 && state.marcaDestino == 1) {
+  if (EGR.NuevaCobertura == Coverage::None && state.marcaDestino == 1) {
     notice("CODIGO NUEVA COBERTURA NO IDENTIFICADO ... ABORTANDO");
     form.close();
     return false;
@@ -210,10 +211,10 @@ bool checkByReason(Form& form, const MovementState& state) {
   switch (EGR.MotivoEgreso) {
     case reason::Transfer: return checkTransfer(form, state);
     case reason::NumberCorrection: {
-      const bool of5002 = coverage::lettersInAffiliate(EGR.CodigoMutual);
+      const bool twoLetters = coverage::lettersInAffiliate(EGR.CodigoMutual);
       // Elsewhere a blank number is asked for once the discharge's own checks are reached.
-      return (EGR.NuevoNroAfiliado.blank() && !of5002) ||
-             confirmNewNumber(form, of5002, "El nro de Afiliado rectificado es el siguiente:  ");
+      return (EGR.NuevoNroAfiliado.blank() && !twoLetters) ||
+             confirmNewNumber(form, twoLetters, "El nro de Afiliado rectificado es el siguiente:  ");
     }
     case reason::CoverageChange: return checkCoverageChange(form, state);
     case reason::CompanyChange:
@@ -275,7 +276,8 @@ bool checkChange(const MovementState& state) {
     RecalcularEstado = 1;
   }
   if (EGR.TipoMovimiento == MovementKind::Discharge) {
-    if (EGR.MotivoEgreso == reason::CoverageChange && EGR.NuevaCobertura != 0) EGR.NombreNuevaCobertura.clear();
+    if (EGR.MotivoEgreso == reason::CoverageChange && EGR.NuevaCobertura != Coverage::None)
+      EGR.NombreNuevaCobertura.clear();
     copyDateOfKind();
   }
   return true;
@@ -283,7 +285,7 @@ bool checkChange(const MovementState& state) {
 
 }  // namespace
 
-bool asksLastDialysis(int coverage) { return coverage::treatedAsPami(coverage); }
+bool asksLastDialysis(Coverage coverage) { return coverage::treatedAsPami(coverage); }
 
 NewNumber splitNewNumber(std::string_view typed, bool correctionOf5002) {
   typed = clip(typed);

@@ -40,7 +40,7 @@ struct NewNumber {
 NewNumber splitNewNumber(std::string_view typed, bool correctionOf5002);
 
 /// Whether the coverage asks for the date of the last outpatient dialysis.
-bool asksLastDialysis(int coverage);
+bool asksLastDialysis(Coverage coverage);
 
 /// The checks of "Aceptar", in their order. False stops, with the focus where it must be mended.
 bool VerificarMovimiento(Form& form, MovementState& state);

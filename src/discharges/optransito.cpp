@@ -105,7 +105,7 @@ Responsible responsible() {
 
 std::string coverageName() {
   Mutuales.clear();
-  MUT.CODIGO = int{PAC.CodigoMutual};
+  MUT.CODIGO = PAC.CodigoMutual;
   return foundForReport(Mutuales.get(MUT.KeyCodigoMutual), Mutuales) ? clipped(MUT.NOMBRE) : std::string{};
 }
 

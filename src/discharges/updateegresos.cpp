@@ -27,7 +27,7 @@ int helpTopicOf(int reason) {
 }
 
 /// "(27)  PAMI": how a movement names a coverage. A failed read is reported and leaves the field as it was.
-void nameCoverage(Field& text, int code) {
+void nameCoverage(Field& text, Coverage code) {
   const Read read = tables::coverages().read(code);
   if (failedAndTold(read, Mutuales)) return;
   text.assign(read.found() ? concat("(", code, ")", "  ", clip(MUT.NOMBRE)) : std::string{});
@@ -196,7 +196,8 @@ class MovementWindow {
 
   bool showsNewNumber() const {
     if (shows(NumberCorrection)) return true;
-    return shows(CoverageChange) && inserting() && EGR.NuevaCobertura != 0 && EGR.NombreNuevaCobertura.blank();
+    return shows(CoverageChange) && inserting() && EGR.NuevaCobertura != Coverage::None &&
+           EGR.NombreNuevaCobertura.blank();
   }
 
   void open() {
@@ -279,7 +280,7 @@ class MovementWindow {
     state_.shownReason = EGR.MotivoEgreso;
     if (layout() == CoverageChange) {
       nameCoverage(EGR.CoberturaAnterior, PAC.CodigoMutual);
-      if (EGR.NuevaCobertura != 0) nameCoverage(EGR.NombreNuevaCobertura, EGR.NuevaCobertura);
+      if (EGR.NuevaCobertura != Coverage::None) nameCoverage(EGR.NombreNuevaCobertura, EGR.NuevaCobertura);
     }
   }
 
@@ -287,7 +288,7 @@ class MovementWindow {
     if (shows(Transfer)) {
       if (!marked()) EGR.NuevoCentro = 0;
     } else if (shows(CoverageChange)) {
-      marked() ? EGR.NombreNuevaCobertura.clear() : void(EGR.NuevaCobertura = 0);
+      marked() ? EGR.NombreNuevaCobertura.clear() : void(EGR.NuevaCobertura = Coverage::None);
     }
   }
 
@@ -306,7 +307,7 @@ class MovementWindow {
       WINNROAFI(EGR.NuevoNroAfiliado, EGR.CodigoMutual);
     } else if (EGR.MotivoEgreso != reason::CoverageChange) {
       return;
-    } else if (EGR.NuevaCobertura != 0) {
+    } else if (EGR.NuevaCobertura != Coverage::None) {
       WINNROAFI(EGR.NuevoNroAfiliado, EGR.NuevaCobertura);
     } else {
       ConfirmaNroAfiliado = 1;

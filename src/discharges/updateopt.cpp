@@ -88,7 +88,7 @@ class TransitOrderForm {
 
   /// The patient list, opened on the order's patient; false when it was cancelled.
   bool selectPatient() {
-    PAC.CodigoMutual = int{OPT.CodigoMutual};
+    PAC.CodigoMutual = OPT.CodigoMutual;
     PAC.NroAfiliado = OPT.AFILIADO;
     return call(Request::Select, PACIENTES);
   }

@@ -5,12 +5,31 @@
 
 namespace cuvela {
 
+/// What the coverages that bill by distance keep in a special billing record's plan: where the patient lives.
+namespace distance {
+inline constexpr int Urban = 1;
+inline constexpr int InterUrban = 2;  // beyond the coverage's urban radius
+}  // namespace distance
+
+/// What the coverages that bill an internment keep there: whether the patient is in hospital.
+namespace stay {
+inline constexpr int Ambulatory = 1;
+inline constexpr int Inpatient = 2;
+}  // namespace stay
+
+/// What coverage 41 keeps in a special billing record's transfer type: the kind of the patient's discharge.
+namespace discharge {
+inline constexpr int Provisional = 1;
+inline constexpr int Definitive = 2;
+}  // namespace discharge
+
 /// A patient's special billing parameters. Each coverage's layout gives some of the fields a meaning of its own;
 /// the names and comments tell the general one.
 struct PacModulRecord : PatientChildRecord {
   // Modules and sessions
   Text<2> Modulo{this, "Modulo"};
-  Byte TipoPac{this, "TipoPac"};  // 1 obligatory, 2 voluntary, 3 either, as in Modulos
+  // As in Modulos; the coverages that bill by distance or by internment keep here a meaning of their own.
+  Coded<ModulePlan> TipoPac{this, "TipoPac"};
   Short SesionesPrescriptas{this, "SesionesPrescriptas"};
   Numeric<9, 2> DatoModulo{this, "DatoModulo"};
   Byte FacturaAdicionales{this, "FacturaAdicionales"};  // check
@@ -44,7 +63,8 @@ struct PacModulRecord : PatientChildRecord {
 
   // Transfers
   Byte TrasladoAmbulancia{this, "TrasladoAmbulancia"};  // check
-  Byte TipoTraslado{this, "TipoTraslado"};  // 1 single car, 2 shared car, 3 ambulance, 4 the affiliate's own
+  // Coverage 41 keeps here the kind of discharge, and 5001 and 5002 the kind of internment.
+  Coded<TransferType> TipoTraslado{this, "TipoTraslado"};
   Byte SubIndiceCobertura{this, "SubIndiceCobertura"};
   Byte FacturaIVA{this, "FacturaIVA"};  // check
   Text<500> MotivoAmbulancia{this, "MotivoAmbulancia"};

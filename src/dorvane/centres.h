@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dorvane/codes.h"
 #include "runtime/store/data_file.h"
 
 namespace cuvela {
@@ -127,7 +128,7 @@ extern DataFile CentrosAux;
 /// Affiliate categories of each coverage.
 struct CateAfiRecord : Record {
   Short CATEGORIA{this, "CATEGORIA"};
-  Short Cobertura{this, "Cobertura"};
+  Coded<Coverage> Cobertura{this, "Cobertura"};
   Byte OrdenCodPostal{this, "OrdenCodPostal"};
   Short LOCALIDAD{this, "LOCALIDAD"};  // the postal code
   Name<60> DESCRIPCION{this, "DESCRIPCION"};
@@ -143,7 +144,7 @@ extern DataFile AliasCategorias;
 
 /// A coverage's billing values over a range of dates.
 struct MutHistoricosRecord : Record {
-  Short CODIGO{this, "CODIGO"};  // the coverage
+  Coded<Coverage> CODIGO{this, "CODIGO"};
   DateField FECHAVIGDESDE{this, "FECHAVIGDESDE"};
   DateField FECHAVIGHASTA{this, "FECHAVIGHASTA"};
   Name<100> NOMBRE{this, "NOMBRE"};
@@ -173,9 +174,9 @@ extern DataFile MutHistoricos;
 
 /// The tariff: each coverage's billing modules.
 struct ModulosRecord : Record {
-  Short Cobertura{this, "Cobertura"};
+  Coded<Coverage> Cobertura{this, "Cobertura"};
   Byte TIPODIALISIS{this, "TIPODIALISIS"};  // 1 DPCA, 2 HD, 3 HDF, 4 DPA: not the codes of DialysisType
-  Byte TipoPac{this, "TipoPac"};            // 1 obligatory, 2 voluntary, 3 either
+  Coded<ModulePlan> TipoPac{this, "TipoPac"};
   Text<2> MODULO{this, "MODULO"};
   Long CODIGO{this, "CODIGO"};  // in the coverage's nomenclator
   Long CODIGODISTANCIA{this, "CODIGODISTANCIA"};

@@ -117,7 +117,7 @@ extern DataFile Ecografia;
 
 /// Continuity of dialysis, one record per patient and month.
 struct CPDMovRecord : Record {
-  Short CodigoMutual{this, "CodigoMutual"};
+  Coded<Coverage> CodigoMutual{this, "CodigoMutual"};
   Numeric<15> NroAfiliado{this, "NroAfiliado"};
   Text<3> Letra{this, "Letra"};
   Short CodigoCentro{this, "CodigoCentro"};

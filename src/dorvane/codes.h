@@ -2,25 +2,16 @@
 
 #include <cstdint>
 
+#include "cuvela/cuvela.h"
+
 namespace cuvela {
-
-enum class PatientType : std::uint8_t { None = 0, Chronic = 1, InTransit, Acute, AcuteInHospital, ChronicInHospital };
-
-enum class DialysisType : std::uint8_t {
-  None = 0,
-  Dpca = 1,  // continuous ambulatory peritoneal
-  Haemodialysis = 2,
-  HaemodialysisAcetate = 3,  // the patient form offers neither this nor Dpi; the registry import brings them
-  Dpi = 4,                   // intermittent peritoneal
-  Dpa = 5,                   // automated peritoneal
-  Haemodiafiltration = 6,
-  PeritonealBiocompatible = 7,
-  PeritonealPaediatric = 8,
-};
 
 enum class PatientState : std::uint8_t { None = 0, Active = 1, Discharged = 2 };
 
 enum class MovementKind : std::uint8_t { None = 0, Discharge = 1, Readmission = 2 };
+
+/// How a patient travels to the sessions.
+enum class TransferType : std::uint8_t { None = 0, SingleCar = 1, SharedCar = 2, Ambulance = 3, OwnMeans = 4 };
 
 /// Answers to a question. A field described as a check holds 1 when ticked and 0 when not.
 namespace answer {
@@ -32,20 +23,22 @@ inline constexpr int Unknown = 3;
 
 /// Codes in Mutuales of the coverages that have rules of their own and are known by name.
 namespace coverage {
-inline constexpr int Osecac = 26;
-inline constexpr int Pami = 27;
-inline constexpr int MinisterioDeSalud = 43;
-inline constexpr int Apross = 52;
-inline constexpr int AprossCosppra = 54;
-inline constexpr int IncluirSalud = 5003;
-inline constexpr int ParqueSalud = 5004;
-inline constexpr int Iosfa = 5703;
-inline constexpr int Pnc = 2728;  // billed on the "PAMI / PNC" tab
+inline constexpr Coverage Osecac{26};
+inline constexpr Coverage Pami{27};
+inline constexpr Coverage MinisterioDeSalud{43};
+inline constexpr Coverage Apross{52};
+inline constexpr Coverage AprossCosppra{54};
+inline constexpr Coverage IncluirSalud{5003};
+inline constexpr Coverage ParqueSalud{5004};
+inline constexpr Coverage Iosfa{5703};
+inline constexpr Coverage Pnc{2728};  // billed on the "PAMI / PNC" tab
+/// Known here only by its affiliate numbers, which end in two letters.
+inline constexpr Coverage TwoLetterAffiliates{5002};
 
 /// PAMI, and PNC, which the patient form and the movements treat as PAMI.
-constexpr bool treatedAsPami(int code) { return code == Pami || code == Pnc; }
+constexpr bool treatedAsPami(Coverage code) { return code == Pami || code == Pnc; }
 /// The one coverage whose affiliate numbers end in two letters, sixteen characters in all.
-constexpr bool lettersInAffiliate(int code) { return code == 5002; }
+constexpr bool lettersInAffiliate(Coverage code) { return code == TwoLetterAffiliates; }
 }  // namespace coverage
 
 /// A coverage's billing type: its tab of the special billing form, the layout there and the checks on accept. One

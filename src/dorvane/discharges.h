@@ -27,9 +27,9 @@ struct EgresosRecord : PatientChildRecord {
   Short MotivoReingreso{this, "MotivoReingreso"};
   Text<40> DescMotivoReingreso{this, "DescMotivoReingreso"};
 
-  Short NuevaCobertura{this, "NuevaCobertura"};    // 0 when it is given only by name
-  Short DIALISISPERIODO{this, "DIALISISPERIODO"};  // check: the patient is billed in the month of the discharge
-  Numeric<9, 2> NuevoCentro{this, "NuevoCentro"};  // a Centros code
+  Coded<Coverage> NuevaCobertura{this, "NuevaCobertura"};  // 0 when it is given only by name
+  Short DIALISISPERIODO{this, "DIALISISPERIODO"};          // check: the patient is billed in the month of the discharge
+  Numeric<9, 2> NuevoCentro{this, "NuevoCentro"};          // a Centros code
   Numeric<9, 2> SesionesFacturar{this, "SesionesFacturar"};
   Text<100> OTROSTRING2{this, "OTROSTRING2"};  // last outpatient dialysis: a day number kept as text
 
@@ -61,7 +61,7 @@ struct OPTMovRecord : Record {
   DateField FECHA{this, "FECHA"};
 
   // The patient
-  Short CodigoMutual{this, "CodigoMutual"};
+  Coded<Coverage> CodigoMutual{this, "CodigoMutual"};
   Numeric<15> AFILIADO{this, "AFILIADO"};
   Text<3> Letra{this, "Letra"};
   Short CodCentro{this, "CodCentro"};

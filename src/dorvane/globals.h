@@ -29,7 +29,7 @@ struct Globals {
   std::filesystem::path Auditor;
 
   // The patient whose list is calling its form.
-  Numeric<11> NroMutual;
+  Coded<Coverage> NroMutual;
   Numeric<17> NroAfiliado;
   Text<3> Letra;  // as wide as the letter of a key, so that a new record is never filed under a cut one
   Numeric<9> NroCentro;

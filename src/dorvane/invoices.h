@@ -9,7 +9,7 @@ namespace cuvela {
 /// A patient's line in the monthly billing. The main program writes these files; the library only keeps their links.
 struct FacCueRecord : Record {
   Short CodigoCentro{this, "CodigoCentro"};
-  Short CodigoMutual{this, "CodigoMutual"};
+  Coded<Coverage> CodigoMutual{this, "CodigoMutual"};
   Numeric<15> NroAfiliado{this, "NroAfiliado"};
   Text<3> Letra{this, "Letra"};
 

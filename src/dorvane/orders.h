@@ -8,7 +8,7 @@ namespace cuvela {
 /// Two registers in one file: acute patients, and the consultations billed to IOSFA.
 struct PacientesAgudosRecord : Record {
   Long NROREGISTRO{this, "NROREGISTRO"};
-  Short CODIGOMUTUAL{this, "CODIGOMUTUAL"};
+  Coded<Coverage> CODIGOMUTUAL{this, "CODIGOMUTUAL"};
   Numeric<15> NROAFILIADO{this, "NROAFILIADO"};
   Text<3> Letra{this, "Letra"};
   Text<20> CUIT{this, "CUIT"};
@@ -47,7 +47,7 @@ extern DataFile PacientesAgudos;
 
 /// A patient's PAMI service orders.
 struct PractIndicadasOPRecord : Record {
-  Short CodigoMutual{this, "CodigoMutual"};
+  Coded<Coverage> CodigoMutual{this, "CodigoMutual"};
   Numeric<15> NroAfiliado{this, "NroAfiliado"};
   Text<3> Letra{this, "Letra"};
   Short CodigoCentro{this, "CodigoCentro"};

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "dorvane/codes.h"
 #include "runtime/store/data_file.h"
 
 namespace cuvela {
 
 /// A record's four fields that name a patient, whatever that record calls them.
 struct PatientLink {
-  Short& coverage;
+  Coded<Coverage>& coverage;
   Numeric<15>& affiliate;
   Text<3>& letter;
   Short& centre;
@@ -14,7 +15,7 @@ struct PatientLink {
 
 /// The beginning that most per-patient records share.
 struct PatientChildRecord : Record {
-  Short CodigoMutual{this, "CodigoMutual"};
+  Coded<Coverage> CodigoMutual{this, "CodigoMutual"};
   Numeric<15> NroAfiliado{this, "NroAfiliado"};
   Text<3> Letra{this, "Letra"};
   Short CodCentro{this, "CodCentro"};

@@ -11,7 +11,7 @@ namespace cuvela {
 /// What is kept about a patient. Unless a field says otherwise, its `Byte` holds an `answer`.
 struct PatientFields : Record {
   // Coverage and standing at the centre
-  Short CodigoMutual{this, "CodigoMutual"};
+  Coded<Coverage> CodigoMutual{this, "CodigoMutual"};
   Numeric<15> NroAfiliado{this, "NroAfiliado"};
   Text<3> Letra{this, "Letra"};
   Text<20> CUIL{this, "CUIL"};  // eleven digits without dashes, or the provisional number of a discharge

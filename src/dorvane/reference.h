@@ -7,7 +7,7 @@ namespace cuvela {
 
 /// Coverages: the insurers and funds that pay for a patient's treatment.
 struct MutualesRecord : Record {
-  Short CODIGO{this, "CODIGO"};
+  Coded<Coverage> CODIGO{this, "CODIGO"};
   Name<100> NOMBRE{this, "NOMBRE"};
 
   // Affiliate numbers

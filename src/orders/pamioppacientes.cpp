@@ -6,10 +6,10 @@
 
 namespace cuvela {
 
-void PAMIOPPACIENTES(const PatientKey& patient, int dialysisType, int patientType) {
+void PAMIOPPACIENTES(const PatientKey& patient, DialysisType dialysisType, PatientType patientType) {
   handOver(patient);
-  TipoDialisisActual.assign(dialysisType);
-  TipoPacienteActual.assign(patientType);
+  TipoDialisisActual = dialysisType;
+  TipoPacienteActual = patientType;
   // The list and its form both go by what was handed over, which keeps two characters of the letter.
   const PatientKey handedOver = handedOverPatient();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dorvane/codes.h"
 #include "runtime/ui/control.h"
 
 namespace cuvela {
@@ -15,7 +16,7 @@ struct Register {
   /// Tells its form apart from the other register's.
   std::string formName;
   /// Given to a new record.
-  int coverage;
+  Coverage coverage;
   Handler form;
   /// The patients of this register are dialysed: the form asks for the treatment, and lets the user choose the
   /// coverage, which is otherwise fixed.

@@ -93,7 +93,7 @@ class OrderForm {
 
   void open() {
     setKey(PRA.patient, handedOverPatient());
-    if (PRA.CodigoMutual == 0 || PRA.NroAfiliado == 0 || PRA.CodigoCentro == 0) {
+    if (PRA.CodigoMutual == Coverage::None || PRA.NroAfiliado == 0 || PRA.CodigoCentro == 0) {
       notice("Error al actualizar DATOS DE RELACION ... ABORTANDO");
       return form_.close();
     }

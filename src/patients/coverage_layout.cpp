@@ -22,7 +22,7 @@ struct Offers {
 };
 
 struct CoverageGroup {
-  std::vector<int> coverages;
+  std::vector<Coverage> coverages;
   Offers whenOpened;
   Offers whenChanged = whenOpened;
 };
@@ -32,10 +32,10 @@ const CoverageGroup others{{}, {Dropped, Dropped}};
 const std::vector<CoverageGroup> groups{
     {{coverage::Pami, coverage::Pnc}, {Shown, Shown}},
     {{coverage::Apross, coverage::AprossCosppra}, {AsItWas, Dropped}},
-    {{5701, 5702, coverage::Iosfa}, {Shown, Hidden}},
-    {{7306}, {AsItWas, Shown}, {Hidden, Shown}},
-    {{7333, 7334}, {AsItWas, Shown}},
-    {{5002}, {Dropped, Dropped}, {AsItWas, AsItWas}},
+    {{Coverage{5701}, Coverage{5702}, coverage::Iosfa}, {Shown, Hidden}},
+    {{Coverage{7306}}, {AsItWas, Shown}, {Hidden, Shown}},
+    {{Coverage{7333}, Coverage{7334}}, {AsItWas, Shown}},
+    {{coverage::TwoLetterAffiliates}, {Dropped, Dropped}, {AsItWas, AsItWas}},
 };
 
 void apply(const Window& form, PatientType type, Offer offer) {
@@ -47,7 +47,7 @@ void apply(const Window& form, PatientType type, Offer offer) {
 
 void offerTypesOfCoverage(const Window& form, Moment moment) {
   const auto listed = std::ranges::find_if(groups, [](const CoverageGroup& group) {
-    return std::ranges::count(group.coverages, int{PAC.CodigoMutual}) > 0;
+    return std::ranges::count(group.coverages, Coverage{PAC.CodigoMutual}) > 0;
   });
   const CoverageGroup& group = listed == groups.end() ? others : *listed;
   const Offers& offers = moment == Moment::WindowOpens ? group.whenOpened : group.whenChanged;

@@ -110,11 +110,11 @@ class PatientList {
             .width(39),
         browse_
             .action("Módulo Especial de Facturación", Icon::Document,
-                    [] { FACTESPECIAL(patient(), PAC.SESIONES, PAC.TipoDialisis.code()); })
+                    [] { FACTESPECIAL(patient(), PAC.SESIONES, PAC.TipoDialisis); })
             .width(18),
         browse_
             .action("ORDEN DE PRESTACIÓN DEL PACIENTE:  PAMI / PNC (Vinculación)", Icon::Document,
-                    [] { PAMIOPPACIENTES(patient(), PAC.TipoDialisis.code(), PAC.Tipo.code()); })
+                    [] { PAMIOPPACIENTES(patient(), PAC.TipoDialisis, PAC.Tipo); })
             .width(37),
         browse_
             .action("SVI - CÓDIGOS VALIDACIÓN PTES. APROSS / APROSS COSSPRA", Icon::Select,

@@ -22,8 +22,13 @@ bool checkBirthDate() {
   return false;
 }
 
+/// The coverages whose agreement pays the transfers of thirteen sessions a month at most.
+bool transfersUpToThirteenSessions(Coverage code) {
+  return oneOf(code, Coverage{7301}, Coverage{7302}, Coverage{7303}, Coverage{7313});
+}
+
 bool remindOfSessionsAndRegistry() {
-  if (oneOf(PAC.CodigoMutual, 7301, 7302, 7303, 7313) && PAC.SESIONES > 13) {
+  if (transfersUpToThirteenSessions(PAC.CodigoMutual) && PAC.SESIONES > 13) {
     notice("Se recuerda que según convenio con la O.S. se efectivizarán los traslados hasta 13 sesiones inclusive !! ");
   }
   if (PAC.RegistroNacionalDialisis == 0) notice("No Olvide cargar el Nro. del Registro Nacional a Diálisis");

@@ -12,7 +12,7 @@ enum class StatesShown : std::uint8_t { Active = 1, Discharged, All, ActiveAndBi
 struct PatientFilter {
   Coded<StatesShown> states{StatesShown::Active};
   Coded<PatientType> type;
-  Short coverage;
+  Coded<Coverage> coverage;
   Numeric<15> affiliate;
   Text<11> cuil;
 

@@ -9,7 +9,7 @@ namespace cuvela {
 /// What the user adds to an export.
 struct Admission {
   int centre;
-  int coverage;
+  Coverage coverage;
   std::string_view cuit;
 };
 

@@ -106,7 +106,7 @@ class PatientForm {
 
   void SETCOVERAGELAYOUT() {
     letter_.hide();
-    if (PAC.CodigoMutual == 0) return;
+    if (PAC.CodigoMutual == Coverage::None) return;
     offerTypesOfCoverage(form_, Moment::CoverageChanged);
     shapeAffiliateNumber();
     if (PAC.NroAfiliado == 0) {

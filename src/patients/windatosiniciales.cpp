@@ -141,7 +141,7 @@ class ImportWindow : Dialog {
            refuse(path_, "El archivo especificado es demasiado grande para ser una exportación de datos Sintra...");
   }
 
-  Short coverage_;
+  Coded<Coverage> coverage_;
   Text<200> path_;
   Text<20> cuit_;
   bool centreNamed_ = false;  // not the one left from the previous import, until the user has entered it

@@ -9,7 +9,7 @@ namespace cuvela {
 namespace {
 
 /// With as many digits as the coverage uses. What is not a plain number, or is longer, is shown as it was typed.
-std::string spelledOut(std::string_view number, int coverage) {
+std::string spelledOut(std::string_view number, Coverage coverage) {
   number = trim(left(number, 20));
   tellIfFailed(tables::coverages().read(coverage), Mutuales);
   const int digits = coverage::lettersInAffiliate(MUT.CODIGO) ? 16 : int{MUT.DigitosAfiliado};
@@ -18,7 +18,7 @@ std::string spelledOut(std::string_view number, int coverage) {
 
 }  // namespace
 
-void WINNROAFI(std::string_view affiliateNumber, int coverage) {
+void WINNROAFI(std::string_view affiliateNumber, Coverage coverage) {
   Dialog window{""};
   const OpenFiles files{Mutuales};
   ConfirmaNroAfiliado = 0;

@@ -107,7 +107,7 @@ void getOrClear(DataFile& file, const Key& key) {
   if (!foundForReport(file.get(key, Memos::Skip), file)) file.clear();
 }
 
-void readCoverageAndCentre(int coverage, int centre) {
+void readCoverageAndCentre(Coverage coverage, int centre) {
   Mutuales.clear();
   MUT.CODIGO = coverage;
   getOrClear(Mutuales, MUT.KeyCodigoMutual);

@@ -76,7 +76,7 @@ std::optional<CentrePlace> centrePlace();
 /// Reads the record of the key's values, or blanks the buffer when there is none, so that it prints blank.
 void getOrClear(DataFile& file, const Key& key);
 /// Reads a row's coverage and centre, which print blank when they are not there.
-void readCoverageAndCentre(int coverage, int centre);
+void readCoverageAndCentre(Coverage coverage, int centre);
 
 /// The centre's lines that the reports work out once, from the first row.
 struct CentreLines {

@@ -125,7 +125,7 @@ Exit latestDischarge(const PatientKey& patient) {
       break;
     case ReasonLayout::CoverageChange:
       exit.newCoverage = std::string{left(EGR.NombreNuevaCobertura.text(), 80)};
-      if (EGR.NuevaCobertura != 0) {
+      if (EGR.NuevaCobertura != Coverage::None) {
         Mutuales.clear();
         MUT.CODIGO = EGR.NuevaCobertura;
         if (foundForReport(Mutuales.get(MUT.KeyCodigoMutual), Mutuales)) {

@@ -35,8 +35,7 @@ void handOver(const PatientKey& patient) {
 }
 
 PatientKey handedOverPatient() {
-  return {static_cast<int>(GLO.NroMutual.toInteger()), GLO.NroAfiliado.toInteger(), GLO.Letra,
-          static_cast<int>(GLO.NroCentro.toInteger())};
+  return {GLO.NroMutual, GLO.NroAfiliado.toInteger(), GLO.Letra, static_cast<int>(GLO.NroCentro.toInteger())};
 }
 
 }  // namespace cuvela

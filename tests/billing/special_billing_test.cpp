@@ -15,7 +15,7 @@ class SpecialBilling : public Fixture {
                                     {MUT.NOMBRE, concat("COBERTURA ", coverage)},
                                     {MUT.TipoFacturacion, billingType}} +
                                  coverageValues);
-    patient_ = {coverage, 4321, "", 1};
+    patient_ = {static_cast<Coverage>(coverage), 4321, "", 1};
     givenPatient(Values{{PAC.SESIONES, 12}} + patientValues, patient_);
     ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, patient_)).found());
   }
@@ -30,7 +30,7 @@ class SpecialBilling : public Fixture {
   /// Opens the list as the patient list's button does.
   User& billing() {
     const PatientKey patient = patient_;
-    return user.open([patient] { FACTESPECIAL(patient, 12, PAC.TipoDialisis.code()); });
+    return user.open([patient] { FACTESPECIAL(patient, 12, PAC.TipoDialisis); });
   }
 
   std::string record(const std::string& columns, int centre = 1) const {
@@ -109,7 +109,7 @@ TEST_F(SpecialBilling, AsksTheRightOfEachOperation) {
 }
 
 TEST_F(SpecialBilling, RegistersAWebNumberOnceTheRecordIsStored) {
-  given(coverage::Apross, 10);
+  given(int(coverage::Apross), 10);
   givenRecord({{PAC3.NroValidacionWeb, 1234}, {PAC3.FechaAutorizada, Date{1, 6, 2024}}});
   // A second record of the patient at this centre is refused, and registers nothing.
   ASSERT_TRUE(PacModul.first({}).found());
@@ -208,7 +208,7 @@ TEST_F(SpecialBilling, EachGroupOfChecksShowsItsMessagesInOrderAndLeavesTheFocus
         {"NO se facturarán sesiones por hemodiálisis"}},
        "Fecha 1ra. diálisis del periodo:"},
       {3,
-       coverage::Iosfa,
+       int(coverage::Iosfa),
        {{PAC3.Modulo, "A"}, {PAC3.KMS, 5}, {PAC3.TrasladoAmbulancia, 1}},
        {{"Por favor ingrese el importe del traslado en ambulancia ... muchas gracias "}},
        nullptr},
@@ -225,7 +225,7 @@ TEST_F(SpecialBilling, EachGroupOfChecksShowsItsMessagesInOrderAndLeavesTheFocus
        nullptr},
       {6, 9006, {}, {{"Si la cantidad de Kms es 0(Cero) se considera", Answer::No}}, kms},
       {7,
-       coverage::Pnc,
+       int(coverage::Pnc),
        {{PAC3.KMS, 0.5}, {PAC3.TipoTraslado, 3}},
        {{"Si el paciente vive a menos de un(1) km, DECLARE 1 KM."}},
        "Kms.distantes entre el domicilio del paciente y el  Centro más próximo (SOLO DE IDA):"},
@@ -250,7 +250,7 @@ TEST_F(SpecialBilling, EachGroupOfChecksShowsItsMessagesInOrderAndLeavesTheFocus
         {"no puede superar las 13"}},
        "Total Ses.Traslados:"},
       {10,
-       coverage::Apross,
+       int(coverage::Apross),
        {{PAC3.AmbulanciaEnPeriodo, 1}},
        {{"no ha indicado el periodo ..."}, {"no ha indicado la cantidad de sesiones correspondientes"}},
        "Sesiones Traslados en ambulancia"},
@@ -308,7 +308,7 @@ TEST_F(SpecialBilling, DemandsNoModuleOrPatientTypeThatTheFormItselfTookAway) {
 }
 
 TEST_F(SpecialBilling, AprossAmbulanceTransfersNeedTheirMonthAndEveryAmount) {
-  given(coverage::Apross, 10);
+  given(int(coverage::Apross), 10);
   givenRecord({{PAC3.NroOrden, "3"},
                {PAC3.AmbulanciaEnPeriodo, 1},
                {PAC3.SesionesAmbulancia, 2},
@@ -536,7 +536,7 @@ TEST_F(SpecialBilling, EachBillingTypeOpensOnItsOwnTab) {
 }
 
 TEST_F(SpecialBilling, AModuleIsChosenFromTheCoveragesTariffWithItsConcept) {
-  given(coverage::MinisterioDeSalud, 3);
+  given(int(coverage::MinisterioDeSalud), 3);
   Fixture::given(Modulos, {{MOD.Cobertura, 43}, {MOD.MODULO, "B"}, {MOD.TipoPac, 1}, {MOD.CONCEPTO, "MÓDULO B"}});
   Fixture::given(Modulos, {{MOD.Cobertura, 26}, {MOD.MODULO, "X"}, {MOD.TipoPac, 1}});
   givenRecord({{PAC3.Modulo, "Z"}});
@@ -556,7 +556,7 @@ TEST_F(SpecialBilling, AModuleIsChosenFromTheCoveragesTariffWithItsConcept) {
 
 // Whichever read fails, the user is told and the program goes on: even the coverage, whose absence ends it.
 TEST_F(SpecialBilling, EveryReadThatFailsIsTold) {
-  given(coverage::Apross, 3);
+  given(int(coverage::Apross), 3);
   givenRecord({{PAC3.NroValidacionWeb, 1234}, {PAC3.FechaAutorizada, Date{1, 6, 2024}}});
   expectEveryFailedReadTold([&] {
     billing();
@@ -570,7 +570,7 @@ TEST_F(SpecialBilling, EveryReadThatFailsIsTold) {
 }
 
 TEST_F(SpecialBilling, AWebNumberThatCannotBeLookedUpPassesAsOneNotRegisteredButIsSaidSo) {
-  given(coverage::Apross, 3);
+  given(int(coverage::Apross), 3);
   givenRecord({{PAC3.NroValidacionWeb, 1234}, {PAC3.FechaAutorizada, Date{1, 6, 2024}}});
   Fixture::given(CtrlWeb, {{CTR2.CodCentro, 1}, {CTR2.NroValidacionWeb, 1234}, {CTR2.Nombre, "OTRO PACIENTE"}});
   failAt(Operation::Read, 1, &CtrlWeb);
@@ -596,7 +596,7 @@ TEST_F(SpecialBilling, TheTariffListStartsAtThePatientsModuleInRecordOrder) {
 }
 
 TEST_F(SpecialBilling, CoverageFortyThreeIsRemindedOfItsRulesOnEveryAccept) {
-  given(coverage::MinisterioDeSalud, 3);
+  given(int(coverage::MinisterioDeSalud), 3);
   givenRecord({{PAC3.Modulo, "A"}, {PAC3.TipoPac, 1}, {PAC3.FechaAutorizada, Date{1, 6, 2024}}});
   for (int accept = 0; accept < 2; ++accept) {
     billing().press("Aceptar");

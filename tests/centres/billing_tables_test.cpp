@@ -54,7 +54,7 @@ TEST_F(Categories, ListsOneCoverageOrAllWithTheirNames) {
   EXPECT_THAT(user.rows(), ElementsAre(ElementsAre("1", "PRIMERA", "52", "COB 52", "5000", "VILLA DOS", "10.00"),
                                        ElementsAre("1", "SIN COBERTURA", "99", "", "1234", "", "10.00")));
   user.leave();
-  user.open([] { CATEGORIAS(52); }).press("Borrar").expectMessage("eliminar el registro", Answer::Ok);
+  user.open([] { CATEGORIAS(coverage::Apross); }).press("Borrar").expectMessage("eliminar el registro", Answer::Ok);
   EXPECT_TRUE(user.rows().empty());
   user.leave();
   EXPECT_EQ(count(CateAfi), 1);
@@ -137,7 +137,7 @@ TEST_F(BillingValues, AddsChangesAndDeletesWithoutButtons) {
 TEST_F(BillingValues, CalledToSelectItOnlyKeepsTheValues) {
   givenPeriod(5, Date{1, 7, 2024});
   givenPeriod(26, Date{1, 1, 2024});
-  MTV.CODIGO = 26;
+  MTV.CODIGO = coverage::Osecac;
   open(Request::Select, MUTHISTORICOS);
   EXPECT_EQ(user.highlighted().at(0), "5") << "it opens at the first period, not at one the caller primed";
   EXPECT_FALSE(user.canUse(Tool::Select));

@@ -37,7 +37,9 @@ class Tariffs : public Fixture {
 
   /// Opens the list on coverage 26 and starts the complement with an option.
   User& complement(Answer option) {
-    user.open([] { ABMMODULOS(0, 26); }).press("Filtrar").press("Actualizar Módulos Osecac (26)");
+    user.open([] { ABMMODULOS(ModulePlan::None, coverage::Osecac); })
+        .press("Filtrar")
+        .press("Actualizar Módulos Osecac (26)");
     return user.expectMessage(choice, option)
         .expectMessage("Este proceso")
         .expectMessage("Desea Continuar?", Answer::Ok);
@@ -47,7 +49,7 @@ class Tariffs : public Fixture {
 TEST_F(Tariffs, TheOptionsShowForTheirCoverage) {
   givenModule(52, 1);
   givenModule(26, 1);
-  user.open([] { ABMMODULOS(2, 52); });
+  user.open([] { ABMMODULOS(ModulePlan::Voluntary, coverage::Apross); });
   EXPECT_EQ(user.text("Cobertura:"), "52");
   EXPECT_TRUE(user.ticked("Todos") && user.sees("COB 52"));
   EXPECT_FALSE(user.sees("Actualizar Importes Paciente Voluntario") || user.sees("Actualizar Módulos Osecac (26)"));
@@ -74,7 +76,7 @@ TEST_F(Tariffs, HandsTheChosenModuleToItsCaller) {
   givenModule(52, 2, {{MOD.MODULO, "VO"}, {MOD.CONCEPTO, "VOLUNTARIO"}});
   givenModule(52, 1, {{MOD.MODULO, "OB"}});
   Modulos.clear();
-  open(Request::Select, [] { ABMMODULOS(2, 52); });
+  open(Request::Select, [] { ABMMODULOS(ModulePlan::Voluntary, coverage::Apross); });
   EXPECT_THAT(user.column(1), ElementsAre("VO", "OB"));
   user.doubleClick("VO");
   EXPECT_EQ(GlobalResponse, Response::Completed);
@@ -183,7 +185,9 @@ TEST_F(Tariffs, AComplementThatStopsLeavesEveryModuleAsItWas) {
       {Answer::Retry, Operation::Commit, 1, true, "PROCESO ABORTADO"},
   };
   for (const auto& c : cases) {
-    user.open([] { ABMMODULOS(0, 26); }).press("Filtrar").press("Actualizar Módulos Osecac (26)");
+    user.open([] { ABMMODULOS(ModulePlan::None, coverage::Osecac); })
+        .press("Filtrar")
+        .press("Actualizar Módulos Osecac (26)");
     user.expectMessage(choice, c.option).expectMessage("Este proceso");
     failAt(c.fault, c.nth, oneOf(c.fault, Operation::Begin, Operation::Commit) ? nullptr : &Modulos);
     user.expectMessage("Desea Continuar?", Answer::Ok);

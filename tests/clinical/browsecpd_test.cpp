@@ -12,7 +12,7 @@ class ContinuityList : public ClinicalFixture {
                                              {CPD.Situacion, 3},
                                              {CPD.TipoMovimiento, 3}});
     }
-    given(CPDMov, of(CPD.patient, {27, 1001, "", 2}) + Values{{CPD.Periodo, Date{1, 3, 2024}}});
+    given(CPDMov, of(CPD.patient, {coverage::Pami, 1001, "", 2}) + Values{{CPD.Periodo, Date{1, 3, 2024}}});
   }
 
   std::string months() const { return join(user.column(0), " "); }

@@ -6,7 +6,7 @@ namespace {
 class PatientRecords : public ClinicalFixture {};
 
 TEST_F(PatientRecords, AddWithThePatientsKeyAndCloseWhenTheNewFormReturns) {
-  const PatientKey other{27, 1001, "", 2};
+  const PatientKey other{coverage::Pami, 1001, "", 2};
   const std::pair<void (*)(const PatientKey&), const DataFile*> lists[] = {
       {LABORATORIO, &PacLab},         {RELEVAMIENTO, &PacRelevamientos}, {WINHC, &HClinicas},
       {INFORMEPSICOLOGICO, &InfSico}, {INFORMEAMBIENTAL, &InfAmb},       {BROWSEECORENAL, &Ecografia},
@@ -21,7 +21,7 @@ TEST_F(PatientRecords, AddWithThePatientsKeyAndCloseWhenTheNewFormReturns) {
 
 TEST_F(PatientRecords, ChangeTheRecordAndStayOpenOnIt) {
   given(PacLab, of(PAC1.patient) + Values{{PAC1.NroInforme, 5}});
-  given(PacLab, of(PAC1.patient, {27, 1001, "", 2}) + Values{{PAC1.NroInforme, 6}});
+  given(PacLab, of(PAC1.patient, {coverage::Pami, 1001, "", 2}) + Values{{PAC1.NroInforme, 6}});
   openRecords(LABORATORIO).expectWindow("Modificando Registro");
   EXPECT_EQ(user.text(PAC1.NroInforme), "5");
   user.type(PAC1.NroInforme, "7").press("Aceptar").expectWindow("Laboratorio");
@@ -42,8 +42,8 @@ TEST_F(PatientRecords, ChangeTheRecordAndStayOpenOnIt) {
 }
 
 TEST_F(PatientRecords, OpenFromThePatientList) {
-  givenPatient({{PAC.NOMBRE, "OTRA PERSONA"}}, {27, 1002, "", 1});
-  given(CPDMov, of(CPD.patient, {27, 1002, "", 1}) + Values{{CPD.Periodo, Date{1, 6, 2024}}});
+  givenPatient({{PAC.NOMBRE, "OTRA PERSONA"}}, {coverage::Pami, 1002, "", 1});
+  given(CPDMov, of(CPD.patient, {coverage::Pami, 1002, "", 1}) + Values{{CPD.Periodo, Date{1, 6, 2024}}});
   user.open(PACIENTES).highlight("OTRA PERSONA").press("C. P. D.").expectWindow("Movimientos CPD");
   EXPECT_EQ(join(user.column(0), " "), "06/2024");
   user.press("Salir").press(

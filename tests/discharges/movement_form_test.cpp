@@ -10,7 +10,7 @@ namespace {
 using enum PatientState;
 
 /// A patient of a coverage without rules of its own, with records in every clinical file.
-const PatientKey ana{52, 1001, "", 1};
+const PatientKey ana{coverage::Apross, 1001, "", 1};
 
 class MovementForm : public Fixture {
  protected:
@@ -91,29 +91,30 @@ TEST_F(MovementForm, IsKeyedInTheOrderOfItsStructureWithTheReasonsCodeAfterTheBu
 }
 
 TEST_F(MovementForm, EachDischargeOfTheCentreTakesTheNextProvisionalCuil) {
-  givenPatient({{PAC.CUIL, "20222222223"}}, {52, 1002, "", 1});
+  givenPatient({{PAC.CUIL, "20222222223"}}, {coverage::Apross, 1002, "", 1});
   movements().type("Motivo de la baja:", "13");
   confirmDischarge().expectWindow("");
-  movements({52, 1002, "", 1}).type("Motivo de la baja:", "13");
+  movements({coverage::Apross, 1002, "", 1}).type("Motivo de la baja:", "13");
   confirmDischarge().expectWindow("");
   EXPECT_EQ(patient("CUIL", "Estado = 2 ORDER BY NroAfiliado"), "(2 rows)");
   EXPECT_THAT(sql("SELECT CUIL FROM Pacientes ORDER BY NroAfiliado"), ElementsAre("12000", "12001"));
 }
 
-const Station::Part discharger{"discharger", [](const auto&) {
-                                 StoppedClock clock{Date{15, 6, 2024}};
-                                 GLO.Cuenta = 1;
-                                 User user{clock};
-                                 user.open([] { EGRESOS({52, 1002, "", 1}, 1); }).type("Motivo de la baja:", "13");
-                                 user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
-                                 Station::say("ready");
-                                 Station::listen();
-                                 user.expectMessage("NO FACTURARÁ", Answer::Yes);
-                                 Station::say(user.window().empty() ? "done" : "failed");
-                               }};
+const Station::Part discharger{
+    "discharger", [](const auto&) {
+      StoppedClock clock{Date{15, 6, 2024}};
+      GLO.Cuenta = 1;
+      User user{clock};
+      user.open([] { EGRESOS({coverage::Apross, 1002, "", 1}, 1); }).type("Motivo de la baja:", "13");
+      user.press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
+      Station::say("ready");
+      Station::listen();
+      user.expectMessage("NO FACTURARÁ", Answer::Yes);
+      Station::say(user.window().empty() ? "done" : "failed");
+    }};
 
 TEST_F(MovementForm, TwoStationsDischargingAtOnceTakeDifferentCuils) {
-  givenPatient({{PAC.CUIL, "20222222223"}}, {52, 1002, "", 1});
+  givenPatient({{PAC.CUIL, "20222222223"}}, {coverage::Apross, 1002, "", 1});
   Station other{discharger};
   ASSERT_EQ(other.hear(), "ready");
   movements().type("Motivo de la baja:", "13").press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);
@@ -149,8 +150,8 @@ TEST_F(MovementForm, WhatTheUserEnteredSurvivesTheSaveAndTheToolbarSavesAsAcepta
 }
 
 TEST_F(MovementForm, PamiAsksForTheLastDialysisOnEveryPress) {
-  givenPatient({{PAC.CUIL, "20222222223"}}, {27, 5, "", 1});
-  movements({27, 5, "", 1}).type("Motivo de la baja:", "13");
+  givenPatient({{PAC.CUIL, "20222222223"}}, {coverage::Pami, 5, "", 1});
+  movements({coverage::Pami, 5, "", 1}).type("Motivo de la baja:", "13");
   for (int press = 0; press < 2; ++press) {
     user.press("Aceptar").expectMessage("NO OLVIDAR INDICAR LA FECHA DE LA ÚLTIMA DIÁLISIS");
     user.expectMessage("NO HA INGRESADO LA FECHA DE LA ÚLTIMA DIÁLISIS ....");
@@ -361,7 +362,7 @@ class MovementWithNewRecord : public MovementForm {
  protected:
   MovementWithNewRecord() {
     given(PractIndicadasOP, of(PRA.patient, ana) + Values{{PRA.NROOP, 5}});
-    given(PractIndicadasOP, of(PRA.patient, {52, 1001, "1", 1}) + Values{{PRA.NROOP, 6}});
+    given(PractIndicadasOP, of(PRA.patient, {coverage::Apross, 1001, "1", 1}) + Values{{PRA.NROOP, 6}});
   }
 
   /// Where each patient record is now: key, state, CUIL, admission reason, dialysis type.
@@ -386,7 +387,7 @@ class MovementWithNewRecord : public MovementForm {
 };
 
 TEST_F(MovementWithNewRecord, ATransferOpensTheRecordInTheNewCentreWithTheClinicalRecords) {
-  given(HClinicas, of(HCL.patient, {52, 1001, "", 2}) + Values{{HCL.Informe[0], "YA ESTABA"}});
+  given(HClinicas, of(HCL.patient, {coverage::Apross, 1001, "", 2}) + Values{{HCL.Informe[0], "YA ESTABA"}});
   movements();
   answerTransfer(user);
   user.expectWindow("");
@@ -488,8 +489,8 @@ TEST_F(MovementWithNewRecord, ACoverageGivenOnlyByNameOnlyDischarges) {
 
 TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilling) {
   for (const auto& [coverage, typed, number, letter, blankRefused] :
-       {std::tuple{52, "A0123456", "123456", "A", "Ingrese el nuevo Nro de afiliado...."},
-        {5002, "12345678901234AB", "12345678901234", "AB", "Solo se permiten números"}}) {
+       {std::tuple{coverage::Apross, "A0123456", "123456", "A", "Ingrese el nuevo Nro de afiliado...."},
+        {coverage::TwoLetterAffiliates, "12345678901234AB", "12345678901234", "AB", "Solo se permiten números"}}) {
     sql("DELETE FROM Pacientes; DELETE FROM Egresos; DELETE FROM Numerador");
     for (const auto& [file, link] : clinicalFiles()) {
       sql(concat("DELETE FROM ", file->label()));
@@ -498,7 +499,7 @@ TEST_F(MovementWithNewRecord, ACorrectedNumberTakesEveryRecordAndTheSpecialBilli
     givenPatient({{PAC.CUIL, "27111111117"}}, {coverage, 1001, "", 1});
     movements({coverage, 1001, "", 1}).type("Motivo de la baja:", "16").press("Aceptar");
     user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage(blankRefused);
-    EXPECT_TRUE(user.isOn(EGR.NuevoNroAfiliado)) << coverage;
+    EXPECT_TRUE(user.isOn(EGR.NuevoNroAfiliado)) << int(coverage);
     user.type("Nuevo Nro. Afiliado:", "12-34").press("SI").press("Aceptar");
     user.expectMessage("SON CORRECTOS", Answer::Yes).expectMessage("Solo se permiten números");
     user.type("Nuevo Nro. Afiliado:", typed).press("Aceptar").expectMessage("SON CORRECTOS", Answer::Yes);

@@ -5,7 +5,7 @@
 namespace cuvela::test {
 namespace {
 
-const PatientKey ana{52, 1001, "", 1};
+const PatientKey ana{coverage::Apross, 1001, "", 1};
 
 class TransitOrders : public Fixture {
  protected:
@@ -110,13 +110,15 @@ TEST_F(TransitOrders, TheListAsksForTheRights) {
 }
 
 TEST_F(TransitOrders, TheBatchEndsOnlyTransitsThatNoOrderStillCovers) {
-  const PatientKey covered{52, 2, "", 1}, acute{52, 3, "", 1}, elsewhere{52, 4, "", 2}, lastDayToday{52, 5, "", 1};
+  const PatientKey covered{coverage::Apross, 2, "", 1}, acute{coverage::Apross, 3, "", 1},
+      elsewhere{coverage::Apross, 4, "", 2}, lastDayToday{coverage::Apross, 5, "", 1};
   givenPatient({{PAC.Tipo, PatientType::InTransit}}, covered);
   givenPatient({{PAC.Tipo, PatientType::Acute}}, acute);
   givenPatient({{PAC.Tipo, PatientType::InTransit}}, elsewhere);
   givenPatient({{PAC.Tipo, PatientType::InTransit}}, lastDayToday);
   // In transit as well, with no ended order of their own.
-  const PatientKey noOrder{52, 6, "", 1}, issuedTomorrow{52, 7, "", 1}, otherLetter{52, 8, "B", 1};
+  const PatientKey noOrder{coverage::Apross, 6, "", 1}, issuedTomorrow{coverage::Apross, 7, "", 1},
+      otherLetter{coverage::Apross, 8, "B", 1};
   for (const PatientKey& patient : {noOrder, issuedTomorrow, otherLetter})
     givenPatient({{PAC.Tipo, PatientType::InTransit}}, patient);
   givenOrder(1, {1, 5, 2024}, {}, ana);
@@ -126,7 +128,7 @@ TEST_F(TransitOrders, TheBatchEndsOnlyTransitsThatNoOrderStillCovers) {
   givenOrder(5, {1, 5, 2024}, {31, 5, 2024}, elsewhere, 2);
   givenOrder(6, {1, 5, 2024}, today(), lastDayToday);
   givenOrder(7, today() + 1, {}, issuedTomorrow);
-  givenOrder(8, {1, 5, 2024}, {31, 5, 2024}, {52, 8, "", 1});
+  givenOrder(8, {1, 5, 2024}, {31, 5, 2024}, {coverage::Apross, 8, "", 1});
 
   user.open(BROWSEOPT).press("Actualización  Estado Pacientes").expectMessage("Desea Continuar ?", Answer::No);
   EXPECT_EQ(count(Pacientes, "Tipo = 1"), 0);

@@ -39,7 +39,7 @@ class ServiceOrders : public Fixture {
   }
 
   User& openOrders(DialysisType dialysis = Haemodialysis, PatientType type = Chronic) {
-    return user.open([=] { PAMIOPPACIENTES(aPatient, int(dialysis), int(type)); });
+    return user.open([=] { PAMIOPPACIENTES(aPatient, dialysis, type); });
   }
 
   /// A new order, primed from PAMI's by its number.
@@ -57,8 +57,8 @@ TEST_F(ServiceOrders, ListsThePatientsOrdersAsRegisteredWithTheirPractices) {
   givenOrder(6, {{PRA.SesionHDFCritica, 1}, {PRA.SesionAgudoInternado, 1}});
   givenOrder(7, {{PRA.SesionAgudo, 1}});
   givenOrder(8);
-  for (const PatientKey& other :
-       {PatientKey{27, 1001, "B", 1}, PatientKey{26, 1001, "", 1}, PatientKey{27, 1001, "", 2}}) {
+  for (const PatientKey& other : {PatientKey{coverage::Pami, 1001, "B", 1}, PatientKey{coverage::Osecac, 1001, "", 1},
+                                  PatientKey{coverage::Pami, 1001, "", 2}}) {
     givenOrder(9, {}, other);
   }
   openOrders();
@@ -315,7 +315,10 @@ TEST_F(ServiceOrders, ChangesAndDeletesOnlyTheSelectedOrder) {
 }
 
 TEST_F(ServiceOrders, RefusesAnOrderOfAnIncompleteKey) {
-  user.open([] { PAMIOPPACIENTES({27, 1001, "", 0}, 2, 1); }).press("Agregar");
+  user.open([] {
+        PAMIOPPACIENTES({coverage::Pami, 1001, "", 0}, DialysisType::Haemodialysis, PatientType::Chronic);
+      })
+      .press("Agregar");
   user.expectMessage("Error al actualizar DATOS DE RELACION ... ABORTANDO").expectWindow("OPs. PACIENTE");
   EXPECT_EQ(count(PractIndicadasOP), 0);
 }

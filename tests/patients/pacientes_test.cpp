@@ -25,11 +25,14 @@ class PatientList : public Fixture {
   PatientList() {
     given(Mutuales, {{MUT.CODIGO, coverage::Pami}, {MUT.NOMBRE, "PAMI"}});
     given(Mutuales, {{MUT.CODIGO, coverage::Apross}, {MUT.NOMBRE, "APROSS"}});
-    givenPatient({{PAC.NOMBRE, "DORA"}, {PAC.CUIL, "27111111117"}, {PAC.OTROTEXTO1, "rota.jpg"}}, {27, 1, "", 1});
-    givenPatient({{PAC.NOMBRE, "BETO"}, {PAC.Tipo, PatientType::Acute}, {PAC.Facturar, 2}}, {52, 2, "", 1});
-    givenPatient({{PAC.NOMBRE, "CATA"}, {PAC.CUIL, "27333333339"}, {PAC.Estado, Discharged}}, {27, 3, "", 1});
-    givenPatient({{PAC.NOMBRE, "ABEL"}, {PAC.Tipo, 9}, {PAC.TipoDialisis, 3}}, {99, 4, "", 1});
-    givenPatient({{PAC.NOMBRE, "DE OTRO CENTRO"}}, {27, 3, "", 2});
+    givenPatient({{PAC.NOMBRE, "DORA"}, {PAC.CUIL, "27111111117"}, {PAC.OTROTEXTO1, "rota.jpg"}},
+                 {coverage::Pami, 1, "", 1});
+    givenPatient({{PAC.NOMBRE, "BETO"}, {PAC.Tipo, PatientType::Acute}, {PAC.Facturar, 2}},
+                 {coverage::Apross, 2, "", 1});
+    givenPatient({{PAC.NOMBRE, "CATA"}, {PAC.CUIL, "27333333339"}, {PAC.Estado, Discharged}},
+                 {coverage::Pami, 3, "", 1});
+    givenPatient({{PAC.NOMBRE, "ABEL"}, {PAC.Tipo, 9}, {PAC.TipoDialisis, 3}}, {Coverage{99}, 4, "", 1});
+    givenPatient({{PAC.NOMBRE, "DE OTRO CENTRO"}}, {coverage::Pami, 3, "", 2});
   }
 
   std::string names() const { return join(user.column(1), " "); }
@@ -197,7 +200,7 @@ class PatientPrintChecks : public Fixture {
 
 TEST_F(PatientPrintChecks, AskForEachThingInTurn) {
   givenPatient({{PAC.TipoDialisis, DialysisType::Dpca}, {PAC.EcografiaRenal, answer::Yes}});
-  given(HClinicas, of(HCL.patient, {27, 1001, "", 2}));
+  given(HClinicas, of(HCL.patient, {coverage::Pami, 1001, "", 2}));
   const std::pair<const char*, Handler> steps[] = {
       {"HISTORIA CLÍNICA", [] { given(HClinicas, of(HCL.patient)); }},
       {"Ecografía Renal", [] { given(Ecografia, of(ECO.patient)); }},
@@ -248,12 +251,12 @@ class PatientStates : public Fixture {
  protected:
   PatientStates() {
     using enum MovementKind;
-    givenMovements({27, 1, "", 1}, Discharged, {});
-    givenMovements({27, 2, "", 1}, Discharged, {{4, Readmission}, {3, Discharge}});
-    givenMovements({27, 2, "", 2}, Active, {{1, Discharge}});
-    givenMovements({27, 3, "", 1}, Active, {{3, Discharge}, {4, Readmission}});
-    givenMovements({27, 4, "", 1}, Discharged, {});
-    given(Egresos, of(EGR.patient, {27, 5, "", 1}) + Values{{EGR.TipoMovimiento, Discharge}});
+    givenMovements({coverage::Pami, 1, "", 1}, Discharged, {});
+    givenMovements({coverage::Pami, 2, "", 1}, Discharged, {{4, Readmission}, {3, Discharge}});
+    givenMovements({coverage::Pami, 2, "", 2}, Active, {{1, Discharge}});
+    givenMovements({coverage::Pami, 3, "", 1}, Active, {{3, Discharge}, {4, Readmission}});
+    givenMovements({coverage::Pami, 4, "", 1}, Discharged, {});
+    given(Egresos, of(EGR.patient, {coverage::Pami, 5, "", 1}) + Values{{EGR.TipoMovimiento, Discharge}});
   }
   ~PatientStates() override { RecalcularEstado = EstadoModificado = 0; }
 
@@ -325,8 +328,8 @@ class PatientDeletion : public Fixture {
 };
 
 TEST_F(PatientDeletion, TakesThePatientsRecordsAndNobodyElses) {
-  givenPatientWithRecords({27, 1001, "A", 1});
-  givenPatientWithRecords({27, 1001, "", 2});
+  givenPatientWithRecords({coverage::Pami, 1001, "A", 1});
+  givenPatientWithRecords({coverage::Pami, 1001, "", 2});
   const auto others = everything();
   givenPatientWithRecords(aPatient);
   given(Egresos, of(EGR.patient) + Values{{EGR.FECHAMOVIMIENTO, Date{1, 3, 2024}}});

@@ -109,7 +109,7 @@ TEST_F(PatientForm, ShowsTheAffiliateNumberWithTheDigitsOfItsCoverage) {
                                         {20, "00000000000000001234"},
                                         {5, "1234"},
                                         {404, "1234"}}) {
-    EXPECT_TRUE(user.open([coverage] { WINNROAFI("1234", coverage); }).sees(shown)) << coverage;
+    EXPECT_TRUE(user.open([coverage] { WINNROAFI("1234", static_cast<Coverage>(coverage)); }).sees(shown)) << coverage;
     user.press("SI");
     EXPECT_TRUE(ConfirmaNroAfiliado == 1 && GlobalResponse == Response::Cancelled);
   }
@@ -117,10 +117,10 @@ TEST_F(PatientForm, ShowsTheAffiliateNumberWithTheDigitsOfItsCoverage) {
 
 TEST_F(PatientForm, AnUntouchedOrRefusedInsertLeavesNothing) {
   insert({}).press("Cancelar").expectWindow("");
-  givenPatient({{PAC.CUIL, "20123456786"}, {PAC.Estado, PatientState::Discharged}}, {52, 5, "", 2});
+  givenPatient({{PAC.CUIL, "20123456786"}, {PAC.Estado, PatientState::Discharged}}, {coverage::Apross, 5, "", 2});
   insert().tool(Tool::Insert).expectMessage("Existe otro Paciente: PRUEBA ANA ESTADO: DE BAJA").leave();
   // No CUIL at all is a CUIL that another patient may have already.
-  givenPatient({{PAC.CUIL, ""}}, {52, 6, "", 2});
+  givenPatient({{PAC.CUIL, ""}}, {coverage::Apross, 6, "", 2});
   insert(answers() + Values{{PAC.CUIL, ""}}).press("Aceptar").expectMessage("ESTADO: DE ALTA, que posee").leave();
   settings().set("Denegado", "2", "agregar");
   insert().expectMessage("No posee permisos").expectWindow("");

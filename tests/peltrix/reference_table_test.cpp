@@ -69,7 +69,7 @@ TEST_F(ReferenceTables, NeedsACodeAndANameAndKeepsTheCodeOnceSaved) {
 }
 
 TEST_F(ReferenceTables, ACoverageInUseIsNeitherDeletedNorRecoded) {
-  givenCoverage(coverage::Pami, "PAMI");
+  givenCoverage(int(coverage::Pami), "PAMI");
   givenPatient();
   const auto before = everything();
   user.open(ABMMUTUALES).press("Borrar").expectMessage("referenciado desde el archivo Pacientes");

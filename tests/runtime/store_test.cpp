@@ -241,7 +241,7 @@ const Station::Part editor{"editor", [](const auto&) {
 
 TEST_F(Store, AnotherProcessTripsTheWatchAndItsHoldEndsWithIt) {
   givenPatient();
-  givenPatient({}, {27, 2002, "", 1});
+  givenPatient({}, {coverage::Pami, 2002, "", 1});
   ASSERT_TRUE(Pacientes.first({}).found());
   Station other{editor};
   ASSERT_EQ(other.hear(), "written");

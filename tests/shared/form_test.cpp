@@ -154,7 +154,7 @@ TEST_F(FormTest, ALookUpsAnswerIsNotTheForms) {
 }
 
 TEST(PatientKey, AHandedOverKeyArrivesWhole) {
-  const PatientKey patient{5002, 123456789012345, "ABC", 9999};
+  const PatientKey patient{coverage::TwoLetterAffiliates, 123456789012345, "ABC", 9999};
   handOver(patient);
   EXPECT_EQ(handedOverPatient(), patient);
 }

@@ -240,7 +240,7 @@ const Station::Part importer{"importing station", [](const Station::Arguments&) 
                              }};
 
 /// A patient with records in the clinical files that a transfer copies, and the two centres.
-const PatientKey transferred{52, 1001, "", 1};
+const PatientKey transferred{coverage::Apross, 1001, "", 1};
 const std::vector<DataFile*> copiedFiles{&HClinicas, &InfAmb, &InfSico, &PacLab, &PacRelevamientos, &Ecografia};
 
 // It transfers the patient once, says "done", and waits.

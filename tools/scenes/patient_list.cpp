@@ -13,7 +13,7 @@ TEST_F(Gallery, PatientList) {
                   {PAC.TipoDialisis, 1 + i % 8},
                   {PAC.DIALISISCUNO, Date{1, 2, 2020}},
                   {PAC.OTROTEXTO1, i % 5 ? "" : "C:/fotos/x.jpg"}},
-                 {27, 15012345678900 + i, i % 6 ? "" : "A", 1});
+                 {coverage::Pami, 15012345678900 + i, i % 6 ? "" : "A", 1});
   user.open(PACIENTES).press("Ver Todos");
   pictureOfDesktop("pacientes-desktop");
   picture("pacientes-all");

@@ -42,14 +42,14 @@ TEST_F(Gallery, SpecialBilling) {
                      {MUT.NOMBRE, concat("COBERTURA ", shown.coverage)},
                      {MUT.TipoFacturacion, shown.billingType},
                      {MUT.OtroDatoB1, shown.coverage == 5004}});
-    const PatientKey patient{shown.coverage, 77000000 + ++number, "", 1};
+    const PatientKey patient{static_cast<Coverage>(shown.coverage), 77000000 + ++number, "", 1};
     givenPatient({{PAC.NOMBRE, "GALERÍA DE PRUEBA ANA"},
                   {PAC.TipoDialisis, shown.dialysis},
                   {PAC.Tipo, shown.type},
                   {PAC.SESIONES, 13}},
                  patient);
     ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, patient)).found());
-    user.open([shown] { FACTESPECIAL(keyOf(PAC.patient), 13, static_cast<int>(shown.dialysis)); });
+    user.open([shown] { FACTESPECIAL(keyOf(PAC.patient), 13, shown.dialysis); });
     picture(concat("updmodespcial-", shown.billingType, "-", shown.coverage));
     user.leave();
   }
@@ -57,7 +57,7 @@ TEST_F(Gallery, SpecialBilling) {
 
 TEST_F(Gallery, SpecialBillingList) {
   ASSERT_TRUE(Pacientes.get(belongsTo(PAC.patient, demo::aprossPatient)).found());
-  user.open([] { FACTESPECIAL(keyOf(PAC.patient), 13, PAC.TipoDialisis.code()); });
+  user.open([] { FACTESPECIAL(keyOf(PAC.patient), 13, PAC.TipoDialisis); });
   picture("updmodespcial-demo");
   user.pressBeside("Módulo:");
   picture("abmmodulos-select");

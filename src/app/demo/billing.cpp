@@ -5,11 +5,15 @@ namespace {
 
 void addSpecialBilling() {
   const Date month = today().firstOfMonth();
-  add(PacModul, PAC3.patient, osecacPatient, {{PAC3.TipoPac, 1}, {PAC3.KMS, 8.5}, {PAC3.Transporte, 1}});
+  add(PacModul, PAC3.patient, osecacPatient,
+      {{PAC3.TipoPac, ModulePlan::Obligatory}, {PAC3.KMS, 8.5}, {PAC3.Transporte, 1}});
   add(PacModul, PAC3.patient, ministryPatient,
-      {{PAC3.TipoPac, 1}, {PAC3.Modulo, "A"}, {PAC3.FechaAutorizada, month}, {PAC3.SesionesPrescriptas, 13}});
+      {{PAC3.TipoPac, ModulePlan::Obligatory},
+       {PAC3.Modulo, "A"},
+       {PAC3.FechaAutorizada, month},
+       {PAC3.SesionesPrescriptas, 13}});
   add(PacModul, PAC3.patient, aprossPatient,
-      {{PAC3.TipoPac, 1},
+      {{PAC3.TipoPac, ModulePlan::Obligatory},
        {PAC3.NroValidacionWeb, 40211},
        {PAC3.FechaAutorizada, month},
        {PAC3.AmbulanciaEnPeriodo, 1},
@@ -24,9 +28,9 @@ void addSpecialBilling() {
                 {CTR2.NroAfiliado, aprossPatient.affiliate},
                 {CTR2.Nombre, "IMAGINARIA INÉS"}});
   add(PacModul, PAC3.patient, parqueSaludPatient,
-      {{PAC3.TipoPac, 2}, {PAC3.KMS, 23}, {PAC3.CodigoAutorizacion, "7788"}, {PAC3.NroOrden, "12"}});
+      {{PAC3.TipoPac, distance::InterUrban}, {PAC3.KMS, 23}, {PAC3.CodigoAutorizacion, "7788"}, {PAC3.NroOrden, "12"}});
   add(PacModul, PAC3.patient, iosfaPatient,
-      {{PAC3.TipoPac, 1}, {PAC3.Modulo, "A"}, {PAC3.KMS, 4}, {PAC3.NroOrden, "13"}});
+      {{PAC3.TipoPac, ModulePlan::Obligatory}, {PAC3.Modulo, "A"}, {PAC3.KMS, 4}, {PAC3.NroOrden, "13"}});
 }
 
 /// The codes of this month for one patient, of last month for another.

@@ -82,7 +82,7 @@ void fillInWhatBothShare() {
 
 void addCategories() {
   const struct {
-    int coverage;
+    Coverage coverage;
     int number;
     const char* name;
     int postalCode;
@@ -106,7 +106,7 @@ void addCategories() {
 /// Two periods of one coverage, and one of a coverage that pays a temporary vascular access.
 void addBillingValues() {
   const struct {
-    int coverage;
+    Coverage coverage;
     const char* name;
     Date from;
     Date to;
@@ -114,7 +114,7 @@ void addBillingValues() {
   } periods[] = {
       {coverage::Osecac, "OSECAC", Date{1, 1, 2024}, Date{30, 6, 2024}, 91000},
       {coverage::Osecac, "OSECAC", Date{1, 7, 2024}, Date{}, 98000},
-      {5701, "PROFE", Date{1, 3, 2024}, Date{}, 87500},
+      {Coverage{5701}, "PROFE", Date{1, 3, 2024}, Date{}, 87500},
   };
   for (const auto& [coverage, name, from, to, session] : periods) {
     add(MutHistoricos, {{MTV.CODIGO, coverage},

@@ -3,7 +3,7 @@
 namespace cuvela::demo {
 namespace {
 
-constexpr int avalian = 7304;
+constexpr Coverage avalian{7304};
 
 /// PAMI's orders, and those that the centre has registered against them.
 void addServiceOrders() {
@@ -54,7 +54,7 @@ void addRegisters() {
   const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): fields in column order
     int kind;
     int centre;
-    int coverage;
+    Coverage coverage;
     std::int64_t affiliate;
     const char* name;
     int sex;

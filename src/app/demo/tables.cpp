@@ -12,7 +12,7 @@ void addCodes(DataFile& file, const Field& code, const Field& name,
 
 void addCoverages() {
   const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): seven rows, fields in column order
-    int code;
+    Coverage code;
     const char* name;
     BillingType billingType;
     std::string_view mask;

@@ -4,7 +4,7 @@ namespace cuvela::demo {
 namespace {
 
 struct Module {
-  int coverage;
+  Coverage coverage;
   int patientType;
   const char* code;
   int dialysis;

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -115,7 +117,7 @@ using Byte = Integer<0, UINT8_MAX>;
 using Short = Integer<INT16_MIN, INT16_MAX>;
 using Long = Integer<INT32_MIN, INT32_MAX>;
 
-/// A byte whose values have names. It keeps a stored code that has none.
+/// A number whose values have names, stored as wide as the code's type. It keeps a stored code that has none.
 template <class Code>
 class Coded : public Field {
  public:
@@ -134,7 +136,8 @@ class Coded : public Field {
   bool holds(const Value& value) const override { return code_.holds(value); }
 
  private:
-  Byte code_;
+  using Number = std::underlying_type_t<Code>;
+  Integer<std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max()> code_;
 };
 
 class Real : public Field {
