@@ -41,6 +41,7 @@
 #include "patients/patient_list.h"
 #include "runtime/qt/desktop.h"
 #include "runtime/qt/frame.h"
+#include "runtime/store/connection.h"
 #include "runtime/store/schema.h"
 #include "runtime/store/transaction.h"
 #include "runtime/system/ini_file.h"
@@ -247,8 +248,11 @@ void fill(const Size& size) {
 
 class Floor {
  public:
+  /// Opened as the store opens its own, so that neither side pays for locks that the other does not take.
   explicit Floor(const fs::path& file) {
-    sqlite3_open(toText(file).c_str(), &handle_);
+    if (sqlite3_open_v2(toText(file).c_str(), &handle_, Connection::openFlags, nullptr) != SQLITE_OK) {
+      throw std::runtime_error{concat(toText(file), ": ", sqlite3_errmsg(handle_))};
+    }
     sqlite3_busy_timeout(handle_, 5000);
     sqlite3_exec(handle_, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
   }

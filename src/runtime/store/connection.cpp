@@ -94,6 +94,8 @@ Value ResultRow::operator[](int column) const {
   }
 }
 
+const int Connection::openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+
 Connection::~Connection() { close(); }
 
 void Connection::close() {
@@ -109,10 +111,9 @@ Status Connection::open(std::string_view label, bool create) {
     return fail({.status = Error::FileNotFound, .file = std::string{label}});
   }
 
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   int result = SQLITE_OK;
   if (create && !std::filesystem::exists(file_, unreadable) && !unreadable) result = makeMarked();
-  if (result == SQLITE_OK) result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_open_v2(toText(file_).c_str(), &handle_, openFlags, nullptr);
   if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) {
     sqlite3_busy_handler(handle_, keepWaiting, this);

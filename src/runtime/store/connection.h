@@ -46,6 +46,8 @@ class Connection {
 
   /// How long a statement outside a transaction, and a commit, wait for the other stations.
   static constexpr std::chrono::milliseconds usualWait{5000};
+  /// How it opens its file. Each connection is used by one thread only, so SQLite need not lock it on every call.
+  static const int openFlags;
 
   /// A file that it makes takes the permission bits of `like`, as `permitLike` gives them.
   Connection(std::filesystem::path file, std::filesystem::path like) : file_{std::move(file)}, like_{std::move(like)} {}
