@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -408,33 +409,53 @@ struct Probe {
   bool flat = true;
 };
 
-/// The list's moves and a patient's look-ups at one size. The sizes take turns, so that whatever else the machine is
-/// doing weighs on both alike.
+/// The list's moves and a patient's look-ups at one size, on a connection of its own that stays open while the other
+/// size is measured, as a station's does between two gestures.
 class AtSize {
  public:
-  explicit AtSize(const Size& size) : size_{size}, floor_{size.folder / "cuvela.db"} {
+  explicit AtSize(const Size& size)
+      : size_{size}, database_{size.folder / "cuvela.db"}, floor_{size.folder / "cuvela.db"} {
     use();
     addListProbes();
     addLookUps();
     addTransitBatch();
   }
+  ~AtSize() {
+    if (inUse != this) return;
+    mainDatabase().swap(database_);
+    inUse = nullptr;
+  }
+  AtSize(const AtSize&) = delete;
+  AtSize& operator=(const AtSize&) = delete;
 
-  void use() const {
-    useDataFolder(size_.folder);
+  /// Makes its connection the main one, and gives the size that had it its own back.
+  void use() {
+    if (inUse != this) {
+      if (inUse) mainDatabase().swap(inUse->database_);
+      mainDatabase().swap(database_);
+      inUse = this;
+    }
     GLO.Cuenta = size_.centre();
   }
 
-  /// Takes `count` more times of each probe, after one untimed run.
-  void sample(int count) {
+  /// One untimed run of the probe.
+  void warm(std::size_t probe) {
     use();
-    for (const Probe& probe : probes_) {
-      probe.prepare();
-      probe.ours();
-      for (int i = 0; i < count; ++i) {
-        ours[probe.name].push_back(timeOf(1, probe.ours, probe.prepare));
-        if (probe.floor) floor[probe.name].push_back(timeOf(1, probe.floor, probe.prepareFloor));
-      }
-    }
+    probes_[probe].prepare();
+    probes_[probe].ours();
+  }
+
+  /// One more time of the probe and one of its floor, the floor first if so asked.
+  void sample(std::size_t probe, bool floorFirst) {
+    use();
+    const Probe& it = probes_[probe];
+    const auto timeOurs = [&] { ours[it.name].push_back(timeOf(1, it.ours, it.prepare)); };
+    const auto timeFloor = [&] {
+      if (it.floor) floor[it.name].push_back(timeOf(1, it.floor, it.prepareFloor));
+    };
+    if (floorFirst) timeFloor();
+    timeOurs();
+    if (!floorFirst) timeFloor();
   }
 
   const std::vector<Probe>& probes() const { return probes_; }
@@ -582,7 +603,10 @@ class AtSize {
     probes_.push_back({.name = "the end-of-transit batch's reads", .ours = runOn(noneDueDay), .prepare = putBack});
   }
 
+  static inline AtSize* inUse = nullptr;
+
   Size size_;
+  Database database_;
   Floor floor_;
   std::vector<std::unique_ptr<PatientList>> lists_;
   std::vector<Probe> probes_;
@@ -1010,9 +1034,19 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
   {
     AtSize atSmall{small};
     AtSize atLarge{large};
-    for (int turn = 0; turn < 20; ++turn) {
-      atSmall.sample(15);
-      atLarge.sample(15);
+    // Sample by sample the two sizes take turns, and the program and its floor at each, in an order reversed every
+    // other time, so that a swing of the machine's load weighs on all four alike.
+    for (int round = 0; round < 20; ++round) {
+      for (std::size_t probe = 0; probe < atLarge.probes().size(); ++probe) {
+        atSmall.warm(probe);
+        atLarge.warm(probe);
+        for (int i = 0; i < 15; ++i) {
+          const bool reversed = i % 2 == 1;
+          for (AtSize* at : reversed ? std::array{&atLarge, &atSmall} : std::array{&atSmall, &atLarge}) {
+            at->sample(probe, reversed);
+          }
+        }
+      }
     }
     for (const Probe& probe : atLarge.probes()) {
       if (!probe.floor || !probe.flat) continue;
