@@ -855,8 +855,20 @@ void measureStockModel(const Size& size, int runs) {
          1000, concat(inUnits(ours), " against ", inUnits(stock)), true);
 }
 
-/// Peak memory, in kB, of a process that scrolls through the one centre to its end.
-long scrollThrough(const fs::path& folder) {
+/// What a process held at most, in kB: all of it, and of that SQLite's page cache.
+struct Peak {
+  long whole = 0;
+  long cache = 0;
+  /// SQLite fills its page cache up to a bound of its own, whatever the size of the file; of a small file it reads too
+  /// few pages to fill it, which would pass for growth. Both peaks come at the end, as the cache is freed only on
+  /// close.
+  long beyondCache() const { return whole - cache; }
+};
+
+/// The peaks of a process that scrolls through the one centre to its end.
+Peak scrollThrough(const fs::path& folder) {
+  // Kept by default, but a build of SQLite may leave it out.
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1);
   Pager pager{Pacientes};
   listAllOfCentreOne(folder, pager);
   require(pager.locate({}), "first page");
@@ -864,19 +876,29 @@ long scrollThrough(const fs::path& folder) {
     require(pager.move(Tool::PageDown), "next page");
     for (const View::Row& row : pager.rows()) pager.view().load(row);
   } while (pager.thumb() != 100);
+  Peak peak;
   // Not the resource usage: its peak would be the parent's, which it keeps across exec.
   std::ifstream status{"/proc/self/status"};
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    if (line.starts_with("VmHWM:")) peak.whole = std::stol(line.substr(6));
   }
-  return 0;
+  // With no buffer of its own set aside for it, all of the page cache is counted as overflowing into the heap.
+  sqlite3_int64 current = 0;
+  sqlite3_int64 most = 0;
+  sqlite3_status64(SQLITE_STATUS_PAGECACHE_OVERFLOW, &current, &most, 0);
+  peak.cache = static_cast<long>(most / 1024);
+  return peak;
 }
 
-long peakMemory(const fs::path& folder) {
+Peak peakMemory(const fs::path& folder) {
   QProcess process;
   process.start(QCoreApplication::applicationFilePath(), {"--scroll", QString::fromStdString(toText(folder))});
   process.waitForFinished(-1);
-  return process.readAllStandardOutput().trimmed().toLong();
+  const QStringList peaks = QString::fromUtf8(process.readAllStandardOutput()).split(' ');
+  Peak peak;
+  if (peaks.size() == 2) peak = {peaks[0].toLong(), peaks[1].trimmed().toLong()};
+  if (peak.whole <= 0 || peak.cache <= 0) throw std::runtime_error{"no peak memory from the scrolling process"};
+  return peak;
 }
 
 // Windows
@@ -1076,11 +1098,17 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
   }
   measureStockModel(large, 31);
   measureForms(desktop, large, 21);
-  const long peakSmall = peakMemory(small.oneCentre());
-  const long peakLarge = peakMemory(large.oneCentre());
-  report("peak memory after scrolling through one centre of 100,000",
-         static_cast<double>(peakLarge) / static_cast<double>(peakSmall), 1.1,
-         concat(peakLarge / 1024, " MB against ", peakSmall / 1024, " MB at 1,000"));
+  const Peak atSmall = peakMemory(small.oneCentre());
+  const Peak atLarge = peakMemory(large.oneCentre());
+  const auto inMegabytes = [](long kilobytes) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(kilobytes) / 1024);
+    return std::string{text};
+  };
+  report("peak memory beyond SQLite's page cache, scrolling one centre",
+         static_cast<double>(atLarge.beyondCache()) / static_cast<double>(atSmall.beyondCache()), 1.1,
+         concat(inMegabytes(atLarge.beyondCache()), " against ", inMegabytes(atSmall.beyondCache()),
+                " at 1,000; the cache ", inMegabytes(atLarge.cache), " and ", inMegabytes(atSmall.cache)));
 }
 
 }  // namespace
@@ -1089,7 +1117,8 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
 int main(int argc, char** argv) {
   using namespace cuvela;
   if (argc == 3 && std::string_view{argv[1]} == "--scroll") {
-    std::printf("%ld\n", bench::scrollThrough(toPath(argv[2])));
+    const bench::Peak peak = bench::scrollThrough(toPath(argv[2]));
+    std::printf("%ld %ld\n", peak.whole, peak.cache);
     return 0;
   }
   if (argc != 2) {
