@@ -823,36 +823,39 @@ void listAllOfCentreOne(const fs::path& folder, Pager& pager) {
   pager.setQuery(options.query(options.orders[1]));
 }
 
+/// The stock model takes seconds to read them all: each of its few times takes turns with a median of `runs` of ours.
 void measureStockModel(const Size& size, int runs) {
   Pager pager{Pacientes};
   listAllOfCentreOne(size.oneCentre(), pager);
-  const Seconds ours = timeOf(
-      runs,
-      [&] {
-        require(pager.move(Tool::Last), "last page");
-        for (const View::Row& row : pager.rows()) pager.view().load(row);
-      },
-      [&] { require(pager.locate({}), "first page"); });
-
-  Seconds stock = 0;
+  std::vector<Seconds> ours;
+  std::vector<Seconds> stock;
   {
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "stock");
     database.setDatabaseName(QString::fromStdString(toText(size.oneCentre() / "cuvela.db")));
     require(database.open(), "stock model's database");
-    stock = timeOf(3, [&] {
-      QSqlTableModel model{nullptr, database};
-      model.setTable("Pacientes");
-      model.setFilter("CodigoCentro = 1");
-      model.setSort(model.record().indexOf("NOMBRE_sort"), Qt::AscendingOrder);
-      require(model.select(), "stock model");
-      while (model.canFetchMore()) model.fetchMore();
-      require(!model.record(model.rowCount() - 1).value("NOMBRE").toString().isEmpty(), "stock model's last row");
-    });
+    for (int turn = 0; turn < 3; ++turn) {
+      ours.push_back(timeOf(
+          runs,
+          [&] {
+            require(pager.move(Tool::Last), "last page");
+            for (const View::Row& row : pager.rows()) pager.view().load(row);
+          },
+          [&] { require(pager.locate({}), "first page"); }));
+      stock.push_back(timeOf(1, [&] {
+        QSqlTableModel model{nullptr, database};
+        model.setTable("Pacientes");
+        model.setFilter("CodigoCentro = 1");
+        model.setSort(model.record().indexOf("NOMBRE_sort"), Qt::AscendingOrder);
+        require(model.select(), "stock model");
+        while (model.canFetchMore()) model.fetchMore();
+        require(!model.record(model.rowCount() - 1).value("NOMBRE").toString().isEmpty(), "stock model's last row");
+      }));
+    }
     database.close();
   }
   QSqlDatabase::removeDatabase("stock");
-  report(concat("last page of one centre with ", size.patients, ": times faster than Qt's stock model"), stock / ours,
-         1000, concat(inUnits(ours), " against ", inUnits(stock)), true);
+  report(concat("last page of one centre with ", size.patients, ": times faster than Qt's stock model"),
+         median(stock) / median(ours), 1000, concat(inUnits(median(ours)), " against ", inUnits(median(stock))), true);
 }
 
 /// What a process held at most, in kB: all of it, and of that SQLite's page cache.
@@ -1096,7 +1099,7 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
     measureTransfer(large, floor, 41);
     measureCentreCode(large, floor, 11);
   }
-  measureStockModel(large, 31);
+  measureStockModel(large, 11);
   measureForms(desktop, large, 21);
   const Peak atSmall = peakMemory(small.oneCentre());
   const Peak atLarge = peakMemory(large.oneCentre());
