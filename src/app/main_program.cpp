@@ -6,6 +6,7 @@
 
 #include "app/menus.h"
 #include "app/session.h"
+#include "app/settings_file.h"
 #include "app/starter_data.h"
 #include "cuvela/cuvela.h"
 #include "dorvane/export.h"
@@ -48,10 +49,23 @@ bool showsUse(const fs::path& folder, const fs::path& database) {
   return false;
 }
 
-/// A folder that has been used and lost its database, or holds an empty one, must not quietly start again from nothing.
+/// Anything else in the database's place is told before it is opened: opening a named pipe would hang the station.
+void refuseWhatIsNoFile(const fs::path& folder) {
+  const std::string_view kind = mainDatabase().notAFile();
+  if (kind.empty()) return;
+  alert(concat("En la carpeta de datos ", toText(folder), ", ", toText(mainDatabase().file().filename()),
+               " no es un archivo sino ", kind,
+               ". Quítelo de allí y restaure la copia de seguridad, o elija otra carpeta en [Sistema] CarpetaDatos. "
+               "Pulse Aceptar para finalizar esta aplicación."),
+        "La base de datos no es un archivo", spanish(Answer::Ok));
+  halt("¡La base de datos no es un archivo!");
+}
+
+/// A folder that has been used and lost its database, or holds an empty one, must not quietly start again from nothing:
+/// neither one that shows our use nor the one that this station worked in, which may be a share that is not mounted.
 void refuseAMissingDatabase(const fs::path& folder) {
   const fs::path& database = mainDatabase().file();
-  if (!mainDatabase().holdsNothing() || !showsUse(folder, database)) return;
+  if (!mainDatabase().holdsNothing() || !(workedIn(folder) || showsUse(folder, database))) return;
   alert(concat("Falta la base de datos ", toText(database.filename()), " en la carpeta de datos ", toText(folder),
                ", que ya fue usada. Restaure allí la copia de seguridad, o elija una carpeta vacía en [Sistema] "
                "CarpetaDatos para empezar de nuevo. Pulse Aceptar para finalizar esta aplicación."),
@@ -79,11 +93,13 @@ void openDataFolder(const fs::path& given) {
   resetSession();
   GLO.PathArchivos = folder;
   useDataFolder(folder);
+  refuseWhatIsNoFile(folder);
   refuseAMissingDatabase(folder);
   FileList files;
   for (DataFile* file : allDataFiles()) files.emplace_back(*file);
   const OpenFiles all{files};
   addStarterData();
+  noteWorkedIn(folder);
 }
 
 void runProcedure(const Handler& procedure) {
@@ -96,7 +112,7 @@ void runProcedure(const Handler& procedure) {
   }
 }
 
-MainProgram::MainProgram(qt::Desktop& desktop) : desktop_{desktop} {
+MainProgram::MainProgram(qt::Desktop& desktop, Mode mode) : desktop_{desktop}, mode_{mode} {
   std::vector<MenuItem> menus = mainMenus([this] { desktop_.closeDown(); });
   followEach(menus);
   desktop_.setMenus(menus);
@@ -151,8 +167,9 @@ void MainProgram::followCurrentCentre() {
 
   GLO.Cuenta = CEN.CodigoCentro;
   if (centre.found()) makeExportFolders();
-  desktop_.setWindowTitle(
-      qt::toQt(centre.found() ? concat("cuvela - ", CEN.CodigoCentro, " - ", CEN.NOMBREEST) : "cuvela"));
+  std::string title = centre.found() ? concat("cuvela - ", CEN.CodigoCentro, " - ", CEN.NOMBREEST) : "cuvela";
+  if (mode_ == Mode::Demonstration) title += " - DEMOSTRACIÓN: datos ficticios, que se borran al cerrar el programa";
+  desktop_.setWindowTitle(qt::toQt(title));
   if (settings().get("Sistema", "Centro") == concat(GLO.Cuenta)) return;
   settings().set("Sistema", "Centro", concat(GLO.Cuenta));
   if (!settings().save()) notice("No se pudo guardar el centro actual en el archivo de configuración.");

@@ -21,7 +21,10 @@ void runProcedure(const Handler& procedure);
 /// Fills the main window's menus and keeps track of the current centre.
 class MainProgram {
  public:
-  explicit MainProgram(qt::Desktop& desktop);
+  /// A demonstration works on fictitious data in a scratch folder, and its title says so.
+  enum class Mode { Clinic, Demonstration };
+
+  explicit MainProgram(qt::Desktop& desktop, Mode mode = Mode::Clinic);
   /// Takes its menus away: their items act on it.
   ~MainProgram();
   MainProgram(const MainProgram&) = delete;
@@ -35,6 +38,7 @@ class MainProgram {
   void followCurrentCentre();
 
   qt::Desktop& desktop_;
+  Mode mode_;
 };
 
 }  // namespace cuvela

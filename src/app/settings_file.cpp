@@ -16,6 +16,9 @@ constexpr std::string_view defaults =
 CarpetaDatos=datos
 ; El centro en el que se trabaja. El programa lo mantiene.
 Centro=
+; La carpeta de datos en la que esta estación trabajó por última vez. El programa la mantiene: si allí falta la base
+; de datos (una carpeta compartida que no está montada), no empieza de nuevo.
+CarpetaUsada=
 
 [Denegado]
 ; Lo que esta estación no puede hacer: "todo", o algunas de "agregar, cambiar, borrar".
@@ -46,5 +49,24 @@ void loadSettings(const fs::path& file) {
 }
 
 fs::path dataFolderSetting() { return settings().path("Sistema", "CarpetaDatos", "datos"); }
+
+namespace {
+
+std::string noted(const fs::path& folder) {
+  std::error_code ignored;
+  const fs::path whole = fs::absolute(folder, ignored).lexically_normal();
+  return toText(whole.has_filename() ? whole : whole.parent_path());
+}
+
+}  // namespace
+
+bool workedIn(const fs::path& folder) { return settings().get("Sistema", "CarpetaUsada") == noted(folder); }
+
+void noteWorkedIn(const fs::path& folder) {
+  if (workedIn(folder)) return;
+  settings().set("Sistema", "CarpetaUsada", noted(folder));
+  // Unsaved, it only leaves the next start to judge the folder by what it holds, as on a first start.
+  (void)settings().save();
+}
 
 }  // namespace cuvela

@@ -150,7 +150,7 @@ Group row(std::vector<int> coverages, Steps steps) {
 /// Kilometres count only for an inter-urban patient of Parque Salud and 5005.
 void followInterUrban(Sheet& sheet, bool alsoOnTypeTwo) {
   Page& general = sheet.page(1);
-  Page& typeTwo = sheet.pageOf(BillingType::Two);
+  Page& typeTwo = pageOf(sheet, BillingType::Two);
   const bool interUrban = r.TipoPac == 2;
   Controls kms{general[r.KMS], general.named("Kms.")};
   if (alsoOnTypeTwo) kms.push_back(typeTwo[r.KMS]);
@@ -279,7 +279,7 @@ const std::vector<Reaction> internmentReactions{
      }},
     {Tab::Own, r.TipoPac,
      [](Sheet& sheet) {
-       Page& typeTwo = sheet.pageOf(BillingType::Two);
+       Page& typeTwo = pageOf(sheet, BillingType::Two);
        const bool inpatient = r.TipoPac == 2;
        if (!inpatient) r.TipoTraslado = 0;
        Controls{typeTwo[r.TipoTraslado], typeTwo[r.MatriculaEfector], typeTwo[r.MatriculaPrescriptor]}.show(inpatient);
@@ -557,7 +557,7 @@ BillingTypeRow typeThree() {
           },
       .reactions = {{Tab::Own, r.SinDistancia,
                      [](Sheet& sheet) {
-                       Page& typeThree = sheet.pageOf(BillingType::Three);
+                       Page& typeThree = pageOf(sheet, BillingType::Three);
                        typeThree[r.SoloInternado].show(r.SinDistancia == 1);
                      }}},
   };
@@ -762,7 +762,7 @@ BillingTypeRow typeEight() {
                }},
               {Tab::Own, r.TipoTraslado,
                [](Sheet& sheet) {
-                 Page& typeEight = sheet.pageOf(BillingType::Eight);
+                 Page& typeEight = pageOf(sheet, BillingType::Eight);
                  Controls{typeEight[r.AmbulanciaDesde], typeEight[r.AmbulanciaHasta]}.show(r.TipoTraslado == 1);
                }},
           },
@@ -830,7 +830,7 @@ void checkModuleOfPatient(Verdict& verdict) {
   const bool halfModule = MUT.MedioModulo == 1;
   // The form itself has emptied or hidden these, so they cannot be asked for.
   const bool moduleHidden =
-      MUT.TipoFacturacion == BillingType::Ten && !verdict.sheet().pageOf(BillingType::Ten)[r.Modulo].shown();
+      MUT.TipoFacturacion == BillingType::Ten && !pageOf(verdict.sheet(), BillingType::Ten)[r.Modulo].shown();
   if (!halfModule && !moduleHidden && r.Modulo.blank()) {
     verdict.refuse("Especifique Módulo de facturación del paciente", verdict.at(r.Modulo));
   }
@@ -1019,12 +1019,16 @@ std::vector<const EveryType*> everyTypeOf(int coverage) {
   return found;
 }
 
-}  // namespace
-
 int tabOf(BillingType type) {
   const BillingTypeRow* row = rowOf(type);
   return row ? row->tab : 1;
 }
+
+}  // namespace
+
+Page& pageOf(Sheet& sheet, BillingType type) { return sheet.page(tabOf(type)); }
+
+const Page& pageOf(const Sheet& sheet, BillingType type) { return sheet.page(tabOf(type)); }
 
 void applyLayout(Sheet& sheet, bool inserting) {
   const BillingTypeRow* row = rowOf(MUT.TipoFacturacion);

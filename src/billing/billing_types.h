@@ -7,8 +7,9 @@
 
 namespace cuvela::billing {
 
-/// The number of the billing type's own tab; tab 1 for one without a layout.
-int tabOf(BillingType type);
+/// The tab of the billing type's own controls; the first tab for one without a layout.
+Page& pageOf(Sheet& sheet, BillingType type);
+const Page& pageOf(const Sheet& sheet, BillingType type);
 
 /// Shows the tab of the coverage's billing type with the controls that its group of coverages uses, under their
 /// captions, and primes the fields that the group sets. It runs once, when the form opens.

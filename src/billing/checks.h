@@ -2,6 +2,8 @@
 
 #include "billing/sheet.h"
 
+// Two checks of the special billing record that the billing types' rows call by name.
+
 namespace cuvela::billing {
 
 /// The count of ambulance transfers whose first amounts are not all given; 0 when they are, or the count is not a whole

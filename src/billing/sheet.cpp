@@ -1,6 +1,5 @@
 #include "billing/sheet.h"
 
-#include "billing/billing_types.h"
 #include "dorvane/billing.h"
 #include "runtime/values/require.h"
 
@@ -497,10 +496,6 @@ Sheet::Sheet(const ModuleChooser& chooseModule, const AmountsButton& amounts) {
 Page& Sheet::page(int number) { return mustFind(pages_, number, &Page::number); }
 
 const Page& Sheet::page(int number) const { return mustFind(pages_, number, &Page::number); }
-
-Page& Sheet::pageOf(BillingType type) { return page(tabOf(type)); }
-
-const Page& Sheet::pageOf(BillingType type) const { return page(tabOf(type)); }
 
 Control Sheet::visible(const Field& field) const {
   for (const Page& page : pages_) {

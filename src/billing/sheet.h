@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "dorvane/codes.h"
 #include "runtime/ui/control.h"
 
 namespace cuvela::billing {
@@ -44,7 +43,8 @@ class Page {
 };
 
 /// The sheet of the form: every tab, each drawn as it is before any layout. A field may have a control on several tabs,
-/// each with its own caption and picture.
+/// each with its own caption and picture. It knows its tabs by number: which tab is a billing type's is for the table
+/// of billing types to say, which lays the sheet out.
 class Sheet {
  public:
   /// What the look-up button beside a module entry does, and the button of the ambulance amounts on a tab.
@@ -56,9 +56,6 @@ class Sheet {
   /// The tab of that number, which the sheet must have.
   Page& page(int number);
   const Page& page(int number) const;
-  /// The tab of the billing type's own controls; the first tab for a type that has none.
-  Page& pageOf(BillingType type);
-  const Page& pageOf(BillingType type) const;
   std::deque<Page>& pages() { return pages_; }
   /// The control of the field on a tab that the user can see.
   Control visible(const Field& field) const;

@@ -80,7 +80,7 @@ class SpecialBillingForm {
 
   void showAmounts(int tab) {
     const bool called =
-        r.SesionesAmbulancia > 0 && (tab != sheet_.pageOf(BillingType::Ten).number || r.AmbulanciaEnPeriodo == 1);
+        r.SesionesAmbulancia > 0 && (tab != pageOf(sheet_, BillingType::Ten).number || r.AmbulanciaEnPeriodo == 1);
     if (called) WINMONTOSAMBULANCIA();
   }
 

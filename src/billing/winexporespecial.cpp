@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,6 +37,25 @@ enum Destination { None = 0, Diskette = 1, MailsFolder = 2 };
 /// How an export ended: with its archive, without it, in a step that has told the user already, before it began (since
 /// another station was exporting, or the lock file cannot be used), or once its lock was gone.
 enum class Outcome { Made, NotMade, StepFailed, Busy, Unusable, LockLost };
+
+/// Why the export cannot write into a folder, in words for the person who keeps the stations ("no existe"); empty when
+/// it can. Only trying tells a write-protected drive or a share without rights, so it makes a folder there and removes
+/// it again.
+std::string whyUnwritable(const fs::path& folder) {
+  std::error_code failed;
+  const fs::file_status found = fs::status(folder, failed);
+  if (found.type() == fs::file_type::not_found) return "no existe";
+  if (!failed && !fs::is_directory(found)) return "no es una carpeta";
+  const fs::path trial = folder / concat(".cuvela-", std::random_device{}());
+  if (!failed && fs::create_directory(trial, failed)) fs::remove(trial, failed);
+  if (!failed) return {};
+  if (failed == std::errc::permission_denied || failed == std::errc::operation_not_permitted) {
+    return "no hay permiso para escribir en ella";
+  }
+  if (failed == std::errc::read_only_file_system) return "el disco es de solo lectura";
+  if (failed == std::errc::no_space_on_device) return "el disco está lleno";
+  return concat("error del sistema ", failed.value());
+}
 
 /// A read that could not tell whether the record is there ends the export as a failed write does, told as a read.
 WorkStatus readFailure(Status status, const DataFile& file) {
@@ -104,9 +124,7 @@ class Export {
     if (outcome == Outcome::StepFailed) return window_.close();
     generate_.caption("Archivo Generado");
     if (outcome == Outcome::NotMade || outcome == Outcome::Unusable) {
-      notice(outcome == Outcome::NotMade
-                 ? failedExport
-                 : concat(failedExport, "|No se puede usar el archivo ", toText(lockFile()), ": ", lockFailure_, "."));
+      notice(failedExport + unusable_);
       return window_.close();
     }
     if (toMails())
@@ -121,15 +139,18 @@ class Export {
   Outcome makeArchive() {
     lock_.emplace(lockFile(), 0, database(), patience);
     lost_ = false;
+    unusable_.clear();
     const Outcome outcome = makeArchiveAlone();
-    lockFailure_ = lock_->failure();
     lock_.reset();
     return outcome;
   }
 
   Outcome makeArchiveAlone() {
     if (lock_->state() == FileLock::State::Taken) return Outcome::Busy;
-    if (lock_->state() == FileLock::State::Failed) return Outcome::Unusable;
+    if (lock_->state() == FileLock::State::Failed) {
+      cannotUse("el archivo", lockFile(), lock_->failure());
+      return Outcome::Unusable;
+    }
     const bool filled = emptyExportFiles() && fillExportFiles();
     const bool made = filled && alone() && emptyExportFolder() &&
                       (destination_ == Diskette ? GenerarArchivoDiskete() : GenerarArchivoMails());
@@ -161,12 +182,19 @@ class Export {
     return true;
   }
 
-  /// The current centre's patients of the coverage, and the surveys of those who have one. Each file is a database of
-  /// its own, so that the patients stored first go again when the surveys fail.
+  /// The current centre's patients of the coverage, and the surveys of those who have one, both as the database stood
+  /// at one moment: a patient whom another station moves or adds meanwhile is in both files or in neither. Each file is
+  /// a database of its own, so that the patients stored first go again when the surveys fail.
   bool fillExportFiles() {
-    if (!fill(TEMPacientes, copyPatient)) return false;
-    if (fill(TEMPReleva, CopiarRelevamiento)) return true;
-    (void)emptyExportFiles();
+    bool patientsStored = false;
+    const auto bothPasses = [&] {
+      patientsStored = fill(TEMPacientes, copyPatient);
+      // The pass that failed has told why.
+      return patientsStored && fill(TEMPReleva, CopiarRelevamiento) ? WorkStatus{} : refused(Error::Driver);
+    };
+    const FailureTexts texts{.notBegun = "Error al Loguear tablas varias ...", .notBegunWithCode = true};
+    if (transact(bothPasses, texts, Pacientes.database(), Access::Read).committed()) return true;
+    if (patientsStored) (void)emptyExportFiles();
     return false;
   }
 
@@ -211,7 +239,7 @@ class Export {
   /// Removes the files and links that stand in the export folder (a link, never what it leads to), and nothing at all
   /// unless the folders of the export are there. An export folder that is itself a link is refused: its files are
   /// elsewhere.
-  bool emptyExportFolder() const {
+  bool emptyExportFolder() {
     std::error_code failed;
     const fs::file_status folder = fs::symlink_status(exportFolder(), failed);
     if (fs::is_symlink(folder)) {
@@ -220,7 +248,7 @@ class Export {
                     "Reemplácela por una carpeta común."));
       return false;
     }
-    if (!fs::is_directory(folder) || (toMails() && !fs::is_directory(mailsFolder(), failed))) return false;
+    if (!writable(exportFolder()) || (toMails() && !writable(mailsFolder()))) return false;
     for (fs::directory_iterator entry{exportFolder(), failed}; !failed && entry != fs::directory_iterator{};
          entry.increment(failed)) {
       const fs::file_type type = entry->symlink_status(failed).type();
@@ -234,6 +262,7 @@ class Export {
     std::error_code failed;
     for (const char* name : {"TEMPAC.TPS", "TEMPRL.TPS"}) {
       if (!fs::copy_file(dataFolder() / name, exportFolder() / name, fs::copy_options::none, failed)) return false;
+      permitLike(exportFolder() / name, database());
     }
     return true;
   }
@@ -257,7 +286,7 @@ class Export {
   bool pack(const fs::path& destination, const std::string& command) {
     const fs::path archive = destination / archiveName();
     std::error_code failed;
-    if (!fs::is_directory(destination, failed) || !alone()) return false;
+    if (!writable(destination) || !alone()) return false;
     // An earlier archive would hide a failed run, and the archiver would add to it.
     fs::remove(archive, failed);
     // Still alone after copying: no other station can have written the working copies meanwhile.
@@ -270,13 +299,26 @@ class Export {
       const std::optional<int> status = runProgram(toPath(archiver), {command, toText(archive)}, exportFolder());
       packed = status == 0;
     }
-    if (packed && fs::is_regular_file(archive, failed) && fs::file_size(archive, failed) > 0 && !failed) {
+    // Still alone once it has packed, which may take long: otherwise another station may have emptied the export folder
+    // or written the working copies meanwhile.
+    if (packed && alone() && fs::is_regular_file(archive, failed) && fs::file_size(archive, failed) > 0 && !failed) {
       permitLike(archive, database());
       return true;
     }
-    // What a failed archiver left must not be mailed by mistake.
+    // What a failed archiver left, or one whose lock went meanwhile, must not be mailed by mistake.
     fs::remove(archive, failed);
     return false;
+  }
+
+  void cannotUse(const char* what, const fs::path& path, const std::string& reason) {
+    unusable_ = concat("|No se puede usar ", what, " ", toText(path), ": ", reason, ".");
+  }
+
+  /// Whether the export may write into the folder; otherwise it keeps why, for the message.
+  bool writable(const fs::path& folder) {
+    const std::string reason = whyUnwritable(folder);
+    if (!reason.empty()) cannotUse("la carpeta", folder, reason);
+    return reason.empty();
   }
 
   void chooseMailClient() {
@@ -298,7 +340,8 @@ class Export {
 
   std::optional<FileLock> lock_;
   bool lost_ = false;
-  std::string lockFailure_;
+  /// Which file or folder kept the export from being made, and why, as the second line of its message.
+  std::string unusable_;
   Byte destination_;
   Text<100> mailClient_;
   Dialog window_{"  Exportación de Archivos"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/store/status.h"
 #include "runtime/ui/window.h"
 #include "shared/patient_key.h"
 
@@ -15,9 +16,16 @@ bool checkCuilIsNew();
 bool checkPatient(Window& form, const Control& capacityButton);
 bool checkHypertensionAge(Window& form);
 
-/// In how many of the seven clinical and billing files the patient has no record. A file that could not be read counts
-/// as one without, and `failed` says so; the first such file is reported.
-int filesWithoutRecordsOf(const PatientKey& patient, bool& failed);
+/// In how many of the seven clinical and billing files a patient has no record. A file that could not be read counts
+/// as one without.
+struct [[nodiscard]] FilesWithout {
+  int count = 0;
+  /// The first read that failed, which has been reported; none when every file could be read.
+  Status failure;
+
+  bool failed() const { return !failure; }
+};
+FilesWithout filesWithoutRecordsOf(const PatientKey& patient);
 /// How many files that is: a patient without a record in any of them has the count of them all.
 int filesCountedForRecords();
 

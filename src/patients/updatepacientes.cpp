@@ -89,9 +89,9 @@ class PatientForm {
 
   /// False when it could not be found out: a key is never left open to change on a guess.
   bool LOCKPATIENTKEY() {
-    bool failed = false;
-    const bool locked = filesWithoutRecordsOf(keyOf(PAC.patient), failed) != filesCountedForRecords();
-    if (failed) return false;
+    const FilesWithout without = filesWithoutRecordsOf(keyOf(PAC.patient));
+    if (without.failed()) return false;
+    const bool locked = without.count != filesCountedForRecords();
     Controls{coverage_.code, affiliate_, letter_}.readOnly(locked);
     coverage_.chooser.show(!locked);
     // Without a type the patient could never be saved.

@@ -5,23 +5,22 @@
 
 namespace cuvela {
 
-int filesWithoutRecordsOf(const PatientKey& patient, bool& failed) {
-  failed = false;
-  int lacking = 0;
+FilesWithout filesWithoutRecordsOf(const PatientKey& patient) {
+  FilesWithout without;
   for (const PatientFile* counted : walk(&PatientFile::counted)) {
     const Read found = counted->file.exists(belongsTo(*counted->link, patient));
     if (found.found()) continue;
-    ++lacking;
-    if (found.failed() && !std::exchange(failed, true)) SHOWWARNING(Warning::ReadFailed, counted->file.label());
+    ++without.count;
+    if (found.failed() && !without.failed()) {
+      without.failure = found;
+      SHOWWARNING(Warning::ReadFailed, counted->file.label());
+    }
   }
-  return lacking;
+  return without;
 }
 
 int filesCountedForRecords() { return static_cast<int>(walk(&PatientFile::counted).size()); }
 
-int VERIFICAALTA(const PatientKey& patient) {
-  bool failed = false;
-  return filesWithoutRecordsOf(patient, failed);
-}
+int VERIFICAALTA(const PatientKey& patient) { return filesWithoutRecordsOf(patient).count; }
 
 }  // namespace cuvela

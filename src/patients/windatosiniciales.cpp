@@ -26,7 +26,10 @@ bool replaceWorkingCopy(const fs::path& chosen, std::string_view bytes) {
     notice("Error al eliminar archivo TXT de proceso...");
     return false;
   }
-  if (writeFile(DRISINTRA(), bytes)) return true;
+  if (writeFile(DRISINTRA(), bytes)) {
+    permitLike(DRISINTRA(), Pacientes.database().file());
+    return true;
+  }
   notice("NO SE HA PODIDO ACTUALIZAR EL ARCHIVO TXT PARA PROCESAR LA INFORMACIÓN ...");
   return false;
 }

@@ -197,18 +197,6 @@ Band professionalBand(const ProfessionalLines& lines, std::string_view title, co
   return band;
 }
 
-/// A signature rule at the right, over a name and a licence.
-Band signatureLines(std::string_view name, std::string_view licence) {
-  Band band{34};
-  const double x = formLeft + 100;
-  band.rule(x, 18, formRight, 18, 0.3);
-  band.text(x, 19, formRight - x, name, formFont.asBold(), Align::Centre);
-  band.text(x, 19 + press().lineHeight(formFont) + 0.5, formRight - x, licence, formFont, Align::Centre);
-  return band;
-}
-
-Band professionalSignatureBand(const ProfessionalLines& lines) { return signatureLines(lines.name, lines.licence); }
-
 std::optional<Signatory> signatory() {
   Parametros.clear();
   PAR.Codigo = 1;
@@ -220,8 +208,11 @@ std::optional<Signatory> signatory() {
 }
 
 Band signatoryBand(const Signatory& signatory) {
-  Band band = signatureLines(signatory.name, signatory.licence);
+  Band band{34};
   band.picture({formLeft, 2, 60, 28}, signatory.picture);
+  const double x = formLeft + 100;
+  band.text(x, 12, formRight - x, signatory.name, formFont.asBold(), Align::Centre);
+  band.text(x, 12 + press().lineHeight(formFont) + 0.5, formRight - x, signatory.licence, formFont, Align::Centre);
   return band;
 }
 

@@ -13,7 +13,7 @@
 #include "runtime/values/picture.h"
 
 // What the clinical reports share: their heading, the blocks of the centre, the patient and the professional, and the
-// block of the centre's person responsible, who signs.
+// band of the centre's person responsible.
 namespace cuvela {
 
 /// How a report sets its blocks apart: underlined titles no larger than the labels, and a rule closing each block.
@@ -109,9 +109,6 @@ Band patientBand(const Picture& affiliate, const BlockLook& look = {});
 Band professionalBand(const ProfessionalLines& lines, std::string_view title = "Responsable",
                       const BlockLook& look = {});
 
-/// Room for the professional to sign, over their name and licence.
-Band professionalSignatureBand(const ProfessionalLines& lines);
-
 /// The current centre's person responsible, when its parameter record asks for the block to be printed.
 struct Signatory {
   std::string picture;
@@ -119,6 +116,7 @@ struct Signatory {
   std::string licence;  ///< "M.P.: " and the number
 };
 std::optional<Signatory> signatory();
+/// The picture at the left, and the name over the licence at the right.
 Band signatoryBand(const Signatory& signatory);
 
 }  // namespace cuvela

@@ -32,8 +32,7 @@ void ECORENAL(const PatientKey& patient, bool preview) {
                      .number = [] { return formatted(ECO.NroInforme.value(), "n_4b"); },
                      .body =
                          [](Paper& paper) {
-                           const ProfessionalLines physician = professional(ECO.CodProfesional);
-                           paper.add(professionalBand(physician, "Responsable "));
+                           paper.add(professionalBand(professional(ECO.CodProfesional), "Responsable "));
                            Band report = reportSectionBand("Informe.:", ECO.FechaInforme.value());
                            const double y = report.height() - 2;
                            // Leading blanks are part of the line when the size is not known.
@@ -42,7 +41,6 @@ void ECORENAL(const PatientKey& patient, bool preview) {
                            report.reserve(y + 11);
                            paper.add(report);
                            paper.flow(ECO.Informe.text(), formLeft + 2, formWidth - 4, formFont.sized(10));
-                           paper.add(professionalSignatureBand(physician));
                          }},
                     preview);
 }

@@ -33,13 +33,12 @@ Band resultsBand() {
   Band band = reportSectionBand("Resultados:", PAC1.FechaInforme.value());
   double y = band.height() - 1.5;
   const double line = press().lineHeight(formFont) + 1.4;
-  // Captions, values aligned on their right edge, and units, as columns of a table.
+  // Captions, values aligned on their right edge, and units, as columns.
   const double captions = formLeft + 8, values = formLeft + 86, units = formLeft + 90;
   for (const Result& result : results) {
     band.text(captions, y, 48, result.caption, formFont.asBold());
     band.text(values - 28, y, 28, formatted(result.value.value(), result.picture), formFont, Align::Right);
     band.text(units, y, 30, result.unit, formFont);
-    band.rule(captions, y + line - 0.7, units + 30, y + line - 0.7, 0.1);
     y += line;
   }
   y += 3;
@@ -68,10 +67,8 @@ void LAB(const PatientKey& patient, bool preview) {
                      .look = {.centre = BlockLook::Centre::None},
                      .body =
                          [](Paper& paper) {
-                           const ProfessionalLines biochemist = professional(PAC1.CodBioquimico);
-                           paper.add(professionalBand(biochemist, "Responsable "));
+                           paper.add(professionalBand(professional(PAC1.CodBioquimico), "Responsable "));
                            paper.add(resultsBand());
-                           paper.add(professionalSignatureBand(biochemist));
                          }},
                     preview);
 }

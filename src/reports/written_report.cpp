@@ -10,11 +10,9 @@ namespace {
 
 std::function<void(Paper&)> bodyOf(WrittenReportRecord& record, const BlockLook& look) {
   return [&record, look](Paper& paper) {
-    const ProfessionalLines author = professional(record.CodProfesional);
-    paper.add(professionalBand(author, "Responsable", look));
+    paper.add(professionalBand(professional(record.CodProfesional), "Responsable", look));
     paper.add(reportSectionBand("Informe.:", record.FechaInforme.value(), look));
     paper.flow(record.Informe.text(), formLeft + 2, formWidth - 4, formFont.sized(10));
-    paper.add(professionalSignatureBand(author));
   };
 }
 

@@ -1,6 +1,8 @@
 #include "shared/patient_files.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "dorvane/files.h"
 #include "runtime/values/require.h"
@@ -10,21 +12,38 @@ namespace {
 
 using enum Relation::OnDelete;
 
-/// Stops the program unless the orders of each walk run from 1 without a gap or a repeat, and a file left out is in
-/// none of them.
+/// Each walk's files, first to last. A file's row says what the walk does with it; this says when.
+struct WalkOrder {
+  Step PatientFile::*step;
+  std::vector<std::reference_wrapper<const DataFile>> files;
+};
+
+const std::vector<WalkOrder>& walkOrders() {
+  static const std::vector<WalkOrder> orders{
+      {&PatientFile::deleted,
+       {CPDMov, PacModul, OPTMov, Egresos, PacLab, InfAmb, Ecografia, HClinicas, InfSico, PacRelevamientos}},
+      {&PatientFile::kept, {HClinicasC, FacCueAsoc, FacCueConf}},
+      {&PatientFile::copied, {HClinicas, InfAmb, InfSico, PacLab, PacRelevamientos, Ecografia, PacModul}},
+      {&PatientFile::counted, {PacLab, PacRelevamientos, InfAmb, InfSico, Ecografia, HClinicas, PacModul}},
+  };
+  return orders;
+}
+
+/// Stops the program unless each walk's order names, once each, the files whose rows the walk takes, and those are
+/// tied to their patient.
 void requireEachWalkInOrder(const std::vector<PatientFile>& table) {
-  for (Step PatientFile::*step :
-       {&PatientFile::deleted, &PatientFile::kept, &PatientFile::copied, &PatientFile::counted}) {
-    std::vector<int> orders;
+  for (const WalkOrder& order : walkOrders()) {
+    std::vector<const DataFile*> taken;
     for (const PatientFile& row : table) {
-      if ((row.*step).order == 0) continue;
+      if (!(row.*order.step).taken) continue;
       require(row.leftOut == nullptr && row.link != nullptr, "a file in a walk is tied to its patient");
-      orders.push_back((row.*step).order);
+      taken.push_back(&row.file);
     }
-    std::ranges::sort(orders);
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-      require(orders[i] == static_cast<int>(i) + 1, "a walk's orders run from 1 without a gap or a repeat");
-    }
+    std::vector<const DataFile*> ordered;
+    for (const DataFile& file : order.files) ordered.push_back(&file);
+    std::ranges::sort(taken);
+    std::ranges::sort(ordered);
+    require(taken == ordered, "a walk's order names each file that the walk takes, once");
   }
 }
 
@@ -39,53 +58,50 @@ const std::vector<PatientFile>& patientFiles() {
   static const std::vector<PatientFile> table = inOrder({
       {.file = CPDMov,
        .link = &CPD.patient,
-       .deleted = {1, " Error cuando se intentaba borrar Continuidad de Práctica Dialítica..."}},
+       .deleted = " Error cuando se intentaba borrar Continuidad de Práctica Dialítica..."},
       {.file = Ecografia,
        .link = &ECO.patient,
-       .deleted = {7, " Error cuando se intentaba borrar Ecografía..."},
-       .copied = {6, "Error al agregar Ecografía..."},
-       .counted = {5}},
-      {.file = Egresos, .link = &EGR.patient, .deleted = {4, " Error cuando se intentaba borrar EGRESOS..."}},
+       .deleted = " Error cuando se intentaba borrar Ecografía...",
+       .copied = "Error al agregar Ecografía...",
+       .counted = silently},
+      {.file = Egresos, .link = &EGR.patient, .deleted = " Error cuando se intentaba borrar EGRESOS..."},
       // The main program's billing lines: a patient's deletion leaves them, and does not ask for them.
       {.file = FacCue, .link = &FAC1.patient, .onDelete = Leave},
-      {.file = FacCueAsoc, .link = &FAC11.patient, .kept = {2, "Facturación (FacCueAsoc)"}},
-      {.file = FacCueConf, .link = &FCCU.patient, .kept = {3, "Facturación (FacCueConf)"}},
+      {.file = FacCueAsoc, .link = &FAC11.patient, .kept = "Facturación (FacCueAsoc)"},
+      {.file = FacCueConf, .link = &FCCU.patient, .kept = "Facturación (FacCueConf)"},
       {.file = HClinicas,
        .link = &HCL.patient,
-       .deleted = {8, " Error cuando se intentaba borrar Historia Clinica..."},
-       .copied = {1, "Error al agregar Nueva Historia Clínica..."},
-       .counted = {6}},
-      {.file = HClinicasC,
-       .link = &HCL3.patient,
-       .under = &HClinicas,
-       .kept = {1, "Complementos de la Historia Clínica"}},
+       .deleted = " Error cuando se intentaba borrar Historia Clinica...",
+       .copied = "Error al agregar Nueva Historia Clínica...",
+       .counted = silently},
+      {.file = HClinicasC, .link = &HCL3.patient, .under = &HClinicas, .kept = "Complementos de la Historia Clínica"},
       {.file = InfAmb,
        .link = &AMB.patient,
-       .deleted = {6, " Error cuando se intentaba borrar Informe Ambiental..."},
-       .copied = {2, "Error al agregar Nuevo Informe Ambiental..."},
-       .counted = {3}},
+       .deleted = " Error cuando se intentaba borrar Informe Ambiental...",
+       .copied = "Error al agregar Nuevo Informe Ambiental...",
+       .counted = silently},
       {.file = InfSico,
        .link = &INF.patient,
-       .deleted = {9, " Error cuando se intentaba borrar Informe Psicológico..."},
-       .copied = {3, "Error al agregar Nuevo Informe Psicológico..."},
-       .counted = {4}},
-      {.file = OPTMov, .link = &OPT.patient, .deleted = {3, " Error cuando se intentaba borrar OPT..."}},
+       .deleted = " Error cuando se intentaba borrar Informe Psicológico...",
+       .copied = "Error al agregar Nuevo Informe Psicológico...",
+       .counted = silently},
+      {.file = OPTMov, .link = &OPT.patient, .deleted = " Error cuando se intentaba borrar OPT..."},
       {.file = PacLab,
        .link = &PAC1.patient,
-       .deleted = {5, " Error cuando se intentaba borrar LABORATORIO..."},
-       .copied = {4, "Error al agregar Nuevo Informe de Laboratorio..."},
-       .counted = {1}},
+       .deleted = " Error cuando se intentaba borrar LABORATORIO...",
+       .copied = "Error al agregar Nuevo Informe de Laboratorio...",
+       .counted = silently},
       {.file = PacModul,
        .link = &PAC3.patient,
-       .deleted = {2, " Error cuando se intentaba borrar Modulo Especial..."},
-       .copied = {7, "Error al agregar NUEVO MODULO DEL PACIENTE..."},
+       .deleted = " Error cuando se intentaba borrar Modulo Especial...",
+       .copied = "Error al agregar NUEVO MODULO DEL PACIENTE...",
        .copiedOnCorrectionOnly = true,
-       .counted = {7}},
+       .counted = silently},
       {.file = PacRelevamientos,
        .link = &PAC2.patient,
-       .deleted = {10, "Error al Borrar Relevamientos.."},
-       .copied = {5, "Error al agregar Nuevo Relevamiento..."},
-       .counted = {2}},
+       .deleted = "Error al Borrar Relevamientos..",
+       .copied = "Error al agregar Nuevo Relevamiento...",
+       .counted = silently},
 
       {.file = CtrlWeb,
        .leftOut = "a web validation number keeps the patient who first used it, as that patient was then"},
@@ -106,11 +122,11 @@ const std::vector<PatientFile>& patientFiles() {
 }
 
 std::vector<const PatientFile*> walk(Step PatientFile::*step) {
+  const std::vector<PatientFile>& table = patientFiles();
   std::vector<const PatientFile*> files;
-  for (const PatientFile& row : patientFiles()) {
-    if ((row.*step).order != 0) files.push_back(&row);
+  for (const DataFile& file : mustFind(walkOrders(), step, &WalkOrder::step).files) {
+    files.push_back(&mustFind(table, &file, [](const PatientFile& row) { return &row.file; }));
   }
-  std::ranges::sort(files, {}, [step](const PatientFile* row) { return (row->*step).order; });
   return files;
 }
 

@@ -7,12 +7,20 @@
 
 namespace cuvela {
 
-/// Where a file comes in one walk over a patient's files, counting from 1, and what is said of it there. Order 0
-/// leaves the file out of that walk.
+/// What one walk over a patient's files does with a file: leave it out, or take it, where the walk's order puts it, and
+/// say this of it there.
 struct Step {
-  int order = 0;
+  /// Left out of the walk.
+  constexpr Step() = default;
+  /// Taken by the walk, which says `text` of the file.
+  constexpr Step(const char* text) : taken{true}, text{text} {}
+
+  bool taken = false;
   const char* text = nullptr;
 };
+
+/// Taken by a walk that says nothing of its files.
+inline constexpr Step silently{nullptr};
 
 /// A file whose records name a patient, and what each procedure over a patient's records does with it.
 struct PatientFile {
@@ -40,7 +48,7 @@ struct PatientFile {
 
 /// Every file that names a patient, in the order in which a new key or a deletion visits them.
 const std::vector<PatientFile>& patientFiles();
-/// The files of one walk, in its order: `walk(&PatientFile::deleted)`.
+/// The files of one walk, in the order declared for it: `walk(&PatientFile::deleted)`.
 std::vector<const PatientFile*> walk(Step PatientFile::*step);
 
 }  // namespace cuvela

@@ -14,8 +14,9 @@ void ControlErrorTransaccion(Transaction& transaction, const FailureTexts& texts
 
 }  // namespace
 
-Transacted transact(const std::function<WorkStatus()>& work, const FailureTexts& texts, Database& database) {
-  Transaction transaction{std::chrono::seconds{1}, database};
+Transacted transact(const std::function<WorkStatus()>& work, const FailureTexts& texts, Database& database,
+                    Access access) {
+  Transaction transaction{std::chrono::seconds{1}, database, access};
   Status status = transaction.status();
   if (!status) {
     if (!texts.notBegun.empty()) {

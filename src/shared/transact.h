@@ -6,6 +6,7 @@
 
 #include "runtime/store/database.h"
 #include "runtime/store/status.h"
+#include "runtime/store/transaction.h"
 
 namespace cuvela {
 
@@ -50,7 +51,7 @@ struct [[nodiscard]] Transacted {
 /// work refused; the calling window then closes, as a rule. Notices shown by `work` appear once the transaction has
 /// ended.
 Transacted transact(const std::function<WorkStatus()>& work, const FailureTexts& texts = {},
-                    Database& database = mainDatabase());
+                    Database& database = mainDatabase(), Access access = Access::Write);
 
 /// A step's status; a failure is told first, by `failure` followed by its code.
 Status reported(Status status, std::string_view failure);

@@ -18,10 +18,13 @@ struct Ended {
 };
 
 /// Runs the program as a terminal on a machine with no desktop would: the one built beside the tests, or `program`.
+/// With `display`, DISPLAY names that one, which no server answers.
 Ended withoutDisplay(const QStringList& arguments,
-                     const QString& program = QCoreApplication::applicationDirPath() + "/cuvela") {
+                     const QString& program = QCoreApplication::applicationDirPath() + "/cuvela",
+                     const QString& display = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  if (!display.isEmpty()) environment.insert("DISPLAY", display);
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
@@ -44,6 +47,21 @@ TEST(CommandLine, HelpAndAWrongOptionNeedNoDisplayAndNameTheProgramPlainly) {
   EXPECT_EQ(wrong.status, 1) << wrong.err;
   EXPECT_THAT(wrong.err, HasSubstr("cuvela: Opción desconocida «demostracion».")) << wrong.err;
   EXPECT_THAT(wrong.err, Not(HasSubstr("display")));
+}
+
+TEST(CommandLine, WithoutADisplayItSaysSoInOneLineAndEnds) {
+  const QTemporaryDir home;
+  const QString program = QCoreApplication::applicationDirPath() + "/cuvela";
+  for (const auto& [display, said] :
+       {std::pair{QString{},
+                  "cuvela: necesita una pantalla gráfica, y no hay ninguna (la variable DISPLAY no está "
+                  "definida).\n"},
+        {":97", "cuvela: necesita una pantalla gráfica, y no pudo abrir la de DISPLAY=:97.\n"}}) {
+    const Ended run = withoutDisplay({"--settings", home.filePath("cuvela.ini")}, program, display);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, said);
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 TEST(Install, PutsTheProgramWhereItsMenuEntryAndIconSayItIs) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/qt/desktop.h"
 #include "runtime/store/transaction.h"
 #include "runtime/ui/window.h"
 #include "shared/open_files.h"
@@ -44,6 +45,23 @@ TEST_F(MainProgramTest, MakesTheExportFoldersAsWritableAsTheDatabase) {
   user.leave();
   EXPECT_EQ(permissionsOf(folder / "Exp1"), "777");
   EXPECT_EQ(permissionsOf(folder / "Mails"), "777");
+}
+
+TEST_F(MainProgramTest, TheDemonstrationsTitleSaysItsDataAreFictitiousAndGoWithTheProgram) {
+  given(Centros, {{CEN.CodigoCentro, 1}, {CEN.NOMBREEST, "CENTRO DEMO"}});
+  for (const auto& [mode, title] :
+       {std::pair{MainProgram::Mode::Clinic, "cuvela - 1 - CENTRO DEMO"},
+        {MainProgram::Mode::Demonstration,
+         "cuvela - 1 - CENTRO DEMO - DEMOSTRACIÓN: datos ficticios, que se borran al cerrar el programa"}}) {
+    std::string shown;
+    user.open([&, mode = mode] {
+      MainProgram program{desktop(), mode};
+      program.start();
+      shown = desktop().windowTitle().toStdString();
+    });
+    user.leave();
+    EXPECT_EQ(shown, title);
+  }
 }
 
 }  // namespace

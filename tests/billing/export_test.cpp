@@ -1,11 +1,14 @@
 #include <fstream>
+#include <thread>
 
 #include "dorvane/clinical.h"
 #include "dorvane/export.h"
+#include "runtime/store/transaction.h"
 #include "runtime/system/ini_file.h"
 #include "runtime/system/paths.h"
 #include "runtime/system/programs.h"
 #include "shared/open_files.h"
+#include "shared/patient_key.h"
 #include "support/fixture.h"
 #include "support/station.h"
 
@@ -65,7 +68,15 @@ class AssociationExport : public Fixture {
     return join(rowsOf(file, "SELECT count(*) FROM " + table), ",");
   }
 
+  /// Names an outside archiver: a script that does this.
+  void useArchiver(const std::string& script) const {
+    write(archiver, "#!/bin/sh\n" + script);
+    fs::permissions(archiver, fs::perms::owner_all);
+    settings().set("Exportación", "Compresor", toText(archiver));
+  }
+
   const fs::path mailed = folder / "Mails" / "271.RAR";
+  const fs::path archiver = folder / "mi \"compresor\".sh";
 };
 
 TEST_F(AssociationExport, PacksTheCentresPatientsAndTheirSurveysAfreshForMailing) {
@@ -89,14 +100,18 @@ TEST_F(AssociationExport, PacksTheCentresPatientsAndTheirSurveysAfreshForMailing
 TEST_F(AssociationExport, WithoutItsFoldersRemovesNothingAndSaysSo) {
   fs::remove(folder / "Mails");
   user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
-  user.expectMessage("Error al generar archivo de Exportación ...").expectWindow("");
+  user.expectMessage(concat("Error al generar archivo de Exportación ...|No se puede usar la carpeta ",
+                            toText(folder / "Mails"), ": no existe."))
+      .expectWindow("");
   EXPECT_THAT(filesIn(folder / "Exp1"), ElementsAre("de antes.txt"));
   EXPECT_TRUE(fs::exists(folder / "no tocar.txt"));
 
   fs::create_directory(folder / "Mails");
   fs::remove_all(folder / "Exp1");
   user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
-  user.expectMessage("Error al generar archivo de Exportación ...").expectWindow("");
+  user.expectMessage(concat("Error al generar archivo de Exportación ...|No se puede usar la carpeta ",
+                            toText(folder / "Exp1"), ": no existe."))
+      .expectWindow("");
   EXPECT_TRUE(fs::exists(folder / "no tocar.txt"));
 }
 
@@ -158,18 +173,62 @@ TEST_F(AssociationExport, TheDisketteKeepsAllButAnEarlierArchive) {
 }
 
 TEST_F(AssociationExport, AnOutsideArchiverWorksInTheExportFolderAndItsFailureIsReported) {
-  const fs::path archiver = folder / "mi \"compresor\".sh";
-  write(archiver, "#!/bin/sh\n[ \"$1\" = a ] && [ -f TEMPAC.TPS ] && cp TEMPAC.TPS \"$2\"\n");
-  fs::permissions(archiver, fs::perms::owner_all);
-  settings().set("Exportación", "Compresor", toText(archiver));
+  useArchiver("[ \"$1\" = a ] && [ -f TEMPAC.TPS ] && cp TEMPAC.TPS \"$2\"\n");
   user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
   user.expectMessage("SE HA GENERADO UN ARCHIVO");
   EXPECT_THAT(rowsOf(mailed, "SELECT count(*) FROM TEMPacientes"), ElementsAre("2"));
 
   // What it wrote before it failed must not be mailed by mistake.
-  write(archiver, "#!/bin/sh\ncp TEMPAC.TPS \"$2\"\nexit 1\n");
+  useArchiver("cp TEMPAC.TPS \"$2\"\nexit 1\n");
   user.press("Archivo Generado").expectMessage("Error al generar archivo de Exportación ...").expectWindow("");
   EXPECT_FALSE(fs::exists(mailed));
+}
+
+TEST_F(AssociationExport, ALockRemovedWhileTheArchiverRunsShipsNothing) {
+  // A slow archiver, meanwhile the lock file is taken for one left behind.
+  useArchiver("rm ../Exportacion.lock\ncp TEMPAC.TPS \"$2\"\n");
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo").press(generate);
+  user.expectMessage("Se borró o reemplazó el archivo " + toText(folder / "Exportacion.lock"))
+      .expectWindow("  Exportación de Archivos");
+  EXPECT_FALSE(fs::exists(mailed));
+  user.leave();
+}
+
+/// A folder with the immutable flag, which keeps even root from writing into it, until its end.
+struct GuardedFolder {
+  explicit GuardedFolder(fs::path place) : path{std::move(place)} {
+    fs::create_directory(path);
+    guarded = runProgram("/usr/bin/chattr", {"+i", toText(path)}, path.parent_path()) == 0;
+  }
+  ~GuardedFolder() {
+    if (guarded) (void)runProgram("/usr/bin/chattr", {"-i", toText(path)}, path.parent_path());
+  }
+  fs::path path;
+  bool guarded = false;
+};
+
+TEST_F(AssociationExport, ADriveAThatCannotBeUsedIsNamedWithTheReason) {
+  const fs::path file = folder / "un archivo";
+  write(file, "x");
+  const GuardedFolder guarded{folder / "protegida"};
+  const std::vector<std::pair<std::string, std::string>> drives{
+      // The default, on a station without that drive, beside the settings.
+      {"", toText(folder / "A:\\") + ": no existe."},
+      {toText(file), toText(file) + ": no es una carpeta."},
+      {toText(guarded.path), toText(guarded.path) + ": no hay permiso para escribir en ella."},
+  };
+  for (const auto& [drive, failure] : drives) {
+    if (drive == toText(guarded.path) && !guarded.guarded) {
+      GTEST_SKIP() << "the system lets no folder be kept from root with chattr +i";
+    }
+    if (!drive.empty()) settings().set("Exportación", "UnidadA", drive);
+    user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Diskete").press(generate);
+    user.expectMessage("A continuación se generará en la unidad A", Answer::Yes)
+        .expectMessage("Inserte un diskete")
+        .expectMessage("Error al generar archivo de Exportación ...|No se puede usar la carpeta " + failure)
+        .expectWindow("");
+  }
+  EXPECT_THAT(filesIn(guarded.path), IsEmpty());
 }
 
 TEST_F(AssociationExport, NeverEmptiesAFolderThatALinkLeadsTo) {
@@ -359,6 +418,66 @@ TEST_F(AssociationExport, TwoStationsExportingAtOnceEachShipTheirOwnCentreOrAreT
     EXPECT_GT(std::stoi(std::string{counts[1]}), 0) << "no archive was made";
     EXPECT_EQ(station->finish(), 0);
   }
+}
+
+/// What the fixture adds, for the stations as well.
+struct Records : Fixture {
+  using Fixture::given;
+  using Fixture::givenPatient;
+};
+
+/// Waits at most `limit` for `done`.
+void waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto giveUpAt = std::chrono::steady_clock::now() + limit;
+  while (!done() && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::sleep_for(5ms);
+}
+
+/// Once the file "mover" is in the data folder, moves the patient with a survey to another coverage and adds one with a
+/// survey, in one transaction; it makes "confirmando" as it commits and "movido" once it has, and says how it ended.
+const Station::Part mover{
+    "station moving a patient", [](const Station::Arguments&) {
+      const fs::path folder = GLO.PathArchivos;
+      const OpenFiles files{PacRelevamientos, Pacientes};
+      Station::say("listo");
+      waitUntil([&] { return fs::exists(folder / "mover"); }, 60s);
+      injectFaults([&](Operation operation, std::string_view) {
+        if (operation == Operation::Commit) write(folder / "confirmando", "");
+        return Status{};
+      });
+      const PatientKey moved{coverage::Pami, 11, "", 1};
+      const PatientKey added{coverage::Pami, 15, "", 1};
+      Transaction transaction{5s};
+      (void)Pacientes.updateAll(belongsTo(PAC.patient, moved), {{PAC.CodigoMutual, coverage::Apross}});
+      (void)PacRelevamientos.updateAll(belongsTo(PAC2.patient, moved), {{PAC2.CodigoMutual, coverage::Apross}});
+      Records::givenPatient({{PAC.NOMBRE, "NUEVO CON RELEVAMIENTO"}}, added);
+      Records::given(PacRelevamientos, of(PAC2.patient, added) + Values{{PAC2.Habitaciones, 2}});
+      const Status committed = transaction.commit();
+      write(folder / "movido", "");
+      Station::say(committed ? "hecho" : "falló: " + lastError().description());
+    }};
+
+TEST_F(AssociationExport, ThePatientsAndTheirSurveysAreThoseOfOneMoment) {
+  Station other{mover};
+  ASSERT_EQ(other.hear(), "listo");
+  user.open(WINEXPORESPECIAL).choose("Medio de Exportación:", "Archivo");
+  int commits = 0;
+  injectFaults([&](Operation operation, std::string_view) {
+    // Between the pass over the patients and that over their surveys, the other station saves, or tries to.
+    if (operation == Operation::Commit && ++commits == 3) {
+      write(folder / "mover", "");
+      waitUntil([&] { return fs::exists(folder / "confirmando"); }, 60s);
+      waitUntil([&] { return fs::exists(folder / "movido"); }, 1s);
+    }
+    return Status{};
+  });
+  user.press(generate).expectMessage("SE HA GENERADO UN ARCHIVO");
+  injectFaults({});
+  EXPECT_EQ(unpacked(mailed), centreOne);
+  // Its save waited for the export, and the next export has it.
+  EXPECT_EQ(other.hear(), "hecho");
+  user.press("Archivo Generado").expectMessage("SE HA GENERADO UN ARCHIVO");
+  EXPECT_THAT(unpacked(mailed), ElementsAre("NUEVO CON RELEVAMIENTO", "SIN RELEVAMIENTO", "relevamiento 15|2"));
+  user.leave();
 }
 
 }  // namespace

@@ -20,6 +20,20 @@ class ClinicalFixture : public Fixture {
     user.open([] { (void)Pacientes.get(belongsTo(PAC.patient, aPatient)); });
   }
 
+  /// A survey of the patient with every answer that its form demands, and `values` besides.
+  static void givenSurvey(const Values& values = {}) {
+    given(PacRelevamientos, of(PAC2.patient) +
+                                Values{{PAC2.CapacitacionLaboral, 1},
+                                       {PAC2.SituacionLaboral, 1},
+                                       {PAC2.OcupacionEfectiva, 1},
+                                       {PAC2.NivelEstudios, 2},
+                                       {PAC2.EstudiosCompletos, 1},
+                                       {PAC2.Vivienda, 1},
+                                       {PAC2.Habitaciones, 2},
+                                       {PAC2.Ocupantes, 2}} +
+                                values);
+  }
+
   /// Opens a patient's list, as the patient windows do.
   User& openRecords(void (*list)(const PatientKey&), const PatientKey& patient = aPatient) {
     return user.open([list, patient] { list(patient); });

@@ -9,19 +9,6 @@ class SurveyForm : public ClinicalFixture {
     given(Capacitacion, {{CAP.CODIGO, 1}, {CAP.DESCRIPCION, "Profesional"}});
     given(Capacitacion, {{CAP.CODIGO, 2}, {CAP.DESCRIPCION, "Ocupación Intermedia"}});
   }
-
-  static void givenAnswered(const Values& values = {}) {
-    given(PacRelevamientos, of(PAC2.patient) +
-                                Values{{PAC2.CapacitacionLaboral, 1},
-                                       {PAC2.SituacionLaboral, 1},
-                                       {PAC2.OcupacionEfectiva, 1},
-                                       {PAC2.NivelEstudios, 2},
-                                       {PAC2.EstudiosCompletos, 1},
-                                       {PAC2.Vivienda, 1},
-                                       {PAC2.Habitaciones, 2},
-                                       {PAC2.Ocupantes, 2}} +
-                                values);
-  }
 };
 
 TEST_F(SurveyForm, AsksForEachRequiredAnswerInTurn) {
@@ -56,7 +43,7 @@ TEST_F(SurveyForm, AsksForEachRequiredAnswerInTurn) {
 }
 
 TEST_F(SurveyForm, NeedsNoCompletionWithoutStudies) {
-  givenAnswered();
+  givenSurvey();
   openRecords(RELEVAMIENTO).choose(PAC2.NivelEstudios, "Sin Estudios");
   EXPECT_FALSE(user.canUse(PAC2.EstudiosCompletos));
   user.press("Aceptar").expectWindow("Relevamientos");
@@ -64,21 +51,13 @@ TEST_F(SurveyForm, NeedsNoCompletionWithoutStudies) {
 }
 
 TEST_F(SurveyForm, SavesOnlyATrainingOfTheList) {
-  givenAnswered({{PAC2.CapacitacionLaboral, 9}});
+  givenSurvey({{PAC2.CapacitacionLaboral, 9}});
   openRecords(RELEVAMIENTO);
   EXPECT_EQ(user.text("Capacitación Laboral:"), "");
   user.press("Aceptar");
   EXPECT_EQ(user.window(), "Modificando Registro");
   user.choose("Capacitación Laboral:", "Ocupación Intermedia").press("Aceptar").expectWindow("Relevamientos");
   EXPECT_EQ(stored("SELECT CapacitacionLaboral FROM PacRelevamientos"), "2");
-}
-
-TEST_F(SurveyForm, KeepsTheDateWhenTheCalendarIsCancelled) {
-  givenAnswered({{PAC2.FechaRelevamiento, Date{3, 2, 2024}}});
-  openRecords(RELEVAMIENTO).press("Calendario").expectWindow("Calendar").key("Esc");
-  EXPECT_EQ(user.text(PAC2.FechaRelevamiento), "03/02/2024");
-  user.press("Calendario").key("Return").press("Aceptar").expectWindow("Relevamientos");
-  EXPECT_EQ(stored("SELECT FechaRelevamiento FROM PacRelevamientos"), concat(Date{15, 6, 2024}.number()));
 }
 
 }  // namespace

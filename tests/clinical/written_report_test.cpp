@@ -48,11 +48,10 @@ TEST_F(WrittenReports, RefuseASecondReportOfThePatient) {
   }
 }
 
-TEST_F(WrittenReports, KeepTheDateWhenTheCalendarIsCancelledAndDropTheProfessionalWhenItsListIs) {
+TEST_F(WrittenReports, DropTheProfessionalWhenItsListIsCancelled) {
   for (const auto& [list, file, record, caption] : kinds) {
     given(file, of(record.patient) + Values{{record.FechaInforme, Date{3, 2, 2024}}, {record.CodProfesional, doctor}});
-    openRecords(list).press("Calendario").expectWindow("Calendar").key("Esc");
-    user.press("Buscar").expectWindow("Profesionales").key("Esc").press("Aceptar").expectWindow(caption);
+    openRecords(list).press("Buscar").expectWindow("Profesionales").key("Esc").press("Aceptar").expectWindow(caption);
     EXPECT_EQ(stored("SELECT FechaInforme, CodProfesional FROM " + file.label()),
               concat(Date{3, 2, 2024}.number(), "|0"));
     user.press("Salir");
@@ -66,6 +65,43 @@ TEST_F(WrittenReports, KeepEachTheirOwnLastSavedReport) {
   user.press("Cancelar");
   openRecords(INFORMEPSICOLOGICO).type(INF.FechaInforme, "").focus(INF.FechaInforme).key("Ctrl+'");
   EXPECT_EQ(user.text(INF.FechaInforme), "03/02/2024");
+}
+
+/// A patient's form with a calendar beside its date, over a record of the patient that it saves as it stands.
+struct Dated {
+  void (*list)(const PatientKey&);
+  DataFile& file;
+  DateField& date;
+  const char* caption;
+  std::function<void(const Values&)> givenRecord;
+};
+
+class DatedForms : public ClinicalFixture {
+ protected:
+  static std::vector<Dated> forms() {
+    std::vector<Dated> forms;
+    for (const Kind& kind : kinds) {
+      forms.push_back({kind.list, kind.file, kind.record.FechaInforme, kind.caption,
+                       [&kind](const Values& values) { given(kind.file, of(kind.record.patient) + values); }});
+    }
+    forms.push_back({RELEVAMIENTO, PacRelevamientos, PAC2.FechaRelevamiento, "Relevamientos", [](const Values& values) {
+                       given(Capacitacion, {{CAP.CODIGO, 1}, {CAP.DESCRIPCION, "Profesional"}});
+                       givenSurvey(values);
+                     }});
+    return forms;
+  }
+};
+
+TEST_F(DatedForms, KeepTheDateWhenTheCalendarIsCancelled) {
+  for (const auto& [list, file, date, caption, givenRecord] : forms()) {
+    givenRecord({{date, Date{3, 2, 2024}}});
+    openRecords(list).press("Calendario").expectWindow("Calendar").key("Esc");
+    EXPECT_EQ(user.text(date), "03/02/2024") << caption;
+    user.press("Calendario").key("Return").press("Aceptar").expectWindow(caption);
+    EXPECT_EQ(stored(concat("SELECT ", date.name(), " FROM ", file.label())), concat(Date{15, 6, 2024}.number()))
+        << caption;
+    user.press("Salir");
+  }
 }
 
 class UltrasoundForm : public ClinicalFixture {};

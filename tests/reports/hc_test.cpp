@@ -159,6 +159,82 @@ TEST_F(ClinicalReports, TheUltrasoundTheHistoryAndTheLaboratoryRuleTheirSections
   }
 }
 
+TEST_F(ClinicalReports, OnlyTheFormsThatAreSignedOnPaperPrintARuleToSignOn) {
+  const std::string end = "FIN DEL INFORME";
+  given(PacLab, of(PAC1.patient) + Values{{PAC1.CodBioquimico, 7}});
+  given(Ecografia, of(ECO.patient) + Values{{ECO.CodProfesional, 7}, {ECO.Informe, end}});
+  given(InfSico, of(INF.patient) + Values{{INF.CodProfesional, 7}, {INF.Informe, end}});
+  given(InfAmb, of(AMB.patient) + Values{{AMB.CodProfesional, 7}, {AMB.Informe, end}});
+  given(HClinicas, of(HCL.patient) + Values{{HCL.CodProfesional, 7}, {HCL.Informe[0], end}});
+  HCL.CodProfesional = 7;
+  TextoSeleccionadoHC = end;
+  given(Parametros, {{PAR.Codigo, 1},
+                     {PAR.CodigoCentro, 1},
+                     {PAR.ImprimeResponsable, 1},
+                     {PAR.Matricula, 3021},
+                     {PAR.Responsable, "DR. RESPONSABLE"}});
+  given(CPDMov, of(CPD.patient) + Values{{CPD.Periodo, Date{1, 6, 2024}}});
+  /// Whether a rule lies between the two heights, a third of the form long or more, or under the whole word.
+  const auto ruled = [](const PdfPicture& page, double top, double bottom, const PdfWord* word = nullptr) {
+    for (double y = top; y < bottom; y += 0.05) {
+      if (word ? page.ink(word->x, y, word->right - word->x, 0.05) > 0.95 : page.ink(20, y, 170, 0.05) > 0.3) {
+        return true;
+      }
+    }
+    return false;
+  };
+
+  // The professional prints once, in their block, and no rule follows the report's end; the history's person
+  // responsible closes it without one.
+  const struct {
+    const char* name;
+    Handler report;
+    std::string last;
+  } unsigned_[] = {
+      {"LAB", [] { LAB(aPatient, true); }, "Talla:"},
+      {"ECORENAL", [] { ECORENAL(aPatient, true); }, end},
+      {"REPINFPSICO", [] { REPINFPSICO(aPatient, true); }, end},
+      {"REPINFAMBIENTAL", [] { REPINFAMBIENTAL(aPatient, true); }, end},
+      {"REPINFAMBIENTALOLD", [] { REPINFAMBIENTALOLD(aPatient, true); }, end},
+      {"HC", [] { HC(aPatient, true); }, end},
+      {"HC_SELEC", [] { HC_SELEC(aPatient, true); }, end},
+  };
+  for (const auto& [report, run, last] : unsigned_) {
+    SCOPED_TRACE(report);
+    const PdfText text = print(run);
+    ASSERT_EQ(text.pageCount(), 1);
+    const PdfPicture page{pdf, 0};
+    EXPECT_EQ(text.findAll(0, "DRA. GOMEZ").size(), 1);
+    EXPECT_EQ(text.findAll(0, "Nro.: 4455").size(), 1);
+    // Clear of the frame around the laboratory's last measure.
+    EXPECT_FALSE(ruled(page, text.find(0, last).bottom + 4, 287));
+    const bool history = std::string_view{report}.starts_with("HC");
+    EXPECT_EQ(text.has(0, "DR. RESPONSABLE M.P.: 3021"), history);
+  }
+  // Nor do the laboratory's results rule their lines off.
+  const PdfText laboratory = print([] { LAB(aPatient, true); });
+  EXPECT_FALSE(
+      ruled(PdfPicture{pdf, 0}, laboratory.find(0, "Creatinina:").y, laboratory.find(0, "Albumina:").bottom + 1));
+
+  const struct {
+    const char* name;
+    Handler report;
+    const char* caption;
+  } signed_[] = {
+      {"DEM", [] { DEM(aPatient, 1, 0, 0); }, "Firma y sello"},
+      {"RCP", [] { RCP(aPatient, true); }, "Firma y sello"},
+      {"IMPCPD", [june = Date{1, 6, 2024}.number()] { IMPCPD(aPatient, june); }, "Firma y sello del Médico Nefrólogo"},
+      {"DATOSCENTRO", [] { DATOSCENTRO(1); }, "Firma y sello del Médico Nefrólogo responsable"},
+  };
+  for (const auto& [report, run, caption] : signed_) {
+    SCOPED_TRACE(report);
+    const PdfText text = print(run);
+    const PdfPicture page{pdf, 0};
+    const PdfWord& words = text.find(0, caption);
+    EXPECT_TRUE(ruled(page, words.y - 2, words.y, &words));
+  }
+}
+
 TEST_F(ClinicalReports, EachHeadingAndPatientBlockSetsOutItsOwnLines) {
   given(Ecografia, of(ECO.patient));
   given(HClinicas, of(HCL.patient));

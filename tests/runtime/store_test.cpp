@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "runtime/store/transaction.h"
@@ -161,6 +163,26 @@ TEST_F(Store, WaitsOnceMoreForTheNextProcedure) {
   EXPECT_TRUE(read.missing());
 }
 
+// Other stations' commits wait while a reading transaction lasts, so nothing may wait for the person meanwhile.
+TEST_F(Store, TheNoticesOfATransactionWithinAReadingOneWaitForBoth) {
+  Database elsewhere{folder / "otra.db"};
+  ItemRecord record;
+  DataFile others{"Otros", "OTR", record, elsewhere};
+  ASSERT_TRUE(others.create());
+  bool read = false;
+  user.open([&] {
+    const Transaction reading{1s, mainDatabase(), Access::Read};
+    {
+      Transaction writing{1s, elsewhere};
+      notice("escrito");
+      EXPECT_TRUE(others.add() && writing.commit());
+    }
+    read = static_cast<bool>(reading.status());
+  });
+  EXPECT_TRUE(read);
+  user.expectMessage("escrito");
+}
+
 TEST_F(Store, AHoldWhoseLockFileCannotBeUsedNamesItAndWhy) {
   givenPatient();
   ASSERT_TRUE(Pacientes.first({}).found());
@@ -193,6 +215,21 @@ TEST_F(Store, SaysSoWhenItsDatabaseIsMovedOrReplacedUnderIt) {
     fs::remove(database);
     fs::rename(aside, database);
   }
+}
+
+const Station::Part reader{"reader", [](const auto&) {
+                             (void)Pacientes.exists({});
+                             Station::say(lastError().text);
+                           }};
+
+// Opening a named pipe waits for good for something to be written into it.
+TEST_F(Store, RefusesADatabaseThatIsNoFileWithoutOpeningIt) {
+  const std::filesystem::path database = folder / "cuvela.db";
+  std::filesystem::remove(database);
+  ASSERT_EQ(::mkfifo(database.c_str(), 0660), 0);
+  Station other{reader};
+  EXPECT_EQ(other.hear(20s), "cuvela.db no es un archivo sino una tubería con nombre");
+  EXPECT_EQ(other.finish(20s), 0);
 }
 
 const Station::Part editor{"editor", [](const auto&) {

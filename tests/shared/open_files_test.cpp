@@ -14,15 +14,7 @@ namespace {
 void useOffices() { const OpenFiles files{SucPami}; }
 
 /// Opens a file, says every warning that it gets, and gives each the answer that does least.
-const Station::Part opener{"opener", [](const auto&) {
-                             StoppedClock clock{{1, 1, 2024}};
-                             User user{clock};
-                             user.open(useOffices);
-                             for (Message message = user.message(); !message.text.empty(); message = user.message()) {
-                               Station::say(message.text);
-                               user.expectMessage("", message.buttons.back().answer);
-                             }
-                           }};
+const Station::Part opener{"opener", [](const auto&) { Station::sayEveryMessage(useOffices); }};
 
 class CheckedOpen : public Fixture {
  protected:

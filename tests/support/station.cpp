@@ -1,7 +1,9 @@
 #include "support/station.h"
 
+#include <pwd.h>
 #include <QCoreApplication>
 #include <QProcess>
+
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -11,11 +13,13 @@
 #include "runtime/store/database.h"
 #include "runtime/store/transaction.h"
 #include "runtime/system/paths.h"
+#include "runtime/values/clock.h"
+#include "support/user.h"
 
 namespace cuvela::test {
 namespace {
 
-constexpr int patienceMs = 120'000;
+constexpr int patienceMs = static_cast<int>(Station::patience.count());
 
 auto& parts() {
   static std::map<std::string, std::function<void(const Station::Arguments&)>> registered;
@@ -32,18 +36,27 @@ Station::Part::Part(std::string name, std::function<void(const Arguments&)> scri
   }
 }
 
-Station::Station(const Part& part, const Arguments& arguments) : process_{std::make_unique<QProcess>()} {
+Station::Station(const Part& part, const Arguments& arguments, const std::string& user)
+    : process_{std::make_unique<QProcess>()} {
   QStringList words{"--station", qt::toQt(part.name), qt::toQt(toText(GLO.PathArchivos))};
   for (const std::string& argument : arguments) words << qt::toQt(argument);
+  QString program = QCoreApplication::applicationFilePath();
+  if (!user.empty()) {
+    // An unknown user ends the station at once: setpriv refuses the name.
+    const passwd* account = ::getpwnam(user.c_str());
+    const QString group = account ? QString::number(account->pw_gid) : qt::toQt(user);
+    words = QStringList{"--reuid=" + qt::toQt(user), "--regid=" + group, "--init-groups", "--", program} + words;
+    program = "setpriv";
+  }
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_->start(QCoreApplication::applicationFilePath(), words);
+  process_->start(program, words);
   process_->waitForStarted(patienceMs);
 }
 
 Station::~Station() { kill(); }
 
-std::string Station::hear() {
-  while (!process_->canReadLine() && process_->waitForReadyRead(patienceMs)) continue;
+std::string Station::hear(std::chrono::milliseconds within) {
+  while (!process_->canReadLine() && process_->waitForReadyRead(static_cast<int>(within.count()))) continue;
   return process_->readLine().trimmed().toStdString();
 }
 
@@ -52,8 +65,8 @@ void Station::tell(const std::string& line) {
   process_->waitForBytesWritten(patienceMs);
 }
 
-int Station::finish() {
-  process_->waitForFinished(patienceMs);
+int Station::finish(std::chrono::milliseconds within) {
+  process_->waitForFinished(static_cast<int>(within.count()));
   const bool ended = process_->state() == QProcess::NotRunning && process_->exitStatus() == QProcess::NormalExit;
   return ended ? process_->exitCode() : -1;
 }
@@ -92,6 +105,16 @@ void Station::ready() {
     }
     return Status{};
   });
+}
+
+void Station::sayEveryMessage(const std::function<void()>& start) {
+  StoppedClock clock{{1, 1, 2024}};
+  User user{clock};
+  user.open(start);
+  for (Message message = user.message(); !message.text.empty(); message = user.message()) {
+    say(message.text);
+    user.expectMessage("", message.buttons.back().answer);
+  }
 }
 
 int Station::play(const Arguments& arguments) {

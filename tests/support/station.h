@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,15 +21,19 @@ class Station {
     std::string name;
   };
 
-  explicit Station(const Part& part, const Arguments& arguments = {});
+  /// How long a station may take to answer before it is taken for hung.
+  static constexpr std::chrono::milliseconds patience{120'000};
+
+  /// Played by `user` of the machine, with that user's groups, when one is named.
+  explicit Station(const Part& part, const Arguments& arguments = {}, const std::string& user = {});
   /// Kills it if it is still running.
   ~Station();
 
-  /// The next line that it says; empty once it has ended.
-  std::string hear();
+  /// The next line that it says; empty once it has ended, or when it has said nothing for that long.
+  std::string hear(std::chrono::milliseconds within = patience);
   void tell(const std::string& line);
-  /// Waits for its end and returns its exit status.
-  int finish();
+  /// Waits for its end and returns its exit status; -1 when it has not ended within that time.
+  int finish(std::chrono::milliseconds within = patience);
   void kill();
   /// Lets `count` commits of a station that is `ready` go through, and returns what it says next: "commit" when it
   /// has stopped before one more.
@@ -42,6 +47,8 @@ class Station {
   /// Says "ready". From then on, the station stops before each commit, and each write outside a transaction, until it
   /// is told to go on: a kill aimed there falls between two commits, or with a short delay inside one.
   static void ready();
+  /// Runs `start` on the main window, says every message that it gets, and gives each its last answer.
+  static void sayEveryMessage(const std::function<void()>& start);
 
   /// The other end: the part's name, the data folder, then its arguments.
   static int play(const Arguments& arguments);

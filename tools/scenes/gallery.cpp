@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -58,6 +59,12 @@ void Gallery::picture(const std::string& name) {
 
 void Gallery::pictureOfDesktop(const std::string& name) {
   save(*fromGui([] { return static_cast<QWidget*>(&desktop()); }), outputFile(name + ".png"));
+}
+
+void Gallery::pictureOfMessage(const std::string& name) {
+  QWidget* box = fromGui([] { return QApplication::activeModalWidget(); });
+  ASSERT_TRUE(box) << name << ": no message is shown";
+  save(*box, outputFile(name + ".png"));
 }
 
 std::filesystem::path Gallery::outputFile(const std::string& name) const {

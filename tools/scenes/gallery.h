@@ -14,6 +14,8 @@ class Gallery : public Fixture {
   void picture(const std::string& name);
   /// The whole main window.
   void pictureOfDesktop(const std::string& name);
+  /// The message box on the screen.
+  void pictureOfMessage(const std::string& name);
   std::filesystem::path outputFile(const std::string& name) const;
 };
 

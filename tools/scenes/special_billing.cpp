@@ -82,6 +82,12 @@ TEST_F(Gallery, AssociationExport) {
   picture("winexporespecial-diskete");
   user.choose("Medio de Exportación:", "Archivo");
   picture("winexporespecial-file");
+  // A station without drive A: that has not been given a folder for it.
+  std::filesystem::create_directory(folder / concat("Exp", GLO.Cuenta));
+  user.choose("Medio de Exportación:", "Diskete").press("Generar archivo de Exportación");
+  user.expectMessage("A continuación se generará en la unidad A", Answer::Yes).expectMessage("Inserte un diskete");
+  pictureOfMessage("winexporespecial-no-drive");
+  user.expectMessage("No se puede usar la carpeta");
 }
 
 TEST_F(Gallery, AmbulanceAmounts) {

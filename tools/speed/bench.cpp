@@ -249,9 +249,10 @@ void fill(const Size& size) {
 
 class Floor {
  public:
-  /// Opened as the store opens its own, so that neither side pays for locks that the other does not take.
+  /// Opened as the store opens its own, so that neither side pays for what the other does not: a lock on every call,
+  /// the group and bits of each journal that it makes.
   explicit Floor(const fs::path& file) {
-    if (sqlite3_open_v2(toText(file).c_str(), &handle_, Connection::openFlags, nullptr) != SQLITE_OK) {
+    if (Connection::openHandle(file, &handle_) != SQLITE_OK) {
       throw std::runtime_error{concat(toText(file), ": ", sqlite3_errmsg(handle_))};
     }
     sqlite3_busy_timeout(handle_, 5000);

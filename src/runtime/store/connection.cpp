@@ -7,7 +7,9 @@
 #include <thread>
 #include <utility>
 
+#include "runtime/store/vfs.h"
 #include "runtime/system/paths.h"
+#include "runtime/values/require.h"
 
 namespace cuvela {
 namespace {
@@ -56,6 +58,23 @@ Error errorOf(int extendedResult) {
   }
 }
 
+/// What stands in the place of a database file when that is no regular file, found without opening it: opening a named
+/// pipe waits for good for something to write into it.
+std::string_view kindInPlaceOf(const std::filesystem::path& file) {
+  std::error_code unreadable;
+  switch (std::filesystem::status(file, unreadable).type()) {
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular: return {};
+    case std::filesystem::file_type::directory: return "una carpeta";
+    case std::filesystem::file_type::fifo: return "una tubería con nombre";
+    case std::filesystem::file_type::socket: return "un socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "un dispositivo";
+    default: return "un archivo especial";
+  }
+}
+
 int bindParameter(sqlite3_stmt* statement, int index, const Value& value) {
   if (const auto* text = value.as<std::string>()) {
     return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
@@ -94,7 +113,10 @@ Value ResultRow::operator[](int column) const {
   }
 }
 
-const int Connection::openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+int Connection::openHandle(const std::filesystem::path& file, sqlite3** handle) {
+  return sqlite3_open_v2(toText(file).c_str(), handle,
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, sharedFolderVfs());
+}
 
 Connection::~Connection() { close(); }
 
@@ -106,6 +128,11 @@ void Connection::close() {
 
 Status Connection::open(std::string_view label, bool create) {
   if (handle_) return {};
+  if (const std::string_view kind = kindInPlaceOf(file_); !kind.empty()) {
+    return fail({.status = Error::InvalidFile,
+                 .text = concat(toText(file_.filename()), " no es un archivo sino ", kind),
+                 .file = std::string{label}});
+  }
   std::error_code unreadable;
   if (file_.empty() || (!create && !std::filesystem::exists(file_, unreadable) && !unreadable)) {
     return fail({.status = Error::FileNotFound, .file = std::string{label}});
@@ -113,7 +140,7 @@ Status Connection::open(std::string_view label, bool create) {
 
   int result = SQLITE_OK;
   if (create && !std::filesystem::exists(file_, unreadable) && !unreadable) result = makeMarked();
-  if (result == SQLITE_OK) result = sqlite3_open_v2(toText(file_).c_str(), &handle_, openFlags, nullptr);
+  if (result == SQLITE_OK) result = openHandle(file_, &handle_);
   if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) {
     sqlite3_busy_handler(handle_, keepWaiting, this);
@@ -138,7 +165,7 @@ int Connection::makeMarked() {
   fresh += concat(".nueva-", std::random_device{}());
   sqlite3* handle = nullptr;
   int result = sqlite3_open_v2(toText(fresh).c_str(), &handle,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, sharedFolderVfs());
   if (result == SQLITE_OK) {
     const std::string mark =
         concat("PRAGMA application_id = ", applicationId, "; PRAGMA user_version = ", schemaVersion);
@@ -200,6 +227,7 @@ int Connection::keepWaiting(void* self, int attempts) {
 Status Connection::run(Operation operation, std::string_view label, const Sql& sql, const RowHandler& onRow) {
   // A write that found its record gone fails the transaction too.
   if (!failure_.ok()) return setLastError(failure_);
+  require(operation != Operation::Write || !reading(), "a transaction that reads writes nothing");
   if (const Status fault = faultInjector ? faultInjector(operation, label) : Status{}; !fault) {
     return fail({fault, "", std::string{label}, SQLITE_IOERR, driverTextOf(SQLITE_IOERR)});
   }
@@ -235,13 +263,16 @@ Status Connection::failWithResult(int result, std::string_view label) {
   return fail({errorOf(result), "", std::string{label}, result, driverTextOf(result)});
 }
 
-Status Connection::begin(std::chrono::milliseconds wait) {
+Status Connection::begin(std::chrono::milliseconds wait, bool reads) {
   inTransaction_ = true;
+  reading_ = reads;
   RETURN_IF_ERROR(open({}, false));
   // The caller chose how long its transaction may wait, and may try again after a wait in vain.
   gaveUpWaiting = false;
   wait_ = wait;
-  const Status begun = run(Operation::Begin, {}, {"BEGIN IMMEDIATE"});
+  Status begun = run(Operation::Begin, {}, {reads ? "BEGIN" : "BEGIN IMMEDIATE"});
+  // A deferred transaction takes its moment at its first read: that is now, not whenever the caller first reads.
+  if (begun && reads) begun = execute({}, {"SELECT count(*) FROM sqlite_master"});
   wait_ = usualWait;
   return begun;
 }
@@ -274,9 +305,12 @@ void Database::use(std::filesystem::path file, std::filesystem::path like) {
 
 const std::filesystem::path& Database::file() const { return connection_->file(); }
 
+std::string_view Database::notAFile() const { return kindInPlaceOf(file()); }
+
 bool Database::holdsNothing() const {
   std::error_code unreadable;
   if (!std::filesystem::exists(file(), unreadable)) return !unreadable;
+  if (!notAFile().empty()) return false;
   // Apart from the connection, which would stamp the file as it opens it.
   sqlite3* handle = nullptr;
   int things = -1;

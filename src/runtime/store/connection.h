@@ -46,8 +46,9 @@ class Connection {
 
   /// How long a statement outside a transaction, and a commit, wait for the other stations.
   static constexpr std::chrono::milliseconds usualWait{5000};
-  /// How it opens its file. Each connection is used by one thread only, so SQLite need not lock it on every call.
-  static const int openFlags;
+  /// Opens SQLite's handle on `file` as every connection does: with no lock on every call, as each is used by one
+  /// thread only, and through the file system that gives its journal the database's group and bits.
+  static int openHandle(const std::filesystem::path& file, sqlite3** handle);
 
   /// A file that it makes takes the permission bits of `like`, as `permitLike` gives them.
   Connection(std::filesystem::path file, std::filesystem::path like) : file_{std::move(file)}, like_{std::move(like)} {}
@@ -66,9 +67,12 @@ class Connection {
   /// Ends an operation with a failure that the store found by itself.
   Status fail(ErrorState error);
 
-  Status begin(std::chrono::milliseconds wait);
+  /// A transaction that `reads` only sees the database as of its beginning.
+  Status begin(std::chrono::milliseconds wait, bool reads);
   Status commit();
   void rollBack();
+  /// Whether a transaction that only reads is open.
+  bool reading() const { return inTransaction_ && reading_; }
   /// The first failure of the open transaction.
   const ErrorState& failure() const { return failure_; }
 
@@ -94,6 +98,7 @@ class Connection {
   std::chrono::milliseconds wait_ = usualWait;
   std::chrono::steady_clock::time_point giveUpAt_;
   bool inTransaction_ = false;
+  bool reading_ = false;
   ErrorState failure_;
   std::uint64_t generation_ = 0;
 };

@@ -26,6 +26,9 @@ class Database {
   /// left empty. One of ours without tables is being set up by another station. A file that cannot be read is not,
   /// so that opening it says what is wrong.
   bool holdsNothing() const;
+  /// What stands in the place of its file when that is there and no regular file ("una carpeta", "una tubería con
+  /// nombre", ...), found without opening it; empty otherwise. Opening it is refused.
+  std::string_view notAFile() const;
   Connection& connection() const { return *connection_; }
 
  private:

@@ -12,10 +12,12 @@ Transaction* open = nullptr;
 
 }  // namespace
 
-Transaction::Transaction(std::chrono::milliseconds wait, Database& database) : connection_{database.connection()} {
-  require(!open, "transactions do not nest");
+Transaction::Transaction(std::chrono::milliseconds wait, Database& database, Access access)
+    : connection_{database.connection()}, outer_{open} {
+  require(!open || (open->connection_.reading() && &open->connection_ != &connection_),
+          "transactions do not nest, but within one that reads another database");
   open = this;
-  (void)connection_.begin(wait);  // a failure stays with the connection
+  (void)connection_.begin(wait, access == Access::Read);  // a failure stays with the connection
 }
 
 Transaction* Transaction::current() { return open; }
@@ -43,7 +45,7 @@ void Transaction::rollBack() {
 }
 
 void Transaction::end() {
-  open = nullptr;
+  open = outer_;
   const RestoresLastError lastErrorStays;
   for (const auto& task : std::exchange(waiting_, {})) task();
 }

@@ -40,6 +40,9 @@ bool add(archive* zip, const fs::path& file) {
 bool packZip(const fs::path& archivePath, const std::vector<fs::path>& files) {
   fs::path partial = archivePath;
   partial += ".parcial";
+  // One left by a process that ended amid writing may be another user's, which this one could not truncate.
+  std::error_code ignored;
+  fs::remove(partial, ignored);
   bool written = false;
   {
     const std::unique_ptr<archive, Writer> zip{archive_write_new()};

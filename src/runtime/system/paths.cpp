@@ -39,10 +39,12 @@ std::optional<std::string> readFile(const fs::path& file, std::uintmax_t limit) 
 
 bool writeFile(const fs::path& file, std::string_view bytes) {
   const fs::path draft = fs::path{file} += ".new";
+  // One left by a process that ended amid writing may be another user's, which this one could not truncate.
+  std::error_code error;
+  fs::remove(draft, error);
   std::ofstream stream{draft, std::ios::binary};
   stream.write(bytes.data(), std::ssize(bytes));
   stream.close();
-  std::error_code error;
   if (stream) fs::rename(draft, file, error);
   if (stream && !error) return true;
   fs::remove(draft, error);
@@ -61,7 +63,8 @@ void permitLike(const fs::path& made, const fs::path& like) {
       if ((bits & read) != none) bits |= search;
     }
   }
-  // Another user's file keeps the bits it has.
+  // Another user's file keeps the group and bits it has.
+  giveGroupOf(made, like);
   fs::permissions(made, bits, failed);
 }
 

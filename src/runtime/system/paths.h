@@ -21,9 +21,12 @@ std::optional<std::string> readFile(const std::filesystem::path& file, std::uint
 /// Replaces the file only once all the bytes are written.
 [[nodiscard]] bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Gives a file or folder that this process has just made the permission bits of `like` (the database), whatever the
-/// process's mask: stations run by other users of the data folder must write it as they write the database. A folder
-/// may also be searched by whoever may read it. Nothing changes when `like` is empty or cannot be read.
+/// Gives a file or folder that this process has just made the group and permission bits of `like` (the database),
+/// whatever the process's mask and its user's own group: stations run by other users of the data folder must write it
+/// as they write the database. A folder may also be searched by whoever may read it. Nothing changes when `like` is
+/// empty or cannot be read.
 void permitLike(const std::filesystem::path& made, const std::filesystem::path& like);
+/// The group part of `permitLike`, where the system has one: a user may give a file of theirs any group they belong to.
+void giveGroupOf(const std::filesystem::path& made, const std::filesystem::path& like);
 
 }  // namespace cuvela

@@ -53,6 +53,13 @@ int openLockFile(const std::filesystem::path& file, const std::filesystem::path&
 
 }  // namespace
 
+void giveGroupOf(const std::filesystem::path& made, const std::filesystem::path& like) {
+  struct stat model {};
+  struct stat file {};
+  if (::stat(like.c_str(), &model) != 0 || ::lstat(made.c_str(), &file) != 0) return;
+  if (file.st_gid != model.st_gid) (void)::lchown(made.c_str(), static_cast<uid_t>(-1), model.st_gid);
+}
+
 FileLock::FileLock(const std::filesystem::path& file, std::int64_t byte, const std::filesystem::path& like,
                    std::chrono::milliseconds wait)
     : file_{file} {

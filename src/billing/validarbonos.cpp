@@ -1,77 +1,20 @@
 #include "billing/checks.h"
 
-#include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "billing/rules.h"
 #include "dorvane/billing.h"
 #include "dorvane/globals.h"
 #include "dorvane/patients.h"
-#include "dorvane/reference.h"
 #include "runtime/ui/message.h"
-#include "runtime/values/clock.h"
 #include "shared/warnings.h"
 
 namespace cuvela::billing {
 namespace {
 
 auto& r = PAC3;
-
-}  // namespace
-
-void Verdict::refuse(std::string text, const Control& focus) {
-  notice(std::move(text));
-  fail(focus);
-}
-
-void Verdict::inform(std::string text) { notice(std::move(text)); }
-
-void Verdict::require(std::initializer_list<Required> fields) {
-  for (const Required& each : fields) {
-    const bool missing = each.readAsNumber ? each.field.value().toDecimal() == 0 : each.field.blank();
-    if (each.applies && missing) refuse(each.text, at(each.field, each.focus));
-  }
-}
-
-bool Verdict::ask(std::string caption, std::string text, YesCaption yes, const Control& focus) {
-  const Message question{
-      .text = std::move(text),
-      .caption = std::move(caption),
-      .sign = Sign::Exclamation,
-      .buttons = {MessageButton{Answer::Yes, yes == YesCaption::AccessKey ? "&Si"
-                                             : yes == YesCaption::Si      ? "Si"
-                                                                          : "SI"},
-                  MessageButton{Answer::No, yes == YesCaption::Upper ? "NO" : "No"}},
-      .preferred = Answer::Yes,
-      .beeps = true,
-  };
-  if (cuvela::ask(question) != Answer::No) return true;
-  fail(focus);
-  return false;
-}
-
-void Verdict::fail(const Control& focus) {
-  failed_ = true;
-  if (focus) focus_ = focus;
-}
-
-bool Verdict::passed() const {
-  if (focus_) focus_.focus();
-  return !failed_;
-}
-
-Decimal number(const TextField& field) { return Value{field.text()}.toDecimal(); }
-
-std::string plain(const Decimal& value) {
-  return value == Decimal{value.toInteger()} ? concat(value.toInteger()) : value.toString();
-}
-
-namespace {
-
-// The vouchers.
 
 struct Voucher {
   const char* name;  ///< as the questions name it
@@ -180,18 +123,6 @@ bool ValidarBonos() {
                   " no coinciden con el total de sesiones prescriptas: ", padLeft(concat(int{PAC.SESIONES}), 2)));
   }
   return passed;
-}
-
-int ControlarMontosAmbulancia() {
-  const Decimal count = r.SesionesAmbulancia;
-  for (int transfers = 1; transfers <= 15; ++transfers) {
-    if (count != Decimal{transfers}) continue;
-    for (int amount = 0; amount < transfers; ++amount) {
-      if (r.MontoAmbulancia[amount] == 0) return transfers;
-    }
-    return 0;
-  }
-  return 0;
 }
 
 }  // namespace cuvela::billing

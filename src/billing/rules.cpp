@@ -9,6 +9,7 @@
 #include "dorvane/centres.h"
 #include "dorvane/globals.h"
 #include "dorvane/patients.h"
+#include "runtime/ui/message.h"
 #include "shared/warnings.h"
 
 namespace cuvela::billing {
@@ -128,6 +129,55 @@ Step when(std::function<bool()> holds, Steps then, Steps otherwise) {
 
 void run(const Steps& steps, Scene& scene) {
   for (const Step& step : steps) step(scene);
+}
+
+// Checks.
+
+void Verdict::refuse(std::string text, const Control& focus) {
+  notice(std::move(text));
+  fail(focus);
+}
+
+void Verdict::inform(std::string text) { notice(std::move(text)); }
+
+void Verdict::require(std::initializer_list<Required> fields) {
+  for (const Required& each : fields) {
+    const bool missing = each.readAsNumber ? each.field.value().toDecimal() == 0 : each.field.blank();
+    if (each.applies && missing) refuse(each.text, at(each.field, each.focus));
+  }
+}
+
+bool Verdict::ask(std::string caption, std::string text, YesCaption yes, const Control& focus) {
+  const Message question{
+      .text = std::move(text),
+      .caption = std::move(caption),
+      .sign = Sign::Exclamation,
+      .buttons = {MessageButton{Answer::Yes, yes == YesCaption::AccessKey ? "&Si"
+                                             : yes == YesCaption::Si      ? "Si"
+                                                                          : "SI"},
+                  MessageButton{Answer::No, yes == YesCaption::Upper ? "NO" : "No"}},
+      .preferred = Answer::Yes,
+      .beeps = true,
+  };
+  if (cuvela::ask(question) != Answer::No) return true;
+  fail(focus);
+  return false;
+}
+
+void Verdict::fail(const Control& focus) {
+  failed_ = true;
+  if (focus) focus_ = focus;
+}
+
+bool Verdict::passed() const {
+  if (focus_) focus_.focus();
+  return !failed_;
+}
+
+Decimal number(const TextField& field) { return Value{field.text()}.toDecimal(); }
+
+std::string plain(const Decimal& value) {
+  return value == Decimal{value.toInteger()} ? concat(value.toInteger()) : value.toString();
 }
 
 }  // namespace cuvela::billing
