@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +42,7 @@
 #include "patients/patient_list.h"
 #include "runtime/qt/desktop.h"
 #include "runtime/qt/frame.h"
+#include "runtime/store/connection.h"
 #include "runtime/store/schema.h"
 #include "runtime/store/transaction.h"
 #include "runtime/system/ini_file.h"
@@ -247,8 +249,12 @@ void fill(const Size& size) {
 
 class Floor {
  public:
+  /// Opened as the store opens its own, so that neither side pays for what the other does not: a lock on every call,
+  /// the group and bits of each journal that it makes.
   explicit Floor(const fs::path& file) {
-    sqlite3_open(toText(file).c_str(), &handle_);
+    if (Connection::openHandle(file, &handle_) != SQLITE_OK) {
+      throw std::runtime_error{concat(toText(file), ": ", sqlite3_errmsg(handle_))};
+    }
     sqlite3_busy_timeout(handle_, 5000);
     sqlite3_exec(handle_, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
   }
@@ -404,33 +410,53 @@ struct Probe {
   bool flat = true;
 };
 
-/// The list's moves and a patient's look-ups at one size. The sizes take turns, so that whatever else the machine is
-/// doing weighs on both alike.
+/// The list's moves and a patient's look-ups at one size, on a connection of its own that stays open while the other
+/// size is measured, as a station's does between two gestures.
 class AtSize {
  public:
-  explicit AtSize(const Size& size) : size_{size}, floor_{size.folder / "cuvela.db"} {
+  explicit AtSize(const Size& size)
+      : size_{size}, database_{size.folder / "cuvela.db"}, floor_{size.folder / "cuvela.db"} {
     use();
     addListProbes();
     addLookUps();
     addTransitBatch();
   }
+  ~AtSize() {
+    if (inUse != this) return;
+    mainDatabase().swap(database_);
+    inUse = nullptr;
+  }
+  AtSize(const AtSize&) = delete;
+  AtSize& operator=(const AtSize&) = delete;
 
-  void use() const {
-    useDataFolder(size_.folder);
+  /// Makes its connection the main one, and gives the size that had it its own back.
+  void use() {
+    if (inUse != this) {
+      if (inUse) mainDatabase().swap(inUse->database_);
+      mainDatabase().swap(database_);
+      inUse = this;
+    }
     GLO.Cuenta = size_.centre();
   }
 
-  /// Takes `count` more times of each probe, after one untimed run.
-  void sample(int count) {
+  /// One untimed run of the probe.
+  void warm(std::size_t probe) {
     use();
-    for (const Probe& probe : probes_) {
-      probe.prepare();
-      probe.ours();
-      for (int i = 0; i < count; ++i) {
-        ours[probe.name].push_back(timeOf(1, probe.ours, probe.prepare));
-        if (probe.floor) floor[probe.name].push_back(timeOf(1, probe.floor, probe.prepareFloor));
-      }
-    }
+    probes_[probe].prepare();
+    probes_[probe].ours();
+  }
+
+  /// One more time of the probe and one of its floor, the floor first if so asked.
+  void sample(std::size_t probe, bool floorFirst) {
+    use();
+    const Probe& it = probes_[probe];
+    const auto timeOurs = [&] { ours[it.name].push_back(timeOf(1, it.ours, it.prepare)); };
+    const auto timeFloor = [&] {
+      if (it.floor) floor[it.name].push_back(timeOf(1, it.floor, it.prepareFloor));
+    };
+    if (floorFirst) timeFloor();
+    timeOurs();
+    if (!floorFirst) timeFloor();
   }
 
   const std::vector<Probe>& probes() const { return probes_; }
@@ -578,7 +604,10 @@ class AtSize {
     probes_.push_back({.name = "the end-of-transit batch's reads", .ours = runOn(noneDueDay), .prepare = putBack});
   }
 
+  static inline AtSize* inUse = nullptr;
+
   Size size_;
+  Database database_;
   Floor floor_;
   std::vector<std::unique_ptr<PatientList>> lists_;
   std::vector<Probe> probes_;
@@ -795,40 +824,55 @@ void listAllOfCentreOne(const fs::path& folder, Pager& pager) {
   pager.setQuery(options.query(options.orders[1]));
 }
 
+/// The stock model takes seconds to read them all: each of its few times takes turns with a median of `runs` of ours.
 void measureStockModel(const Size& size, int runs) {
   Pager pager{Pacientes};
   listAllOfCentreOne(size.oneCentre(), pager);
-  const Seconds ours = timeOf(
-      runs,
-      [&] {
-        require(pager.move(Tool::Last), "last page");
-        for (const View::Row& row : pager.rows()) pager.view().load(row);
-      },
-      [&] { require(pager.locate({}), "first page"); });
-
-  Seconds stock = 0;
+  std::vector<Seconds> ours;
+  std::vector<Seconds> stock;
   {
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "stock");
     database.setDatabaseName(QString::fromStdString(toText(size.oneCentre() / "cuvela.db")));
     require(database.open(), "stock model's database");
-    stock = timeOf(3, [&] {
-      QSqlTableModel model{nullptr, database};
-      model.setTable("Pacientes");
-      model.setFilter("CodigoCentro = 1");
-      model.setSort(model.record().indexOf("NOMBRE_sort"), Qt::AscendingOrder);
-      require(model.select(), "stock model");
-      while (model.canFetchMore()) model.fetchMore();
-      require(!model.record(model.rowCount() - 1).value("NOMBRE").toString().isEmpty(), "stock model's last row");
-    });
+    for (int turn = 0; turn < 3; ++turn) {
+      ours.push_back(timeOf(
+          runs,
+          [&] {
+            require(pager.move(Tool::Last), "last page");
+            for (const View::Row& row : pager.rows()) pager.view().load(row);
+          },
+          [&] { require(pager.locate({}), "first page"); }));
+      stock.push_back(timeOf(1, [&] {
+        QSqlTableModel model{nullptr, database};
+        model.setTable("Pacientes");
+        model.setFilter("CodigoCentro = 1");
+        model.setSort(model.record().indexOf("NOMBRE_sort"), Qt::AscendingOrder);
+        require(model.select(), "stock model");
+        while (model.canFetchMore()) model.fetchMore();
+        require(!model.record(model.rowCount() - 1).value("NOMBRE").toString().isEmpty(), "stock model's last row");
+      }));
+    }
     database.close();
   }
   QSqlDatabase::removeDatabase("stock");
-  report(concat("last page of one centre with ", size.patients, ": times faster than Qt's stock model"), stock / ours,
-         1000, concat(inUnits(ours), " against ", inUnits(stock)), true);
+  report(concat("last page of one centre with ", size.patients, ": times faster than Qt's stock model"),
+         median(stock) / median(ours), 1000, concat(inUnits(median(ours)), " against ", inUnits(median(stock))), true);
 }
 
-/// Peak memory, in kB, of a process that scrolls through the one centre to its end.
-long scrollThrough(const fs::path& folder) {
+/// What a process held at most, in kB: all of it, and of that SQLite's page cache.
+struct Peak {
+  long whole = 0;
+  long cache = 0;
+  /// SQLite fills its page cache up to a bound of its own, whatever the size of the file; of a small file it reads too
+  /// few pages to fill it, which would pass for growth. Both peaks come at the end, as the cache is freed only on
+  /// close.
+  long beyondCache() const { return whole - cache; }
+};
+
+/// The peaks of a process that scrolls through the one centre to its end.
+Peak scrollThrough(const fs::path& folder) {
+  // Kept by default, but a build of SQLite may leave it out.
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1);
   Pager pager{Pacientes};
   listAllOfCentreOne(folder, pager);
   require(pager.locate({}), "first page");
@@ -836,19 +880,29 @@ long scrollThrough(const fs::path& folder) {
     require(pager.move(Tool::PageDown), "next page");
     for (const View::Row& row : pager.rows()) pager.view().load(row);
   } while (pager.thumb() != 100);
+  Peak peak;
   // Not the resource usage: its peak would be the parent's, which it keeps across exec.
   std::ifstream status{"/proc/self/status"};
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    if (line.starts_with("VmHWM:")) peak.whole = std::stol(line.substr(6));
   }
-  return 0;
+  // With no buffer of its own set aside for it, all of the page cache is counted as overflowing into the heap.
+  sqlite3_int64 current = 0;
+  sqlite3_int64 most = 0;
+  sqlite3_status64(SQLITE_STATUS_PAGECACHE_OVERFLOW, &current, &most, 0);
+  peak.cache = static_cast<long>(most / 1024);
+  return peak;
 }
 
-long peakMemory(const fs::path& folder) {
+Peak peakMemory(const fs::path& folder) {
   QProcess process;
   process.start(QCoreApplication::applicationFilePath(), {"--scroll", QString::fromStdString(toText(folder))});
   process.waitForFinished(-1);
-  return process.readAllStandardOutput().trimmed().toLong();
+  const QStringList peaks = QString::fromUtf8(process.readAllStandardOutput()).split(' ');
+  Peak peak;
+  if (peaks.size() == 2) peak = {peaks[0].toLong(), peaks[1].trimmed().toLong()};
+  if (peak.whole <= 0 || peak.cache <= 0) throw std::runtime_error{"no peak memory from the scrolling process"};
+  return peak;
 }
 
 // Windows
@@ -1006,9 +1060,19 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
   {
     AtSize atSmall{small};
     AtSize atLarge{large};
-    for (int turn = 0; turn < 20; ++turn) {
-      atSmall.sample(15);
-      atLarge.sample(15);
+    // Sample by sample the two sizes take turns, and the program and its floor at each, in an order reversed every
+    // other time, so that a swing of the machine's load weighs on all four alike.
+    for (int round = 0; round < 20; ++round) {
+      for (std::size_t probe = 0; probe < atLarge.probes().size(); ++probe) {
+        atSmall.warm(probe);
+        atLarge.warm(probe);
+        for (int i = 0; i < 15; ++i) {
+          const bool reversed = i % 2 == 1;
+          for (AtSize* at : reversed ? std::array{&atLarge, &atSmall} : std::array{&atSmall, &atLarge}) {
+            at->sample(probe, reversed);
+          }
+        }
+      }
     }
     for (const Probe& probe : atLarge.probes()) {
       if (!probe.floor || !probe.flat) continue;
@@ -1036,13 +1100,19 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
     measureTransfer(large, floor, 41);
     measureCentreCode(large, floor, 11);
   }
-  measureStockModel(large, 31);
+  measureStockModel(large, 11);
   measureForms(desktop, large, 21);
-  const long peakSmall = peakMemory(small.oneCentre());
-  const long peakLarge = peakMemory(large.oneCentre());
-  report("peak memory after scrolling through one centre of 100,000",
-         static_cast<double>(peakLarge) / static_cast<double>(peakSmall), 1.1,
-         concat(peakLarge / 1024, " MB against ", peakSmall / 1024, " MB at 1,000"));
+  const Peak atSmall = peakMemory(small.oneCentre());
+  const Peak atLarge = peakMemory(large.oneCentre());
+  const auto inMegabytes = [](long kilobytes) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(kilobytes) / 1024);
+    return std::string{text};
+  };
+  report("peak memory beyond SQLite's page cache, scrolling one centre",
+         static_cast<double>(atLarge.beyondCache()) / static_cast<double>(atSmall.beyondCache()), 1.1,
+         concat(inMegabytes(atLarge.beyondCache()), " against ", inMegabytes(atSmall.beyondCache()),
+                " at 1,000; the cache ", inMegabytes(atLarge.cache), " and ", inMegabytes(atSmall.cache)));
 }
 
 }  // namespace
@@ -1051,7 +1121,8 @@ void measureAll(qt::Desktop& desktop, const fs::path& data) {
 int main(int argc, char** argv) {
   using namespace cuvela;
   if (argc == 3 && std::string_view{argv[1]} == "--scroll") {
-    std::printf("%ld\n", bench::scrollThrough(toPath(argv[2])));
+    const bench::Peak peak = bench::scrollThrough(toPath(argv[2]));
+    std::printf("%ld %ld\n", peak.whole, peak.cache);
     return 0;
   }
   if (argc != 2) {

@@ -113,6 +113,11 @@ Value ResultRow::operator[](int column) const {
   }
 }
 
+int Connection::openHandle(const std::filesystem::path& file, sqlite3** handle) {
+  return sqlite3_open_v2(toText(file).c_str(), handle,
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, sharedFolderVfs());
+}
+
 Connection::~Connection() { close(); }
 
 void Connection::close() {
@@ -133,10 +138,9 @@ Status Connection::open(std::string_view label, bool create) {
     return fail({.status = Error::FileNotFound, .file = std::string{label}});
   }
 
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   int result = SQLITE_OK;
   if (create && !std::filesystem::exists(file_, unreadable) && !unreadable) result = makeMarked();
-  if (result == SQLITE_OK) result = sqlite3_open_v2(toText(file_).c_str(), &handle_, flags, sharedFolderVfs());
+  if (result == SQLITE_OK) result = openHandle(file_, &handle_);
   if (result == SQLITE_OK && sqlite3_db_readonly(handle_, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) {
     sqlite3_busy_handler(handle_, keepWaiting, this);

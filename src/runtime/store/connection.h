@@ -46,6 +46,9 @@ class Connection {
 
   /// How long a statement outside a transaction, and a commit, wait for the other stations.
   static constexpr std::chrono::milliseconds usualWait{5000};
+  /// Opens SQLite's handle on `file` as every connection does: with no lock on every call, as each is used by one
+  /// thread only, and through the file system that gives its journal the database's group and bits.
+  static int openHandle(const std::filesystem::path& file, sqlite3** handle);
 
   /// A file that it makes takes the permission bits of `like`, as `permitLike` gives them.
   Connection(std::filesystem::path file, std::filesystem::path like) : file_{std::move(file)}, like_{std::move(like)} {}

@@ -20,6 +20,8 @@ class Database {
   /// Closes the file in use, and uses this one from now on. Made, it takes the permission bits of `like`.
   void use(std::filesystem::path file, std::filesystem::path like = {});
   const std::filesystem::path& file() const;
+  /// Trades files with `other`, each with its connection as it stands, open or not.
+  void swap(Database& other) noexcept { connection_.swap(other.connection_); }
   /// Whether its file is missing, or a database without a single table nor our mark: one that a restore of a wrong name
   /// left empty. One of ours without tables is being set up by another station. A file that cannot be read is not,
   /// so that opening it says what is wrong.
